@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace frame {
+
+// Text comparisons of the size fields against the one-character texts "0" and "9": byte by
+// byte over the local 8-bit encoding, by unsigned codes, a proper prefix sorting first.
+// So the empty text and texts starting with a space, sign or punctuation sort before "0";
+// texts starting with a colon, a letter (Cyrillic included) or "9" followed by more sort
+// after "9".
+bool sortsBeforeZero(const QString &text);
+bool sortsAfterNine(const QString &text);
+
+// The rule sets of the size fields, independent of any widget. A rule set works on two
+// fields through an accessor, re-reading a field's text at every step, since each write may
+// run nested handlers that change the other field.
+class SizeFields
+{
+public:
+    virtual ~SizeFields() = default;
+    virtual QString columns() const = 0;
+    virtual QString rows() const = 0;
+    virtual void setColumns(const QString &text) = 0;   // may run nested handlers
+    virtual void setRows(const QString &text) = 0;      // may run nested handlers
+    virtual void refresh() = 0;                         // refreshGrid of the fields' grid
+    virtual void couple() {}                            // rule set B step 5 (aa2 := bb), if any
+};
+
+// Rule set A (capacity 8): empty or before "0" becomes "8"; a text after "9" stops the run
+// without refresh; a number above 8 or below 0 becomes "8"; then refresh.
+void applyRuleSetA(SizeFields &fields);
+// Rule set B (capacity 6): before "0" or after "9" becomes "1"; above 6 or below 0 becomes
+// "6"; then couple() and refresh.
+void applyRuleSetB(SizeFields &fields);
+
+} // namespace frame

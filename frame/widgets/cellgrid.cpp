@@ -1,0 +1,1 @@
+#include "cellgrid.h"

@@ -1,0 +1,1 @@
+#include "limitedlineedit.h"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace frame {
+
+// An edit box whose character limit applies to the user's input only (typing, pasting, dropping,
+// input methods): the user cannot make the text longer than the limit, while program writes
+// (setText) of longer texts stand unchanged and can be read back. Never uses setMaxLength, which
+// would also cut program writes.
+class LimitedLineEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit LimitedLineEdit(QWidget *parent = nullptr, int typingLimit = 32767);
+    void setTypingLimit(int limit);
+    int typingLimit() const { return m_limit; }
+
+private:
+    int m_limit;
+};
+
+} // namespace frame

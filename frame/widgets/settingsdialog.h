@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QSlider;
+
+namespace frame {
+
+class AnswerPanel;
+
+// TForm3, the settings dialog: font size (TrackBar1), face (ComboBox1), italic ("K") and bold
+// ("Ж") of the main window's answer panel, applied at once. Keeps its state between showings.
+class TForm3 : public QDialog
+{
+    Q_OBJECT
+public:
+    TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *parent = nullptr);
+
+    void TrackBar1Change();
+    void ComboBox1Change();
+    void Button2Click();   // "K": italic
+    void Button3Click();   // "Ж": bold
+    void Button1Click();   // "OK"
+
+    bool italicOn() const { return m_italicOn; }
+    bool boldOn() const { return m_boldOn; }
+
+private:
+    AnswerPanel *m_panel;
+    QGroupBox *m_group;
+    QSlider *m_track;
+    QComboBox *m_face;
+    bool m_italicOn = false;
+    bool m_boldOn = false;
+};
+
+} // namespace frame

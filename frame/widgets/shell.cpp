@@ -1,0 +1,149 @@
+#include "shell.h"
+
+#include "guard.h"
+#include "fonts.h"
+#include "pictures.h"
+
+#include "frame/core/errors.h"
+#include "frame/core/numbertext.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMenuBar>
+#include <QTranslator>
+
+namespace frame {
+
+namespace {
+
+// Qt's own texts (edit-box context menus, the message box's button) in the language of the
+// windows.
+void loadQtTranslations(QApplication &app)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString &name : {QStringLiteral("qtbase_ru")}) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(name, folder))
+            QApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
+}
+
+// The window frame the outer sizes of the windows include: a thin border on each side and a
+// caption bar. The client area is the outer size less these and less the menu bar.
+constexpr int frameBorder = 4;
+constexpr int captionHeight = 19;
+
+} // namespace
+
+Application::Application(int &argc, char **argv, const QString &title) : QApplication(argc, argv)
+{
+    setApplicationName(title);
+    setApplicationDisplayName(title);
+    installFontSubstitutions();
+    loadQtTranslations(*this);
+    refreshDecimalMark();
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    // Handlers run through runGuarded; this is the last line for anything else, so that no
+    // exception ever unwinds through Qt's event dispatch.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const Error &error) {
+        showError(error);
+    } catch (const std::exception &error) {
+        showError(Error(QString::fromUtf8(error.what())));
+    } catch (...) {
+        showError(Error(QStringLiteral("Unknown error")));
+    }
+    return false;
+}
+
+bool Application::event(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        refreshDecimalMark();
+    return QApplication::event(event);
+}
+
+MainForm::MainForm(const QString &caption, QPoint position, QSize outerSize,
+                   const QString &program)
+    : m_client(new QWidget(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(caption);
+    setWindowIcon(programIcon(program));
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+
+    auto *menu = menuBar();
+    menu->setObjectName(QStringLiteral("MainMenu1"));
+    const struct
+    {
+        const char *name;
+        QString caption;
+        void (MainForm::*handler)();
+    } items[] = {
+        {"N1", QStringLiteral("Выход"), &MainForm::N1Click},
+        {"N2", QStringLiteral("Настройки"), &MainForm::N2Click},
+        {"N3", QStringLiteral("О программе"), &MainForm::N3Click},
+    };
+    for (const auto &item : items) {
+        QAction *action = menu->addAction(item.caption);
+        action->setObjectName(QString::fromLatin1(item.name));
+        connectGuarded(action, &QAction::triggered, this, [this, h = item.handler] { (this->*h)(); });
+    }
+
+    move(position);
+    const int menuHeight = menu->sizeHint().height();
+    m_client->setFixedSize(outerSize.width() - 2 * frameBorder,
+                           outerSize.height() - 2 * frameBorder - captionHeight - menuHeight);
+    setFixedSize(m_client->width(), m_client->height() + menuHeight);
+}
+
+void MainForm::setDialogs(QDialog *saveAnswer, QDialog *settings, QDialog *about)
+{
+    m_saveAnswer = saveAnswer;
+    m_settings = settings;
+    m_about = about;
+}
+
+void MainForm::N1Click()
+{
+    close();
+}
+
+void MainForm::N2Click()
+{
+    showModal(m_settings);
+}
+
+void MainForm::N3Click()
+{
+    showModal(m_about);
+}
+
+void MainForm::BitBtn1Click()
+{
+    showModal(m_saveAnswer);
+}
+
+void showModal(QDialog *dialog)
+{
+    if (dialog)
+        dialog->exec();
+}
+
+int runProgram(MainForm &mainWindow)
+{
+    mainWindow.show();
+    QApplication::exec();
+    return 0;
+}
+
+} // namespace frame

@@ -1,0 +1,51 @@
+#include "program.h"
+
+namespace matrixops {
+
+QString applicationTitle()
+{
+    return QStringLiteral("Умножение");
+}
+
+frame::AboutLayout aboutLayout()
+{
+    frame::AboutLayout layout;
+    layout.position = QPoint(375, 182);
+    layout.outerSize = QSize(556, 278);
+    layout.memo = QRect(18, 30, 511, 179);
+    layout.button = QRect(236, 216, 75, 23);
+    layout.windowIcon = true;
+    layout.lines = QStringList{
+        QStringLiteral("     Это эксперементальная программа, служащая для"),
+        QStringLiteral("сложения и симуляции перемножения двух матриц,"),
+        QStringLiteral("она делает перемножение и сложение  матриц плёвым делом."),
+        QStringLiteral("     Программу разработал и реализовал студент первого "),
+        QStringLiteral("курса учебного факультета, группа 1-1, автор этих упражнений."),
+        QStringLiteral("Предложения и дополнения присылать на  "),
+        QStringLiteral("matrix.exercises@example.org"),
+    };
+    return layout;
+}
+
+frame::SaveAnswerLayout saveAnswerLayout()
+{
+    frame::SaveAnswerLayout layout;
+    layout.caption = QStringLiteral("Сохранить");
+    layout.position = QPoint(735, 326);
+    layout.defaultFileName = QStringLiteral("1.txt");
+    layout.promptLabel = false;
+    layout.cancelButton = false;
+    layout.dialogFontOk = true;
+    return layout;
+}
+
+Program::Program()
+    : form1()
+    , form2(saveAnswerLayout(), form1.panel(), [this] { return form1.answerLineCount(); }, &form1)
+    , form3(form1.panel(), QPoint(239, 247), true, &form1)
+    , form4(aboutLayout(), &form1)
+{
+    form1.setDialogs(&form2, &form3, &form4);
+}
+
+} // namespace matrixops

@@ -1,0 +1,10 @@
+#include "program.h"
+
+#include "frame/widgets/shell.h"
+
+int main(int argc, char **argv)
+{
+    frame::Application app(argc, argv, minorlister::applicationTitle());
+    minorlister::Program program;
+    return frame::runProgram(program.form1);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+namespace minorlister {
+} // namespace minorlister

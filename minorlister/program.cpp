@@ -1,0 +1,51 @@
+#include "program.h"
+
+namespace minorlister {
+
+QString applicationTitle()
+{
+    return QStringLiteral("Опеределитель");
+}
+
+frame::AboutLayout aboutLayout()
+{
+    frame::AboutLayout layout;
+    layout.position = QPoint(405, 299);
+    layout.outerSize = QSize(544, 260);
+    layout.memo = QRect(18, 30, 495, 165);
+    layout.button = QRect(230, 200, 75, 23);
+    layout.windowIcon = false;
+    layout.lines = QStringList{
+        QStringLiteral("Это эксперементальная программа, служащая для... "),
+        QStringLiteral("Сам не могу понять, на хрена она нужна, вроде помогает "),
+        QStringLiteral("находить обратную матрицу по формуле, там где Алг. д-я."),
+        QStringLiteral("Программу разработал и реализовал студент первого "),
+        QStringLiteral("курса учебного факультета, группа 1-1, автор этих упражнений."),
+        QStringLiteral("Предложения и дополнения присылать на  "),
+        QStringLiteral("matrix.exercises@example.org"),
+    };
+    return layout;
+}
+
+frame::SaveAnswerLayout saveAnswerLayout()
+{
+    frame::SaveAnswerLayout layout;
+    layout.caption = QStringLiteral("Сохранить ответ");
+    layout.position = QPoint(231, 449);
+    layout.defaultFileName = QStringLiteral("3.txt");
+    layout.promptLabel = true;
+    layout.cancelButton = true;
+    layout.dialogFontOk = false;
+    return layout;
+}
+
+Program::Program()
+    : form1()
+    , form2(saveAnswerLayout(), form1.panel(), [this] { return form1.answerLineCount(); }, &form1)
+    , form3(form1.panel(), QPoint(537, 209), false, &form1)
+    , form4(aboutLayout(), &form1)
+{
+    form1.setDialogs(&form2, &form3, &form4);
+}
+
+} // namespace minorlister

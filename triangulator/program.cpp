@@ -1,0 +1,53 @@
+#include "program.h"
+
+namespace triangulator {
+
+QString applicationTitle()
+{
+    return QStringLiteral("Опеределитель");
+}
+
+frame::AboutLayout aboutLayout()
+{
+    frame::AboutLayout layout;
+    layout.position = QPoint(490, 259);
+    layout.outerSize = QSize(503, 260);
+    layout.memo = QRect(18, 30, 463, 165);
+    layout.button = QRect(210, 200, 75, 23);
+    layout.windowIcon = false;
+    layout.lines = QStringList{
+        QStringLiteral("  Это эксперементальная программа, служащая для "),
+        QStringLiteral("приведения матрицы к треугольному виду, она "),
+        QStringLiteral("облегчит выполнение операций над матрицами."),
+        QStringLiteral("  Программу разработал и реализовал студент первого "),
+        QStringLiteral("курса учебного факультета, группа 1-1, автор этих упражнений."),
+        QStringLiteral("Предложения и дополнения присылать на  "),
+        QStringLiteral("matrix.exercises@example.org"),
+    };
+    return layout;
+}
+
+frame::SaveAnswerLayout saveAnswerLayout()
+{
+    frame::SaveAnswerLayout layout;
+    layout.caption = QStringLiteral("Сохранить ответ");
+    layout.position = QPoint(232, 362);
+    layout.defaultFileName = QStringLiteral("1.txt");
+    layout.promptLabel = true;
+    layout.cancelButton = false;
+    layout.dialogFontOk = false;
+    return layout;
+}
+
+Program::Program()
+    : form1()
+    , form2(saveAnswerLayout(), form1.panel(), [this] { return form1.answerLineCount(); }, &form1)
+    , form3(form1.panel(), QPoint(272, 581), false, &form1)
+    , form4(aboutLayout(), &form1)
+    , form5(&form1)
+{
+    form1.setDialogs(&form2, &form3, &form4);
+    form1.setMatrixDialog(&form5);
+}
+
+} // namespace triangulator
