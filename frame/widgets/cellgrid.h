@@ -2,7 +2,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QRect>
 #include <QVector>
+
+#include <functional>
 
 class QLineEdit;
 class QWidget;
@@ -17,6 +20,11 @@ QString cellName(const QString &prefix, int row);
 // The edit box among window's direct children whose objectName equals name, compared without
 // regard to the case of ASCII letters; nullptr when there is none.
 QLineEdit *findCell(QWidget *window, const QString &name);
+
+// Creates the capacity x capacity cells of a grid on window: LimitedLineEdit named prefix r c,
+// typing limit 5, text "0", hidden, at place(r, c). Returned row-major.
+QVector<QLineEdit *> createCells(QWidget *window, const QString &prefix, int capacity,
+                                 const std::function<QRect(int row, int column)> &place);
 
 // One matrix grid: its cells (prefix r c, capacity N x N) and its two size fields. The cells and
 // fields are created by the window (positions belong to it); the grid finds them by name on
