@@ -1,0 +1,162 @@
+// Start-up, titles, menu and exit of one program; compiled once per program (PROGRAM names its
+// namespace, PROGRAM_NAME its name).
+
+#include "program.h"
+
+#include "frame/core/errors.h"
+#include "frame/widgets/guard.h"
+#include "frame/widgets/shell.h"
+#include "support/modal.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+struct Expected
+{
+    QString title;
+    QString caption;
+    QStringList dialogs;
+};
+
+Expected expected()
+{
+    const QString name = QStringLiteral(PROGRAM_NAME);
+    if (name == QLatin1String("triangulator"))
+        return {QStringLiteral("Опеределитель"),
+                QStringLiteral("C") + QStringLiteral("ведение матрицы к треугольному виду"),
+                {QStringLiteral("Form2"), QStringLiteral("Form3"), QStringLiteral("Form4"),
+                 QStringLiteral("Form5")}};
+    if (name == QLatin1String("minorlister"))
+        return {QStringLiteral("Опеределитель"),
+                QStringLiteral("Миноры - для транспонирования по формуле"),
+                {QStringLiteral("Form2"), QStringLiteral("Form3"), QStringLiteral("Form4")}};
+    return {QStringLiteral("Умножение"),
+            QStringLiteral("Нахождение произведения  и суммы матриц  и ход решения"),
+            {QStringLiteral("Form2"), QStringLiteral("Form3"), QStringLiteral("Form4")}};
+}
+
+} // namespace
+
+class ProgramTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsWithItsTitleAndHiddenDialogs()
+    {
+        PROGRAM::Program program;
+        const Expected want = expected();
+        QCOMPARE(QApplication::applicationDisplayName(), want.title);
+        QCOMPARE(program.form1.objectName(), QStringLiteral("Form1"));
+        QCOMPARE(program.form1.windowTitle(), want.caption);
+        // The caption's first letter is the Latin C in triangulator only.
+        QCOMPARE(program.form1.windowTitle().at(0) == QLatin1Char('C'),
+                 QStringLiteral(PROGRAM_NAME) == QLatin1String("triangulator"));
+
+        const auto dialogs = program.form1.findChildren<QDialog *>(Qt::FindDirectChildrenOnly);
+        QStringList names;
+        for (QDialog *dialog : dialogs) {
+            names << dialog->objectName();
+            QVERIFY2(!dialog->isVisible(), qPrintable(dialog->objectName()));
+        }
+        // Children are listed in creation order.
+        QCOMPARE(names, want.dialogs);
+    }
+
+    void menuHasThreeCommandsWithoutSubmenus()
+    {
+        PROGRAM::Program program;
+        auto *menu = program.form1.findChild<QMenuBar *>(QStringLiteral("MainMenu1"));
+        QVERIFY(menu);
+        QStringList items;
+        for (QAction *action : menu->actions()) {
+            items << action->objectName() + QLatin1Char('=') + action->text();
+            QVERIFY(!action->menu());
+            QVERIFY(action->isEnabled());
+        }
+        QCOMPARE(items, (QStringList{QStringLiteral("N1=Выход"), QStringLiteral("N2=Настройки"),
+                                     QStringLiteral("N3=О программе")}));
+    }
+
+    void exitEndsTheLoopWithCodeZero()
+    {
+        PROGRAM::Program program;
+        QTimer::singleShot(0, &program.form1, [&program] {
+            program.form1.findChild<QAction *>(QStringLiteral("N1"))->trigger();
+        });
+        QCOMPARE(frame::runProgram(program.form1), 0);
+        QVERIFY(!program.form1.isVisible());
+    }
+
+    void aboutClosedByItsFrameLikeOk_data()
+    {
+        QTest::addColumn<bool>("byFrame");
+        QTest::newRow("OK button") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void aboutClosedByItsFrameLikeOk()
+    {
+        QFETCH(bool, byFrame);
+        PROGRAM::Program program;
+        program.form1.show();
+        QStringList seen;
+        bool timedOut = false;
+        testsupport::answerModals(
+            [&] { program.form1.findChild<QAction *>(QStringLiteral("N3"))->trigger(); },
+            [&](QWidget *modal) {
+                seen << modal->objectName() + QLatin1Char('|') + modal->windowTitle();
+                if (byFrame)
+                    modal->close();
+                else
+                    QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("BitBtn1")),
+                                      Qt::LeftButton);
+            },
+            10000, &timedOut);
+        QVERIFY(!timedOut);
+        QCOMPARE(seen, QStringList{QStringLiteral("Form4|О программе")});
+        QVERIFY(!program.form4.isVisible());
+        // The dialog lives on, hidden, and opens again.
+        seen.clear();
+        testsupport::answerModals(
+            [&] { program.form1.findChild<QAction *>(QStringLiteral("N3"))->trigger(); },
+            [&](QWidget *modal) {
+                seen << modal->objectName();
+                modal->close();
+            },
+            10000, &timedOut);
+        QCOMPARE(seen, QStringList{QStringLiteral("Form4")});
+    }
+
+    void errorBoxCarriesTheProgramTitle()
+    {
+        PROGRAM::Program program;
+        program.form1.show();
+        const auto boxes = testsupport::closeMessageBoxes([] {
+            frame::runGuarded([] { throw frame::EConvertError::notReal(QStringLiteral("abc")); });
+        });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, expected().title);
+        QCOMPARE(boxes[0].text, QStringLiteral("'abc' is not a valid floating point value."));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes[0].buttonCount, 1);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    frame::Application app(argc, argv, PROGRAM::applicationTitle());
+    ProgramTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_program.moc"
