@@ -12,7 +12,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenuBar>
+#include <QTimer>
 #include <QTranslator>
+
+#include <cstdio>
+#include <ctime>
 
 namespace frame {
 
@@ -139,8 +143,38 @@ void showModal(QDialog *dialog)
         dialog->exec();
 }
 
+namespace {
+
+// With MW_EXIT_AT_FIRST_PAINT set, the program prints the monotonic clock at the first paint of
+// its main window and quits: the start-up benchmark measures launch to first paint with it.
+class FirstPaintProbe : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::fprintf(stdout, "first-paint %lld.%09ld\n", static_cast<long long>(now.tv_sec),
+                         now.tv_nsec);
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
+};
+
+} // namespace
+
 int runProgram(MainForm &mainWindow)
 {
+    if (qEnvironmentVariableIsSet("MW_EXIT_AT_FIRST_PAINT"))
+        mainWindow.installEventFilter(new FirstPaintProbe(&mainWindow));
     mainWindow.show();
     QApplication::exec();
     return 0;
