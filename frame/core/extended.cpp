@@ -10,7 +10,7 @@ namespace {
 
 // The magnitude from which rounding to a double gives infinity: the largest double plus half
 // its last place (a tie rounds away from the odd largest double).
-constexpr Extended doubleOverflowBound = 0x1.fffffffffffffcp1023L;
+constexpr Extended doubleOverflowBound = 0x1.fffffffffffff8p1023L;
 
 void checkOperands(Extended a, Extended b)
 {

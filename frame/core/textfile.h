@@ -5,28 +5,47 @@
 
 namespace frame {
 
-// Maps a drive-letter path to this platform: drive text + ":\" + rest. Drive C is the user's
-// home folder; another single ASCII letter X is /mnt/x; backslashes and slashes both separate
-// folders. A drive text that is not exactly one ASCII letter raises EInOutError(3).
+// The longest path, in the drive-letter form drive + ":\" + rest, that the save dialogs accept.
+constexpr int maxDrivePathLength = 259;
+
+// Maps a drive-letter path to this platform: drive text + ":\" + rest. Drive C (or c) is the
+// user's home folder; another single ASCII letter X is /mnt/x (lower case); backslashes and
+// slashes in rest both separate folders, and rest always lies under the drive's root. Nothing
+// is looked up or created here. Raises EInOutError(3) "Invalid filename" when the drive text is
+// not exactly one ASCII letter, when the drive-letter path is longer than maxDrivePathLength
+// characters, or when rest holds a NUL character (which would cut the path short).
 // home is QDir::homePath() unless given.
 QString mapDrivePath(const QString &drive, const QString &rest, const QString &home = {});
 
+// The error code of the save dialogs' table for an errno value: 3 "Invalid filename" for a
+// missing or unusable folder on the way (ENOENT in the folders, ENOTDIR, ENAMETOOLONG, ELOOP),
+// 4 "Too many open files" (EMFILE, ENFILE), 5 "File access denied" (EACCES, EPERM, EROFS,
+// EISDIR, EEXIST: a folder, an immutable file, a read-only file system). Every other errno is
+// shown as "I/O error <errno>" (a full disk is "I/O error 28", a file over the size limit
+// "I/O error 27"), except EIO, whose number would read as the table's 5: it is shown as
+// "I/O error 1117", the device-error code of the drive-letter convention.
+int inOutCode(int error);
+
 // An answer or matrix file opened for appending (or created). Text is written in the local 8-bit
 // encoding (UTF-8 on Linux) with CR LF line breaks and no byte-order mark. Every failing step
-// raises EInOutError with the code of the table: 2 not found, 3 path not found, 4 too many open
-// files, 5 access denied, other errors their own number (see textfile.cpp). Closes on destruction.
+// raises EInOutError (codes as inOutCode gives them). Each line reaches the file when its line
+// break is written, so a write failure shows at the line during which it happens and the lines
+// before stay. The file is closed on destruction on every path, errors included.
 class TextFile
 {
 public:
-    // Opens path for appending when a regular file exists there, otherwise creates it.
+    // Opens path for appending when something other than a folder exists there (its content
+    // stays byte for byte, writing starts after its last byte); otherwise creates a new, empty
+    // file without ever replacing one. A folder at path is not a file: creating there fails
+    // with "File access denied". Missing folders are not created ("Invalid filename").
     explicit TextFile(const QString &path);
     ~TextFile();
     TextFile(const TextFile &) = delete;
     TextFile &operator=(const TextFile &) = delete;
 
-    void write(const QString &text);   // no line break
-    void writeLine();                  // CR LF
-    void close();                      // flushes; raises on failure
+    void write(const QString &text);   // no line break; reaches the file with the next one
+    void writeLine();                  // CR LF, then the line reaches the file
+    void close();                      // writes what is left, closes; raises on failure
 
 private:
     int m_fd = -1;

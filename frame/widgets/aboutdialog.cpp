@@ -1,1 +1,61 @@
 #include "aboutdialog.h"
+
+#include "controls.h"
+#include "fonts.h"
+#include "guard.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace frame {
+
+namespace {
+
+// The window frame the dialog's outer size includes (as the main windows count it).
+constexpr int frameBorder = 4;
+constexpr int captionHeight = 19;
+
+} // namespace
+
+TForm4::TForm4(const AboutLayout &layout, QWidget *parent)
+    : QDialog(parent), m_memo(new QPlainTextEdit(this))
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    if (layout.windowIcon && parent)
+        setWindowIcon(parent->windowIcon());
+    move(layout.position);
+    setFixedSize(layout.outerSize.width() - 2 * frameBorder,
+                 layout.outerSize.height() - 2 * frameBorder - captionHeight);
+
+    m_memo->setObjectName(QStringLiteral("Memo1"));
+    m_memo->setGeometry(layout.memo);
+    m_memo->setFont(pixelFont(QStringLiteral("Times New Roman"), 19));
+    m_memo->setPlainText(layout.lines.join(u'\n'));
+    // Read-only, but the text can be selected and copied with the mouse and the keyboard.
+    m_memo->setReadOnly(true);
+    m_memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_memo->setFocusPolicy(Qt::StrongFocus);
+    m_memo->setTabChangesFocus(true);
+    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette colours = m_memo->palette();
+    colours.setColor(QPalette::Base, colours.color(QPalette::Midlight));
+    m_memo->setPalette(colours);
+
+    m_ok = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("OK"), layout.button,
+                      pixelFont(QStringLiteral("Times New Roman"), 19));
+
+    applyTabOrder({{0, m_memo}, {1, m_ok}});
+    m_memo->setFocus();
+    connectGuarded(m_ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+void TForm4::BitBtn1Click()
+{
+    close();
+}
+
+} // namespace frame

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <QStringList>
 
 namespace frame {
 
@@ -33,6 +34,23 @@ public:
 
     // Applies collected operations to the document now.
     void settle();
+
+protected:
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool deferring() const;
+    bool caretAtEndEmpty() const;
+    void beginPending();
+    void appendToPending(const QString &s);
+
+    // Collected operations: the text is the document's blocks with the last one continued by
+    // m_tail[0] and followed by the rest of m_tail, or m_tail alone after a clear.
+    bool m_pending = false;
+    bool m_replaceAll = false;
+    QStringList m_tail;
 };
 
 } // namespace frame

@@ -1,1 +1,191 @@
 #include "cellgrid.h"
+
+#include "guard.h"
+#include "limitedlineedit.h"
+
+#include "frame/core/numbertext.h"
+#include "frame/core/sizerules.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace frame {
+
+namespace {
+
+bool equalIgnoringAsciiCase(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a.at(i).unicode();
+        char16_t y = b.at(i).unicode();
+        if (x >= u'A' && x <= u'Z')
+            x = char16_t(x - u'A' + u'a');
+        if (y >= u'A' && y <= u'Z')
+            y = char16_t(y - u'A' + u'a');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// The rule sets work on the two size fields of one grid through their texts. Each write is a
+// plain setText, which runs the fields' change handler nested inside it when the text differs.
+class GridFields : public SizeFields
+{
+public:
+    GridFields(CellGrid &grid, QLineEdit *couplingTarget)
+        : m_grid(grid)
+        , m_target(couplingTarget)
+    { }
+
+    QString columns() const override { return m_grid.columnsField()->text(); }
+    QString rows() const override { return m_grid.rowsField()->text(); }
+    void setColumns(const QString &text) override { m_grid.columnsField()->setText(text); }
+    void setRows(const QString &text) override { m_grid.rowsField()->setText(text); }
+    void refresh() override { m_grid.refreshGrid(); }
+    void couple() override
+    {
+        if (m_target)
+            m_target->setText(m_grid.rowsField()->text());
+    }
+
+private:
+    CellGrid &m_grid;
+    QLineEdit *m_target;
+};
+
+void setShown(QWidget *widget, bool shown)
+{
+    // Only a change is applied: a cell that stays inside the size is not hidden on the way, so it
+    // keeps the keyboard focus, and a refresh that changes nothing touches nothing.
+    if (widget->isHidden() == shown)
+        widget->setVisible(shown);
+}
+
+} // namespace
+
+QString cellName(const QString &prefix, int row, int column)
+{
+    return prefix + QString::number(row) + QString::number(column);
+}
+
+QString cellName(const QString &prefix, int row)
+{
+    return prefix + QString::number(row);
+}
+
+QLineEdit *findCell(QWidget *window, const QString &name)
+{
+    if (!window)
+        return nullptr;
+    for (QObject *child : window->children()) {
+        auto *edit = qobject_cast<QLineEdit *>(child);
+        if (edit && equalIgnoringAsciiCase(edit->objectName(), name))
+            return edit;
+    }
+    return nullptr;
+}
+
+QVector<QLineEdit *> createCells(QWidget *window, const QString &prefix, int capacity,
+                                 const std::function<QRect(int row, int column)> &place)
+{
+    QVector<QLineEdit *> cells;
+    cells.reserve(capacity * capacity);
+    for (int r = 1; r <= capacity; ++r) {
+        for (int c = 1; c <= capacity; ++c) {
+            auto *cell = new LimitedLineEdit(window, 5);
+            cell->setObjectName(cellName(prefix, r, c));
+            cell->setText(QStringLiteral("0"));
+            cell->setGeometry(place(r, c));
+            cell->hide();
+            cells.append(cell);
+        }
+    }
+    return cells;
+}
+
+CellGrid::CellGrid(QWidget *window, const QString &prefix, int capacity, QLineEdit *columnsField,
+                   QLineEdit *rowsField, Rules rules, bool withRowFields)
+    : QObject(window)
+    , m_window(window)
+    , m_prefix(prefix)
+    , m_capacity(capacity)
+    , m_columns(columnsField)
+    , m_rows(rowsField)
+    , m_rules(rules)
+    , m_withRowFields(withRowFields)
+{
+    m_cells.reserve(capacity * capacity);
+    for (int r = 1; r <= capacity; ++r) {
+        for (int c = 1; c <= capacity; ++c)
+            m_cells.append(findCell(window, cellName(prefix, r, c)));
+    }
+    if (withRowFields) {
+        for (int r = 2; r <= capacity; ++r)
+            m_rowFields.append(findCell(window, cellName(QStringLiteral("y"), r)));
+    }
+}
+
+QLineEdit *CellGrid::cell(int row, int column) const
+{
+    if (row < 1 || row > m_capacity || column < 1 || column > m_capacity)
+        return nullptr;
+    return m_cells.at((row - 1) * m_capacity + (column - 1));
+}
+
+void CellGrid::attach()
+{
+    // Each run, including one started by a write inside another run, has its own guard: an error
+    // ends only that run, and the write that started it returns normally to its writer.
+    for (QLineEdit *field : { m_columns, m_rows })
+        connectGuarded(field, &QLineEdit::textChanged, this, [this] { sizeChanged(); });
+}
+
+void CellGrid::sizeChanged()
+{
+    Q_EMIT handlerStarted();
+    GridFields fields(*this, m_couplingTarget);
+    if (m_rules == Rules::A)
+        applyRuleSetA(fields);
+    else
+        applyRuleSetB(fields);
+}
+
+void CellGrid::refreshGrid()
+{
+    // The end state is that of hiding everything and then showing the cells inside the size row
+    // by row: a size that does not convert leaves every cell hidden, and the columns are only
+    // converted when there is a row to show.
+    int rows = 0;
+    int columns = 0;
+    try {
+        rows = parseInteger(m_rows->text());
+        if (rows >= 1)
+            columns = parseInteger(m_columns->text());
+    } catch (...) {
+        for (QLineEdit *cell : std::as_const(m_cells))
+            setShown(cell, false);
+        for (QLineEdit *field : std::as_const(m_rowFields))
+            setShown(field, false);
+        throw;
+    }
+    const int shownRows = std::clamp(rows, 0, m_capacity);
+    const int shownColumns = std::clamp(columns, 0, m_capacity);
+    for (int r = 1; r <= m_capacity; ++r) {
+        for (int c = 1; c <= m_capacity; ++c) {
+            if (QLineEdit *cell = this->cell(r, c))
+                setShown(cell, r <= shownRows && c <= shownColumns);
+        }
+    }
+    for (int i = 0; i < m_rowFields.size(); ++i) {
+        if (QLineEdit *field = m_rowFields.at(i))
+            setShown(field, i + 2 <= shownRows);
+    }
+    Q_EMIT refreshed();
+}
+
+} // namespace frame

@@ -15,7 +15,9 @@ namespace {
 class TypingLimit : public QValidator
 {
 public:
-    explicit TypingLimit(LimitedLineEdit *edit) : QValidator(edit), m_edit(edit)
+    explicit TypingLimit(LimitedLineEdit *edit)
+        : QValidator(edit)
+        , m_edit(edit)
     {
         m_before = edit->text();
         connect(edit, &QLineEdit::textChanged, this, [this] { m_before = m_edit->text(); });
@@ -33,7 +35,7 @@ public:
 
 private:
     LimitedLineEdit *m_edit;
-    QString m_before;   // the text as it stood before the edit being validated
+    QString m_before; // the text as it stood before the edit being validated
 };
 
 } // namespace

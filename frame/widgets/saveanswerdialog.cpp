@@ -1,1 +1,120 @@
 #include "saveanswerdialog.h"
+
+#include "answerpanel.h"
+#include "controls.h"
+#include "fonts.h"
+#include "guard.h"
+#include "limitedlineedit.h"
+
+#include "frame/core/textfile.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace frame {
+
+namespace {
+
+// The window frame the outer sizes include, as for the main windows: a thin border on each side
+// and a caption bar.
+constexpr int frameBorder = 4;
+constexpr int captionHeight = 19;
+
+// The path fields set no length limit of their own.
+constexpr int noTypingLimit = 32767;
+
+QFont timesFont()
+{
+    return pixelFont(QStringLiteral("Times New Roman"), 19);
+}
+
+QPushButton *makeDialogButton(QWidget *parent, const QString &name, const QString &caption,
+                              const QRect &rect, const QFont &font)
+{
+    QPushButton *button = makeButton(parent, name, caption, rect, font);
+    // No default button: Enter in a field does not press it.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+SaveDialog::SaveDialog(const SaveAnswerLayout &layout, const QString &objectName,
+                       QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(objectName);
+    setWindowTitle(layout.caption);
+    // The window icon is the program's, taken from the main window (the parent).
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    move(layout.position);
+    setFixedSize(layout.outerSize.width() - 2 * frameBorder,
+                 layout.outerSize.height() - 2 * frameBorder - captionHeight);
+
+    const int top = layout.promptLabel ? 0 : -3;
+    if (layout.promptLabel) {
+        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Укажите путь для сохранения"),
+                  QRect(16, 6, 241, 21), timesFont());
+    }
+    m_drive = makeEdit(this, QStringLiteral("Edit1"), QStringLiteral("C"),
+                       QRect(16, 35 + top, 17, 21), noTypingLimit);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral(":\\"), QRect(32, 32 + top, 10, 24),
+              pixelFont(QStringLiteral("MS Sans Serif"), 19));
+    m_name = makeEdit(this, QStringLiteral("Edit2"), layout.defaultFileName,
+                      QRect(43, 35 + top, 206, 21), noTypingLimit);
+}
+
+void SaveDialog::saveAndClose(const std::function<void(TextFile &)> &writeBlock)
+{
+    TextFile file(mapDrivePath(m_drive->text(), m_name->text()));
+    writeBlock(file);
+    file.close();
+    close();
+}
+
+TForm2::TForm2(const SaveAnswerLayout &layout, AnswerPanel *panel, std::function<int()> lineCount,
+               QWidget *parent)
+    : SaveDialog(layout, QStringLiteral("Form2"), parent)
+    , m_panel(panel)
+    , m_lineCount(std::move(lineCount))
+{
+    QPushButton *ok = makeDialogButton(this, QStringLiteral("Button1"), QStringLiteral("OK"),
+                                       QRect(layout.cancelButton ? 46 : 94, 64, 75, 25),
+                                       layout.dialogFontOk ? QFont() : timesFont());
+    connectGuarded(ok, &QPushButton::clicked, this, [this] { Button1Click(); });
+    std::vector<std::pair<int, QWidget *>> order{{0, m_drive}, {1, m_name}, {2, ok}};
+    if (layout.cancelButton) {
+        QPushButton *cancel =
+            makeDialogButton(this, QStringLiteral("Button2"), QStringLiteral("Отмена"),
+                             QRect(142, 64, 75, 25), timesFont());
+        connectGuarded(cancel, &QPushButton::clicked, this, [this] { Button2Click(); });
+        order.emplace_back(3, cancel);
+    }
+    applyTabOrder(order);
+}
+
+void TForm2::Button1Click()
+{
+    saveAndClose([this](TextFile &file) {
+        const int n = m_lineCount();
+        // The size fields alone can count fewer lines than the answer has (a listing, a wide
+        // product, a size lowered after computing): every text line the panel holds is written
+        // all the same, and the empty lines the count asks for past the end stay.
+        const int last = std::max(n, m_panel->lineCount() - 1);
+        for (int i = 0; i <= last; ++i) {
+            file.write(m_panel->lineAt(i));
+            file.writeLine();
+        }
+        file.writeLine();
+    });
+}
+
+void TForm2::Button2Click()
+{
+    close();
+}
+
+} // namespace frame

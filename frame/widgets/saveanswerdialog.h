@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -11,6 +12,7 @@ class QLineEdit;
 namespace frame {
 
 class AnswerPanel;
+class TextFile;
 
 struct SaveAnswerLayout
 {
@@ -20,13 +22,37 @@ struct SaveAnswerLayout
     bool promptLabel = true;    // Label2 "Укажите путь для сохранения" (not in matrixops)
     bool cancelButton = false;  // Button2 "Отмена" (minorlister)
     bool dialogFontOk = false;  // Button1 in the dialog font (matrixops) instead of Times 19
+    QSize outerSize = QSize(280, 132);   // window size, frame included
+};
+
+// What the save dialogs share: the drive field Edit1 ("C"), the ":\" label Label1, the rest of
+// the path in Edit2, the prompt Label2 and the "OK" button Button1 (and "Отмена" Button2 where
+// the layout has it), none of them a default or cancel button. Without the prompt the fields sit
+// 3 pixels higher; with the cancel button "OK" moves left to make room for it. The dialog is
+// created once and only hidden when it closes, so the fields keep what the user typed.
+class SaveDialog : public QDialog
+{
+    Q_OBJECT
+protected:
+    SaveDialog(const SaveAnswerLayout &layout, const QString &objectName, QWidget *parent);
+
+    // The "OK" steps: opens the file named by Edit1 + ":\" + Edit2 (appending to a file that
+    // exists, otherwise creating it), lets writeBlock write the block, closes the file, then
+    // closes the dialog. A failing step raises its error at once: the dialog stays open with
+    // its fields as they were, and the file is closed all the same.
+    void saveAndClose(const std::function<void(TextFile &)> &writeBlock);
+
+    QLineEdit *m_drive;   // Edit1
+    QLineEdit *m_name;    // Edit2
 };
 
 // TForm2, the save-answer dialog: appends the panel's text lines to the file named by Edit1
 // (drive) and Edit2 (the rest), then closes. lineCount gives the program's n (the size-field
 // formula, converting the fields in the program's order); the dialog writes lines 0 ... n and
-// at least every text line the panel holds, then one empty line.
-class TForm2 : public QDialog
+// at least every text line the panel holds, then one empty line. The file is opened (created
+// when missing) before n is computed, so a size field that does not convert leaves a new file
+// empty. Closing the dialog by its frame writes nothing.
+class TForm2 : public SaveDialog
 {
     Q_OBJECT
 public:
@@ -39,8 +65,6 @@ public:
 private:
     AnswerPanel *m_panel;
     std::function<int()> m_lineCount;
-    QLineEdit *m_drive;
-    QLineEdit *m_name;
 };
 
 } // namespace frame

@@ -1,1 +1,209 @@
 #include "settingsdialog.h"
+
+#include "answerpanel.h"
+#include "controls.h"
+#include "fonts.h"
+#include "guard.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyledItemDelegate>
+
+namespace frame {
+
+namespace {
+
+// The window frame the dialog's outer size includes (as the main windows count it).
+constexpr int frameBorder = 4;
+constexpr int captionHeight = 19;
+constexpr QSize outerSize(506, 178);
+
+const QString groupCaption = QStringLiteral("Настроить размер шрифта ответа");
+
+// List rows of the face box are 18 pixels high.
+class FaceRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 18);
+    }
+};
+
+// The face box. Its selected item is the one the user picked from the list (with the mouse or
+// the arrow keys); a typed text never selects an item, not even when it spells one's name and is
+// confirmed with Enter or by leaving the box, where QComboBox itself would pick the match.
+class FaceBox : public QComboBox
+{
+public:
+    explicit FaceBox(QWidget *parent) : QComboBox(parent)
+    {
+        connect(this, &QComboBox::activated, this, [this](int index) {
+            if (!m_confirmingTyped)
+                m_picked = index;
+        });
+    }
+
+    int picked() const { return m_picked; }
+    void unpick() { m_picked = -1; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const bool wasConfirming = m_confirmingTyped;
+        m_confirmingTyped = enter;
+        QComboBox::keyPressEvent(event);
+        m_confirmingTyped = wasConfirming;
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        const bool wasConfirming = m_confirmingTyped;
+        m_confirmingTyped = true;
+        QComboBox::focusOutEvent(event);
+        m_confirmingTyped = wasConfirming;
+    }
+
+private:
+    int m_picked = -1;
+    bool m_confirmingTyped = false;
+};
+
+// A push button of this dialog.
+QPushButton *makeDialogButton(QWidget *parent, const QString &name, const QString &caption,
+                              const QRect &rect, const QFont &font)
+{
+    QPushButton *button = makeButton(parent, name, caption, rect, font);
+    // Neither Enter nor Escape belongs to a button of this dialog.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *parent)
+    : QDialog(parent), m_panel(panel)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Настройки"));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    if (windowIcon && parent)
+        setWindowIcon(parent->windowIcon());
+    move(position);
+    setFixedSize(outerSize.width() - 2 * frameBorder,
+                 outerSize.height() - 2 * frameBorder - captionHeight);
+
+    m_group = new QGroupBox(groupCaption, this);
+    m_group->setObjectName(QStringLiteral("GroupBox1"));
+    m_group->setGeometry(10, 8, 475, 50);
+
+    m_track = new QSlider(Qt::Horizontal, m_group);
+    m_track->setObjectName(QStringLiteral("TrackBar1"));
+    m_track->setGeometry(11, 12, 454, 28);
+    m_track->setRange(8, 25);
+    m_track->setValue(14);
+    m_track->setSingleStep(1);
+    m_track->setPageStep(2);
+    m_track->setTickPosition(QSlider::TicksBelow);
+    m_track->setTickInterval(1);
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Тип шрифта ответа: "),
+              QRect(18, 64, 209, 27), pixelFont(QStringLiteral("Times New Roman"), 24));
+
+    auto *face = new FaceBox(this);
+    m_face = face;
+    m_face->setObjectName(QStringLiteral("ComboBox1"));
+    m_face->setGeometry(242, 65, 183, 26);
+    m_face->setFont(pixelFont(QStringLiteral("Courier New"), 16));
+    m_face->setEditable(true);
+    m_face->setInsertPolicy(QComboBox::NoInsert);
+    m_face->setItemDelegate(new FaceRowDelegate(m_face));
+    m_face->addItems({QStringLiteral("Times New Roman"), QStringLiteral("MS Sans Serif"),
+                      QStringLiteral("Courier New")});
+    m_face->setCurrentIndex(-1);
+    m_face->setEditText(QStringLiteral("Times New Roman"));
+
+    QPushButton *bold = makeDialogButton(this, QStringLiteral("Button3"), QStringLiteral("Ж"),
+                                         QRect(428, 65, 25, 25),
+                                         pixelFont(QStringLiteral("MS Sans Serif"), 19, true));
+    QPushButton *italic = makeDialogButton(
+        this, QStringLiteral("Button2"), QStringLiteral("K"), QRect(458, 65, 25, 25),
+        pixelFont(QStringLiteral("MS Sans Serif"), 19, false, true));
+    QPushButton *ok = makeDialogButton(this, QStringLiteral("Button1"), QStringLiteral("OK"),
+                                       QRect(209, 104, 75, 25),
+                                       pixelFont(QStringLiteral("Times New Roman"), 19));
+
+    applyTabOrder({{0, m_track}, {1, ok}, {2, m_face}, {3, italic}, {4, bold}});
+    m_track->setFocus();
+
+    // The size handler runs on every notification of the track bar, also when the position
+    // stays (a further press at an end, the end of a drag): valueChanged covers the moves, and
+    // an action or release that leaves the position as it was runs it too.
+    connectGuarded(m_track, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+    connect(m_track, &QSlider::actionTriggered, this, [this](int) {
+        if (m_track->sliderPosition() == m_track->value())
+            runGuarded([this] { TrackBar1Change(); });
+    });
+    connectGuarded(m_track, &QSlider::sliderReleased, this, [this] { TrackBar1Change(); });
+
+    connectGuarded(m_face, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(m_face->lineEdit(), &QLineEdit::textEdited, this, [this, face] {
+        face->unpick();
+        runGuarded([this] { ComboBox1Change(); });
+    });
+
+    connectGuarded(italic, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connectGuarded(bold, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connectGuarded(ok, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+void TForm3::TrackBar1Change()
+{
+    const int p = m_track->value();
+    m_group->setTitle(groupCaption + u' ' + QString::number(p));
+    QFont font = m_panel->font();
+    font.setPixelSize(qRound(p * 96.0 / 72.0));
+    m_panel->setFont(font);
+}
+
+void TForm3::ComboBox1Change()
+{
+    const int index = static_cast<FaceBox *>(m_face)->picked();
+    if (index < 0)
+        return;
+    QFont font = m_panel->font();
+    font.setFamily(m_face->itemText(index));
+    m_panel->setFont(font);
+}
+
+void TForm3::Button2Click()
+{
+    m_italicOn = !m_italicOn;
+    // Each toggle sets only its own style, so the panel's look always matches both flags.
+    QFont font = m_panel->font();
+    font.setItalic(m_italicOn);
+    m_panel->setFont(font);
+}
+
+void TForm3::Button3Click()
+{
+    m_boldOn = !m_boldOn;
+    QFont font = m_panel->font();
+    font.setBold(m_boldOn);
+    m_panel->setFont(font);
+}
+
+void TForm3::Button1Click()
+{
+    close();
+}
+
+} // namespace frame

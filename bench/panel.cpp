@@ -1,0 +1,137 @@
+// Answer panel benchmark: the minors listing of an 8 × 8 matrix (64 minors of 7 × 7, about
+// 3,200 appends and 575 line breaks) built through the panel's operations inside one handler,
+// against setting the same final text once. Both sides run on a shown panel in the same run,
+// alternating, with the events processed after each so that layout and painting count; the
+// medians are compared. One operation at a time outside a handler is printed for reference.
+//
+// usage: bench_panel [rounds]
+
+#include "frame/widgets/answerpanel.h"
+#include "frame/widgets/guard.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct Counts
+{
+    int appends = 0;
+    int lineBreaks = 0;
+};
+
+// The listing's order of operations: the sign, then per minor its header, its seven rows of
+// seven rounded values each ending in " | ", and an empty line before the next minor.
+Counts writeListing(frame::AnswerPanel &panel)
+{
+    Counts counts;
+    const QString values[] = {QStringLiteral("0,333 | "), QStringLiteral("-12,5 | "),
+                              QStringLiteral("7 | "), QStringLiteral("1 234,567 | ")};
+    panel.clear();
+    panel.append(QStringLiteral("1"));
+    ++counts.appends;
+    for (int row = 1; row <= 8; ++row) {
+        for (int column = 1; column <= 8; ++column) {
+            panel.addLine();
+            panel.addLine();
+            panel.append(QStringLiteral("m  ") + QString::number(row * 10 + column));
+            counts.lineBreaks += 2;
+            ++counts.appends;
+            for (int i = 0; i < 7; ++i) {
+                panel.addLine();
+                ++counts.lineBreaks;
+                for (int j = 0; j < 7; ++j) {
+                    panel.append(values[(row + column + i + j) % 4]);
+                    ++counts.appends;
+                }
+            }
+        }
+    }
+    return counts;
+}
+
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+template<typename Work>
+double timeMs(frame::AnswerPanel &panel, Work work)
+{
+    QCoreApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    QCoreApplication::processEvents();
+    (void)panel.lineAt(0);
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 21;
+
+    frame::AnswerPanel panel;
+    panel.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    panel.resize(620, 300);
+    panel.show();
+
+    // The final text, built once the slow way, to be set in one call.
+    Counts counts = writeListing(panel);
+    const QString finalText = panel.text();
+    const int lines = panel.lineCount();
+
+    std::vector<double> throughPanel;
+    std::vector<double> setOnce;
+    for (int round = 0; round < rounds; ++round) {
+        throughPanel.push_back(timeMs(panel, [&] {
+            frame::runGuarded([&] { counts = writeListing(panel); });
+        }));
+        setOnce.push_back(timeMs(panel, [&] { panel.setPlainText(finalText); }));
+    }
+    if (panel.text() != finalText) {
+        std::fprintf(stderr, "the two ways gave different texts\n");
+        return 1;
+    }
+    frame::runGuarded([&] { writeListing(panel); });
+    if (panel.text() != finalText) {
+        std::fprintf(stderr, "the listing through the panel differs from the final text\n");
+        return 1;
+    }
+
+    std::vector<double> oneByOne;
+    for (int round = 0; round < std::min(rounds, 5); ++round)
+        oneByOne.push_back(timeMs(panel, [&] { writeListing(panel); }));
+
+    std::vector<double> reading;
+    for (int round = 0; round < rounds; ++round) {
+        reading.push_back(timeMs(panel, [&] {
+            qsizetype total = 0;
+            for (int i = 0; i < panel.lineCount(); ++i)
+                total += panel.lineAt(i).size();
+            if (total == 0)
+                std::abort();
+        }));
+    }
+
+    const double panelMs = median(throughPanel);
+    const double onceMs = median(setOnce);
+    std::printf("listing: %d appends, %d line breaks, %d lines; median of %d rounds\n",
+                counts.appends, counts.lineBreaks, lines, rounds);
+    std::printf("  panel operations in one handler  %8.3f ms\n", panelMs);
+    std::printf("  one setPlainText of the text     %8.3f ms\n", onceMs);
+    std::printf("  ratio %.2f (goal <= 1.5)\n", panelMs / onceMs);
+    std::printf("  for reference: one operation at a time outside a handler %8.3f ms (%.1f x)\n",
+                median(oneByOne), median(oneByOne) / onceMs);
+    std::printf("  reading every line with lineAt   %8.3f ms\n", median(reading));
+    return 0;
+}

@@ -1,0 +1,345 @@
+// A seeded, bounded soak of one program's real window: thousands of random user actions (typing
+// random texts into every field and cell, pasting long texts, clicking every button, opening and
+// closing every dialog, changing fonts, saving into a temporary home folder, closing error boxes
+// as they appear). After every step it checks that every message box showed one of the system's
+// own messages, that the size fields hold texts their rules allow, that no save shrank or
+// altered what a file held before it, and that the program still answers.
+//
+// MW_SOAK_SEED fixes the seed, MW_SOAK_STEPS the number of actions. Compiled once per program.
+
+#include "program.h"
+
+#include "frame/widgets/answerpanel.h"
+#include "frame/widgets/shell.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+const QString programName = QStringLiteral(PROGRAM_NAME);
+
+QStringList systemMessages()
+{
+    return {
+        QStringLiteral("^'.*' is not a valid integer value\\.$"),
+        QStringLiteral("^'.*' is not a valid floating point value\\.$"),
+        QStringLiteral("^Floating point division by zero\\.$"),
+        QStringLiteral("^Floating point overflow\\.$"),
+        QStringLiteral("^Invalid floating point operation\\.$"),
+        QStringLiteral("^File not found\\.$"),
+        QStringLiteral("^Invalid filename\\.$"),
+        QStringLiteral("^Too many open files\\.$"),
+        QStringLiteral("^File access denied\\.$"),
+        QStringLiteral("^I/O error \\d+\\.$"),
+        // The workbench's own messages for row and column numbers that name no cell.
+        QStringLiteral("^(Row|Column) .* does not exist\\.?$"),
+    };
+}
+
+class Soak
+{
+public:
+    Soak(quint32 seed, const QString &home) : m_random(seed), m_home(home) {}
+
+    QString failure;
+    int actions = 0;
+    int boxes = 0;
+    int saves = 0;
+
+    void run(QWidget *mainWindow, int steps)
+    {
+        m_main = mainWindow;
+        for (const QString &pattern : systemMessages())
+            m_allowed << QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
+        QTimer poll;
+        poll.setInterval(2);
+        QObject::connect(&poll, &QTimer::timeout, [this] { answerModal(); });
+        poll.start();
+        for (int i = 0; i < steps && failure.isEmpty(); ++i) {
+            step();
+            ++actions;
+            QApplication::processEvents();
+            checkSizes();
+            if (!m_main->isVisible())
+                fail(QStringLiteral("the main window closed"));
+        }
+        poll.stop();
+    }
+
+private:
+    QRandomGenerator m_random;
+    QString m_home;
+    QWidget *m_main = nullptr;
+    QList<QRegularExpression> m_allowed;
+    QPointer<QWidget> m_answered;
+    std::map<QString, QByteArray> m_before;
+
+    void fail(const QString &what)
+    {
+        if (failure.isEmpty())
+            failure = QStringLiteral("step %1: %2").arg(actions).arg(what);
+    }
+
+    int pick(int n) { return int(m_random.bounded(quint32(n))); }
+
+    QString randomText()
+    {
+        static const QStringList pieces = {
+            QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
+            QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("-"), QStringLiteral("+"),
+            QStringLiteral(","), QStringLiteral("."), QStringLiteral("e"), QStringLiteral("E"),
+            QStringLiteral(" "), QStringLiteral("a"), QStringLiteral("x"), QStringLiteral("$"),
+            QStringLiteral("ж"), QStringLiteral("Я"), QStringLiteral("1e400"),
+            QStringLiteral("1e16"), QStringLiteral(",3333"), QStringLiteral("0x1F"),
+            QStringLiteral("\\"), QStringLiteral("/"), QStringLiteral(":"),
+        };
+        QString text;
+        const int n = 1 + pick(6);
+        for (int i = 0; i < n; ++i)
+            text += pieces[pick(int(pieces.size()))];
+        return text;
+    }
+
+    void typeInto(QWidget *widget, const QString &text)
+    {
+        widget->setFocus();
+        for (QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(widget, c.toLatin1());
+            } else {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(widget, &press);
+                QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(widget, &release);
+            }
+        }
+    }
+
+    template<typename W>
+    QList<W *> visible(QWidget *root)
+    {
+        QList<W *> out;
+        for (W *w : root->findChildren<W *>())
+            if (w->isVisible() && w->isEnabled() && w->window() == root->window())
+                out << w;
+        return out;
+    }
+
+    void step()
+    {
+        const int kind = pick(100);
+        if (kind < 45) {
+            const auto edits = visible<QLineEdit>(m_main);
+            if (edits.isEmpty())
+                return;
+            QLineEdit *edit = edits[pick(int(edits.size()))];
+            if (pick(2))
+                edit->selectAll();
+            if (pick(4) == 0) {
+                edit->setFocus();
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            } else {
+                typeInto(edit, randomText());
+            }
+        } else if (kind < 48) {
+            const auto edits = visible<QLineEdit>(m_main);
+            if (edits.isEmpty())
+                return;
+            QLineEdit *edit = edits[pick(int(edits.size()))];
+            QApplication::clipboard()->setText(randomText().repeated(1 + pick(50)));
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (kind < 85) {
+            const auto buttons = visible<QPushButton>(m_main);
+            if (!buttons.isEmpty())
+                QTest::mouseClick(buttons[pick(int(buttons.size()))], Qt::LeftButton);
+        } else if (kind < 90) {
+            auto *panel = m_main->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+            typeInto(panel, randomText());
+            if (pick(3) == 0)
+                QTest::keyClick(panel, Qt::Key_Return);
+        } else if (kind < 94) {
+            if (auto *combo = m_main->findChild<QComboBox *>(QStringLiteral("ComboBox1"))) {
+                if (pick(2))
+                    combo->setCurrentIndex(pick(3));
+                else
+                    typeInto(combo->lineEdit(), randomText());
+            }
+        } else {
+            const char *item = pick(2) ? "N2" : "N3";
+            m_main->findChild<QAction *>(QString::fromLatin1(item))->trigger();
+        }
+    }
+
+    void checkSizes()
+    {
+        const bool ruleB = programName == QLatin1String("matrixops");
+        QStringList fields = {QStringLiteral("aa"), QStringLiteral("bb")};
+        if (ruleB)
+            fields << QStringLiteral("aa2") << QStringLiteral("bb2");
+        for (const QString &name : fields) {
+            const QString text = m_main->findChild<QLineEdit *>(name)->text();
+            bool ok = text.size() == 1;
+            if (ok && ruleB)
+                ok = text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('6');
+            else if (ok)
+                ok = text[0] >= QLatin1Char('0');   // a digit, or a character after "9"
+            if (!ok)
+                fail(QStringLiteral("size field %1 holds '%2'").arg(name, text));
+        }
+    }
+
+    void snapshot()
+    {
+        m_before.clear();
+        QDirIterator it(m_home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                m_before[path] = f.readAll();
+        }
+    }
+
+    void compareSnapshot()
+    {
+        for (const auto &[path, bytes] : m_before) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly)) {
+                fail(QStringLiteral("a save removed %1").arg(path));
+                continue;
+            }
+            if (!f.readAll().startsWith(bytes))
+                fail(QStringLiteral("a save altered what %1 held").arg(path));
+        }
+    }
+
+    void answerModal()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_answered)
+            return;
+        m_answered = modal;
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            ++boxes;
+            bool known = false;
+            for (const auto &re : m_allowed)
+                known = known || re.match(box->text()).hasMatch();
+            if (!known)
+                fail(QStringLiteral("unexpected message '%1'").arg(box->text()));
+            if (box->windowTitle() != QApplication::applicationDisplayName())
+                fail(QStringLiteral("message box caption '%1'").arg(box->windowTitle()));
+            box->done(QMessageBox::Ok);
+            return;
+        }
+        auto *dialog = qobject_cast<QDialog *>(modal);
+        if (!dialog)
+            return;
+        const QString name = dialog->objectName();
+        if (name == QLatin1String("Form2") || name == QLatin1String("Form5")) {
+            auto *drive = dialog->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+            auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("Edit2"));
+            // Mostly the home drive and a few names in it, sometimes a bad drive or folder.
+            const int what = pick(10);
+            drive->setText(what == 0 ? QStringLiteral("QQ") : QStringLiteral("C"));
+            const QStringList names = {QStringLiteral("a.txt"), QStringLiteral("b.txt"),
+                                       QStringLiteral("sub\\c.txt"), QStringLiteral("none\\d.txt"),
+                                       QString(), QStringLiteral("sub")};
+            file->setText(names[pick(int(names.size()))]);
+            snapshot();
+            if (pick(6) == 0) {
+                dialog->close();
+            } else {
+                ++saves;
+                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Button1")),
+                                  Qt::LeftButton);
+            }
+            compareSnapshot();
+        } else if (name == QLatin1String("Form3")) {
+            auto *slider = dialog->findChild<QSlider *>(QStringLiteral("TrackBar1"));
+            slider->setFocus();
+            const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_Home,
+                                    Qt::Key_End};
+            QTest::keyClick(slider, keys[pick(5)]);
+            dialog->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(pick(3));
+            if (pick(2))
+                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Button2")),
+                                  Qt::LeftButton);
+            if (pick(2))
+                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Button3")),
+                                  Qt::LeftButton);
+        }
+        if (dialog->isVisible())
+            dialog->close();
+    }
+};
+
+} // namespace
+
+class SoakTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void randomActions()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        qputenv("HOME", home.path().toLocal8Bit());
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("sub")));
+
+        const quint32 seed = qEnvironmentVariableIsSet("MW_SOAK_SEED")
+                                 ? quint32(qEnvironmentVariableIntValue("MW_SOAK_SEED"))
+                                 : QRandomGenerator::global()->generate();
+        const int steps = qEnvironmentVariableIsSet("MW_SOAK_STEPS")
+                              ? qEnvironmentVariableIntValue("MW_SOAK_STEPS")
+                              : 3000;
+
+        PROGRAM::Program program;
+        program.form1.show();
+        Soak soak(seed, home.path());
+        soak.run(&program.form1, steps);
+        qInfo("soak of %s: seed %u, %d actions, %d message boxes, %d saves", PROGRAM_NAME, seed,
+              soak.actions, soak.boxes, soak.saves);
+        QVERIFY2(soak.failure.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1 (set MW_SOAK_SEED to repeat): %2")
+                                .arg(seed)
+                                .arg(soak.failure)));
+        // Still answering: the reset button works on the whole grid.
+        auto *reset = program.form1.findChild<QPushButton *>(QStringLiteral("Button4"));
+        QVERIFY(reset);
+        QTest::mouseClick(reset, Qt::LeftButton);
+        QCOMPARE(program.form1.findChild<QLineEdit *>(QStringLiteral("z11"))->text(),
+                 QStringLiteral("0"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    frame::Application app(argc, argv, PROGRAM::applicationTitle());
+    SoakTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_soak.moc"
