@@ -30,8 +30,8 @@ struct Counts
 Counts writeListing(frame::AnswerPanel &panel)
 {
     Counts counts;
-    const QString values[] = {QStringLiteral("0,333 | "), QStringLiteral("-12,5 | "),
-                              QStringLiteral("7 | "), QStringLiteral("1 234,567 | ")};
+    const QString values[] = { QStringLiteral("0,333 | "), QStringLiteral("-12,5 | "),
+                               QStringLiteral("7 | "), QStringLiteral("1 234,567 | ") };
     panel.clear();
     panel.append(QStringLiteral("1"));
     ++counts.appends;
@@ -61,8 +61,7 @@ double median(std::vector<double> samples)
     return samples[samples.size() / 2];
 }
 
-template<typename Work>
-double timeMs(frame::AnswerPanel &panel, Work work)
+template <typename Work> double timeMs(frame::AnswerPanel &panel, Work work)
 {
     QCoreApplication::processEvents();
     QElapsedTimer clock;
@@ -93,9 +92,8 @@ int main(int argc, char **argv)
     std::vector<double> throughPanel;
     std::vector<double> setOnce;
     for (int round = 0; round < rounds; ++round) {
-        throughPanel.push_back(timeMs(panel, [&] {
-            frame::runGuarded([&] { counts = writeListing(panel); });
-        }));
+        throughPanel.push_back(
+            timeMs(panel, [&] { frame::runGuarded([&] { counts = writeListing(panel); }); }));
         setOnce.push_back(timeMs(panel, [&] { panel.setPlainText(finalText); }));
     }
     if (panel.text() != finalText) {

@@ -20,7 +20,7 @@ frame::AboutLayout aboutLayout()
         QStringLiteral("сложения и симуляции перемножения двух матриц,"),
         QStringLiteral("она делает перемножение и сложение  матриц плёвым делом."),
         QStringLiteral("     Программу разработал и реализовал студент первого "),
-        QStringLiteral("курса учебного факультета, группа 1-1, автор этих упражнений."),
+        QStringLiteral("курса учебного факультета, гр. 1-1, автор упражнений."),
         QStringLiteral("Предложения и дополнения присылать на  "),
         QStringLiteral("matrix.exercises@example.org"),
     };

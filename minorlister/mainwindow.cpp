@@ -12,9 +12,11 @@
 #include "frame/widgets/limitedlineedit.h"
 #include "frame/widgets/pictures.h"
 
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <bit>
 #include <vector>
 
 namespace minorlister {
@@ -32,6 +34,26 @@ double cellNumber(const QLineEdit *cell)
 {
     return frame::storeDouble(frame::parseReal(cell ? cell->text() : QString()));
 }
+
+// The text each value is listed as, formatReal(roundThousandths(v)) followed by " | ", formed
+// once per distinct value: the listing repeats each number of the matrix up to 49 times. A value
+// that cannot be rounded raises EInvalidOp at its first use, where the listing reaches it.
+class ListedTexts
+{
+public:
+    const QString &operator()(double v)
+    {
+        const auto key = std::bit_cast<quint64>(v);
+        auto found = m_texts.constFind(key);
+        if (found == m_texts.cend())
+            found = m_texts.insert(key, frame::formatReal(frame::roundThousandths(v)) + m_end);
+        return *found;
+    }
+
+private:
+    const QString m_end = QStringLiteral(" | ");
+    QHash<quint64, QString> m_texts;
+};
 
 } // namespace
 
@@ -127,7 +149,7 @@ void TForm1::Button1Click()
 
     const std::vector<std::vector<double>> minorValues = collectMinorValues(z, rows, columns);
 
-    const QString valueEnd = QStringLiteral(" | ");
+    ListedTexts listed;
     const QString headerEnd = QStringLiteral("  ");
     m_panel->append(QStringLiteral("1"));
     int next = 2;      // the number of the next minor's header
@@ -143,7 +165,7 @@ void TForm1::Button1Click()
         }
         ++written;
         for (double v : row)
-            m_panel->append(frame::formatReal(frame::roundThousandths(v)) + valueEnd);
+            m_panel->append(listed(v));
     }
 }
 

@@ -20,7 +20,7 @@ frame::AboutLayout aboutLayout()
         QStringLiteral("Сам не могу понять, на хрена она нужна, вроде помогает "),
         QStringLiteral("находить обратную матрицу по формуле, там где Алг. д-я."),
         QStringLiteral("Программу разработал и реализовал студент первого "),
-        QStringLiteral("курса учебного факультета, группа 1-1, автор этих упражнений."),
+        QStringLiteral("курса учебного факультета, гр. 1-1, автор упражнений."),
         QStringLiteral("Предложения и дополнения присылать на  "),
         QStringLiteral("matrix.exercises@example.org"),
     };

@@ -1,29 +1,64 @@
 #pragma once
 
+#include "operations.h"
+
 #include "frame/widgets/shell.h"
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
 
 namespace frame {
 class AnswerPanel;
+class CellGrid;
 }
 
 namespace triangulator {
 
-// TForm1, the main window.
+class WindowControls;
+
+// TForm1, the workbench: the 8 x 8 grid z11 ... z88 with its size fields aa (columns) and bb
+// (rows) under rule set A, the elimination multipliers y2 ... y8 and the sign label Znak left of
+// the grid, the row factors ym1 ... ym8 right of it, the exchange fields and buttons along the
+// top, the row combination column at the right edge, and the answer panel Memo1 with its save
+// button. Every handler runs through the handler guard; the operations are in operations.h.
 class TForm1 : public frame::MainForm
 {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     frame::AnswerPanel *panel() const { return m_panel; }
-    // n of the save-answer dialog: the size-field formula, converting the fields in order.
+    frame::CellGrid *grid() const { return m_grid; }
+    const WorkbenchState &state() const { return m_state; }
+
+    // n of the save-answer dialog: bb, so that the sign line and bb row lines are saved.
     int answerLineCount() const;
     void setMatrixDialog(QDialog *dialog) { m_saveMatrix = dialog; }
-    void BitBtn3Click();
+
+    void Button1Click();   // "Вычислить": the elimination step
+    void Button3Click();   // "Засунуть ответ в матрицу =>": the answer transfer
+    void Button2Click();   // row exchange
+    void Button5Click();   // column exchange
+    void BitBtn2Click();   // multiply each row by its ym field
+    void Button7Click();   // divide each row by its ym field
+    void Button6Click();   // row combination
+    void Button9Click();   // "Подобрать": pick the elimination multipliers
+    void Button8Click();   // "!Сброс!": ym fields back to "1"
+    void Button4Click();   // "Сбросить всё"
+    void BitBtn3Click();   // shows the save-matrix dialog modally
 
 private:
+    friend class WindowControls;
+
     frame::AnswerPanel *m_panel;
+    QLabel *m_znak = nullptr;
+    frame::CellGrid *m_grid = nullptr;
     QDialog *m_saveMatrix = nullptr;
+    WorkbenchState m_state;
+    std::unique_ptr<WindowControls> m_controls;
 };
 
 } // namespace triangulator

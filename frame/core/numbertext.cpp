@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 
@@ -264,9 +265,19 @@ QString formatReal(Extended v, QChar mark)
 
     // |v| rounded to 18 significant digits, exactly from its binary value, ties to even:
     // "d.ddddddddddddddddde±x". A rounding that reaches 10^18 comes out as 1.000…e(x+1).
+    // A value that is exactly a double has the same exact expansion as that double, whose
+    // conversion is several times faster.
     char buffer[40];
-    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v),
-                                                 std::chars_format::scientific, 17);
+    const Extended magnitude = std::fabs(v);
+    std::to_chars_result r;
+    if (magnitude <= DBL_MAX
+        && static_cast<Extended>(static_cast<double>(magnitude)) == magnitude) {
+        r = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
+                          std::chars_format::scientific, 17);
+    } else {
+        r = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                          std::chars_format::scientific, 17);
+    }
     const char *q = buffer + 20;
     int exponent = 0;
     const char *const exponentEnd = r.ptr;

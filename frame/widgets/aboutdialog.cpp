@@ -18,7 +18,8 @@ constexpr int captionHeight = 19;
 } // namespace
 
 TForm4::TForm4(const AboutLayout &layout, QWidget *parent)
-    : QDialog(parent), m_memo(new QPlainTextEdit(this))
+    : QDialog(parent)
+    , m_memo(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("О программе"));
@@ -41,14 +42,16 @@ TForm4::TForm4(const AboutLayout &layout, QWidget *parent)
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The light 3-D shade: a little darker than the button face around it (the styles' own
+    // Midlight varies from near-white to mid-grey).
     QPalette colours = m_memo->palette();
-    colours.setColor(QPalette::Base, colours.color(QPalette::Midlight));
+    colours.setColor(QPalette::Base, colours.color(QPalette::Button).darker(106));
     m_memo->setPalette(colours);
 
     m_ok = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("OK"), layout.button,
                       pixelFont(QStringLiteral("Times New Roman"), 19));
 
-    applyTabOrder({{0, m_memo}, {1, m_ok}});
+    applyTabOrder({ { 0, m_memo }, { 1, m_ok } });
     m_memo->setFocus();
     connectGuarded(m_ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }

@@ -42,7 +42,8 @@ bool touchesText(QEvent::Type type)
 
 } // namespace
 
-AnswerPanel::AnswerPanel(QWidget *parent) : QPlainTextEdit(parent)
+AnswerPanel::AnswerPanel(QWidget *parent)
+    : QPlainTextEdit(parent)
 {
     setFont(pixelFont(QStringLiteral("Times New Roman"), 19));
     // Tab moves the keyboard focus on to the window's next control, as in the other controls.
@@ -67,7 +68,7 @@ void AnswerPanel::beginPending()
         return;
     m_pending = true;
     m_replaceAll = false;
-    m_tail = QStringList{QString()};
+    m_tail = QStringList{ QString() };
 }
 
 void AnswerPanel::appendToPending(const QString &s)
@@ -89,7 +90,7 @@ void AnswerPanel::clear()
 {
     m_pending = true;
     m_replaceAll = true;
-    m_tail = QStringList{QString()};
+    m_tail = QStringList{ QString() };
     if (!deferring())
         settle();
 }

@@ -19,7 +19,9 @@ using Draw = void (*)(QPainter &, const QRectF &);
 class DrawnIconEngine : public QIconEngine
 {
 public:
-    explicit DrawnIconEngine(Draw draw) : m_draw(draw) { }
+    explicit DrawnIconEngine(Draw draw)
+        : m_draw(draw)
+    { }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
     {
@@ -116,7 +118,7 @@ void drawMultiplyRows(QPainter &painter, const QRectF &rect)
 }
 
 // A 4 × 4 matrix; filled(row, column) tells which cells are dark.
-template<typename Filled>
+template <typename Filled>
 void drawMatrix(QPainter &painter, qreal left, qreal top, qreal cell, int n, Filled filled)
 {
     painter.setPen(Qt::NoPen);
@@ -124,8 +126,8 @@ void drawMatrix(QPainter &painter, qreal left, qreal top, qreal cell, int n, Fil
         for (int column = 0; column < n; ++column) {
             painter.setBrush(filled(row, column) ? cellBlue : cellGrey);
             painter.drawRoundedRect(
-                QRectF(left + column * cell, top + row * cell, cell * 0.8, cell * 0.8),
-                cell * 0.15, cell * 0.15);
+                QRectF(left + column * cell, top + row * cell, cell * 0.8, cell * 0.8), cell * 0.15,
+                cell * 0.15);
         }
     }
 }
@@ -148,7 +150,8 @@ void drawMinorLister(QPainter &painter, const QRectF &rect)
 {
     toGrid(painter, rect);
     drawPaper(painter);
-    drawMatrix(painter, 2.2, 2.2, 3, 4, [](int row, int column) { return row != 1 && column != 2; });
+    drawMatrix(painter, 2.2, 2.2, 3, 4,
+               [](int row, int column) { return row != 1 && column != 2; });
     // The struck-out row and column.
     painter.setPen(QPen(QColor(0xb0, 0x30, 0x20), 1.0, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(1.5, 6.4), QPointF(14.5, 6.4));

@@ -43,7 +43,8 @@ public:
 class FaceBox : public QComboBox
 {
 public:
-    explicit FaceBox(QWidget *parent) : QComboBox(parent)
+    explicit FaceBox(QWidget *parent)
+        : QComboBox(parent)
     {
         connect(this, &QComboBox::activated, this, [this](int index) {
             if (!m_confirmingTyped)
@@ -90,7 +91,8 @@ QPushButton *makeDialogButton(QWidget *parent, const QString &name, const QStrin
 } // namespace
 
 TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *parent)
-    : QDialog(parent), m_panel(panel)
+    : QDialog(parent)
+    , m_panel(panel)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Настройки"));
@@ -126,8 +128,8 @@ TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *pa
     m_face->setEditable(true);
     m_face->setInsertPolicy(QComboBox::NoInsert);
     m_face->setItemDelegate(new FaceRowDelegate(m_face));
-    m_face->addItems({QStringLiteral("Times New Roman"), QStringLiteral("MS Sans Serif"),
-                      QStringLiteral("Courier New")});
+    m_face->addItems({ QStringLiteral("Times New Roman"), QStringLiteral("MS Sans Serif"),
+                       QStringLiteral("Courier New") });
     m_face->setCurrentIndex(-1);
     m_face->setEditText(QStringLiteral("Times New Roman"));
 
@@ -141,7 +143,7 @@ TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *pa
                                        QRect(209, 104, 75, 25),
                                        pixelFont(QStringLiteral("Times New Roman"), 19));
 
-    applyTabOrder({{0, m_track}, {1, ok}, {2, m_face}, {3, italic}, {4, bold}});
+    applyTabOrder({ { 0, m_track }, { 1, ok }, { 2, m_face }, { 3, italic }, { 4, bold } });
     m_track->setFocus();
 
     // The size handler runs on every notification of the track bar, also when the position

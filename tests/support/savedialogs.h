@@ -5,11 +5,14 @@
 
 #include "support/modal.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 namespace testsupport {
 
@@ -56,6 +59,54 @@ inline QList<SeenBox> click(QWidget *dialog, const char *button)
         return {};
     }
     return closeMessageBoxes([target] { QTest::mouseClick(target, Qt::LeftButton); });
+}
+
+} // namespace testsupport
+
+namespace testsupport {
+
+// Replaces the whole text of an edit box by typing over its selection, without emptying it
+// first (a size field reacts to an emptied text at once).
+inline void typeOver(QLineEdit *edit, const QString &text)
+{
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    typeText(edit, text);
+}
+
+struct ModalRun
+{
+    QList<SeenBox> boxes;      // the message boxes shown, each closed with OK
+    bool stayedOpen = false;   // the dialog was still open after them (then closed by its frame)
+};
+
+// Clicks opener (a main window's picture button), which shows dialog modally; once the dialog
+// is up, steps(dialog) types and clicks like the user (plain clicks: a box it opens is answered
+// here). Message boxes are recorded and closed
+// with OK; when the dialog is still open after one, it is closed by its frame.
+inline ModalRun runModal(QAbstractButton *opener, QDialog *dialog,
+                         const std::function<void(QDialog *)> &steps)
+{
+    ModalRun run;
+    int showings = 0;
+    bool expired = false;
+    answerModals([opener] { QTest::mouseClick(opener, Qt::LeftButton); },
+                 [&](QWidget *modal) {
+                     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                         run.boxes.append({box->windowTitle(), box->text(), box->icon(),
+                                           int(box->buttons().size())});
+                         box->done(QMessageBox::Ok);
+                     } else if (modal == dialog && showings++ == 0) {
+                         // Outside the polling timer, so that it sees the boxes steps opens.
+                         QTimer::singleShot(0, dialog, [&steps, dialog] { steps(dialog); });
+                     } else if (modal == dialog) {
+                         run.stayedOpen = true;
+                         dialog->close();
+                     }
+                 },
+                 10000, &expired);
+    if (expired)
+        QTest::qFail("a modal widget stayed open", __FILE__, __LINE__);
+    return run;
 }
 
 } // namespace testsupport

@@ -129,6 +129,37 @@ public:
 
     bool isZero() const { return m_limbs.size() == 1 && m_limbs[0] == 0; }
 
+    static BigUInt product(const BigUInt &a, const BigUInt &b)
+    {
+        BigUInt r(0);
+        r.m_limbs.assign(a.m_limbs.size() + b.m_limbs.size(), 0u);
+        for (std::size_t i = 0; i < a.m_limbs.size(); ++i) {
+            std::uint64_t carry = 0;
+            for (std::size_t j = 0; j < b.m_limbs.size(); ++j) {
+                const std::uint64_t cur =
+                    std::uint64_t(a.m_limbs[i]) * b.m_limbs[j] + r.m_limbs[i + j] + carry;
+                r.m_limbs[i + j] = static_cast<std::uint32_t>(cur);
+                carry = cur >> 32;
+            }
+            r.m_limbs[i + b.m_limbs.size()] = static_cast<std::uint32_t>(carry);
+        }
+        r.trim();
+        return r;
+    }
+
+    static int compare(const BigUInt &a, const BigUInt &b)
+    {
+        if (a.m_limbs.size() != b.m_limbs.size()) {
+            return a.m_limbs.size() < b.m_limbs.size() ? -1 : 1;
+        }
+        for (std::size_t i = a.m_limbs.size(); i-- > 0;) {
+            if (a.m_limbs[i] != b.m_limbs[i]) {
+                return a.m_limbs[i] < b.m_limbs[i] ? -1 : 1;
+            }
+        }
+        return 0;
+    }
+
     int bitLength() const
     {
         const std::uint32_t top = m_limbs.back();
@@ -199,38 +230,69 @@ struct Eighteen
     int e;
 };
 
+// 5^n, built once by exact multiplication.
+const BigUInt &powerOfFive(int n)
+{
+    static std::vector<BigUInt> powers{BigUInt(1)};
+    while (int(powers.size()) <= n) {
+        BigUInt next = powers.back();
+        next.multiply(5);
+        powers.push_back(std::move(next));
+    }
+    return powers[static_cast<std::size_t>(n)];
+}
+
 Eighteen exactEighteen(Extended x)
 {
     int k = 0;
-    const Extended fraction = std::frexp(std::fabs(x), &k);
+    const Extended magnitude = std::fabs(x);
+    const Extended fraction = std::frexp(magnitude, &k);
     const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
     const int binaryExponent = k - 64; // |x| = m · 2^binaryExponent
     constexpr std::uint64_t low = 100000000000000000ull;
-    int e = static_cast<int>(std::floor(std::log10(std::fabs(x)))) + 1;
+    int e = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
     for (;;) {
+        // twice = floor(2 · |x| · 10^s) = floor(m · 5^s · 2^c), and whether that is exact.
         const int s = 18 - e;
-        BigUInt n(m);
-        int divideTwo = 0;
-        int divideFive = 0;
-        if (binaryExponent >= 0) {
-            n.shiftLeft(binaryExponent);
-        } else {
-            divideTwo += -binaryExponent;
-        }
+        const int c = binaryExponent + s + 1;
+        std::uint64_t twice = 0;
+        bool lost = false;
         if (s >= 0) {
-            n.multiplyByPowerOfTen(s);
+            BigUInt n = BigUInt::product(powerOfFive(s), BigUInt(m));
+            if (c >= 0) {
+                n.shiftLeft(c);
+            } else {
+                lost = n.shiftRight(-c);
+            }
+            if (n.bitLength() > 64) {
+                ++e;
+                continue;
+            }
+            twice = n.low64();
         } else {
-            divideTwo += -s;
-            divideFive += -s;
+            // twice = floor(n / d): start from an estimate and step to the exact floor.
+            BigUInt d = powerOfFive(-s);
+            BigUInt n(m);
+            if (c >= 0) {
+                n.shiftLeft(c);
+            } else {
+                d.shiftLeft(-c);
+            }
+            const Extended estimate = 2 * (magnitude * std::pow(10.0L, s));
+            if (!(estimate < 0x1p63L)) {
+                ++e;
+                continue;
+            }
+            std::uint64_t t = static_cast<std::uint64_t>(estimate);
+            while (t > 0 && BigUInt::compare(BigUInt::product(d, BigUInt(t)), n) > 0) {
+                --t;
+            }
+            while (BigUInt::compare(BigUInt::product(d, BigUInt(t + 1)), n) <= 0) {
+                ++t;
+            }
+            lost = BigUInt::compare(BigUInt::product(d, BigUInt(t)), n) != 0;
+            twice = t;
         }
-        n.shiftLeft(1);
-        bool lost = n.divideByPowerOfFive(divideFive);
-        lost |= n.shiftRight(divideTwo);
-        if (n.bitLength() > 64) {
-            ++e;
-            continue;
-        }
-        const std::uint64_t twice = n.low64(); // floor(2 · |x| · 10^s)
         std::uint64_t y = twice >> 1;
         if (y < low) {
             --e;
@@ -449,6 +511,20 @@ void TestNumberTextProperties::formatRealMatchesExactRule()
         const std::uint64_t m = random() | (std::uint64_t(1) << 63);
         Extended x = std::ldexp(static_cast<Extended>(m), binaryExponent(random) - 63);
         values.push_back((random() & 1) != 0 ? -x : x);
+    }
+    // Values that are exactly doubles, and powers of two with small odd multiples over the whole
+    // range: 2^-27 = 7.450580596923828125e-9 is an exact tie at the 18th digit.
+    std::uniform_int_distribution<int> doubleExponent(-1074, 1023);
+    for (int i = 0; i < 5000; ++i) {
+        const double d = std::ldexp(static_cast<double>(random() >> 11), doubleExponent(random) - 52);
+        values.push_back(static_cast<Extended>(d));
+    }
+    for (int k = -16445; k < LDBL_MAX_EXP; ++k) {
+        values.push_back(std::ldexp(Extended(1), k));
+        if (k % 5 == 0) {
+            values.push_back(std::ldexp(Extended(3), k - 1));
+            values.push_back(std::ldexp(Extended(5), k - 2));
+        }
     }
     // Short decimals, as operations produce them.
     for (int i = 0; i < 4000; ++i) {

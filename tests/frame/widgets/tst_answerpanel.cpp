@@ -80,38 +80,38 @@ void TestAnswerPanel::startsEmptyInItsFont()
 
 void TestAnswerPanel::building_data()
 {
-    QTest::addColumn<QString>("before");   // text already in the panel, caret at its end
+    QTest::addColumn<QString>("before"); // text already in the panel, caret at its end
     QTest::addColumn<QStringList>("operations");
     QTest::addColumn<QStringList>("lines");
 
     const QString a = QStringLiteral("0,333 | ");
     const QString b = QStringLiteral("-1,5 | ");
     QTest::newRow("sign, rows, last line without break")
-        << QString() << QStringList{"clear", "++", "addLine", "+" + a, "+" + b, "addLine", "+C"}
-        << QStringList{"+", a + b, "C"};
+        << QString() << QStringList{ "clear", "++", "addLine", "+" + a, "+" + b, "addLine", "+C" }
+        << QStringList{ "+", a + b, "C" };
     QTest::newRow("two line breaks leave an empty line")
-        << QString()
-        << QStringList{"clear", "++", "addLine", "+A", "+B", "addLine", "+C", "addLine", "addLine",
-                       "+D"}
-        << QStringList{"+", "AB", "C", "", "D"};
-    QTest::newRow("line break first") << QString() << QStringList{"clear", "addLine", "+A"}
-                                      << QStringList{"", "A"};
-    QTest::newRow("line break alone") << QString() << QStringList{"clear", "addLine"}
-                                      << QStringList{"", ""};
-    QTest::newRow("one append, no break") << QString() << QStringList{"clear", "+1"}
-                                          << QStringList{"1"};
+        << QString() << QStringList{ "clear",   "++", "addLine", "+A",      "+B",
+                                     "addLine", "+C", "addLine", "addLine", "+D" }
+        << QStringList{ "+", "AB", "C", "", "D" };
+    QTest::newRow("line break first")
+        << QString() << QStringList{ "clear", "addLine", "+A" } << QStringList{ "", "A" };
+    QTest::newRow("line break alone")
+        << QString() << QStringList{ "clear", "addLine" } << QStringList{ "", "" };
+    QTest::newRow("one append, no break")
+        << QString() << QStringList{ "clear", "+1" } << QStringList{ "1" };
     QTest::newRow("text ends with a break after addLine")
-        << QString() << QStringList{"clear", "+m  1", "addLine"} << QStringList{"m  1", ""};
+        << QString() << QStringList{ "clear", "+m  1", "addLine" } << QStringList{ "m  1", "" };
     QTest::newRow("clear drops the old text")
-        << QStringLiteral("old\ntext") << QStringList{"clear", "+new"} << QStringList{"new"};
+        << QStringLiteral("old\ntext") << QStringList{ "clear", "+new" } << QStringList{ "new" };
     QTest::newRow("append without clear continues the last line")
-        << QStringLiteral("old\ntext") << QStringList{"+ more", "addLine", "+x"}
-        << QStringList{"old", "text more", "x"};
+        << QStringLiteral("old\ntext") << QStringList{ "+ more", "addLine", "+x" }
+        << QStringList{ "old", "text more", "x" };
     QTest::newRow("line breaks inside an appended text")
-        << QString() << QStringList{"clear", "+a\r\nb\nc\rd"} << QStringList{"a", "b", "c", "d"};
+        << QString() << QStringList{ "clear", "+a\r\nb\nc\rd" }
+        << QStringList{ "a", "b", "c", "d" };
     QTest::newRow("non-breaking space kept")
-        << QString() << QStringList{"clear", QStringLiteral("+1\u00a0000")}
-        << QStringList{QStringLiteral("1\u00a0000")};
+        << QString() << QStringList{ "clear", QStringLiteral("+1\u00a0000") }
+        << QStringList{ QStringLiteral("1\u00a0000") };
 }
 
 // Every run is made twice: as plain calls, and inside one handler, where the lines are also read
@@ -122,7 +122,7 @@ void TestAnswerPanel::building()
     QFETCH(QStringList, operations);
     QFETCH(QStringList, lines);
 
-    for (const bool inHandler : {false, true}) {
+    for (const bool inHandler : { false, true }) {
         AnswerPanel panel;
         panel.setPlainText(before);
         QTextCursor end(panel.document());
@@ -191,12 +191,12 @@ void TestAnswerPanel::typedTextCountsLikeWrittenText()
     QTest::keyClicks(&panel, QStringLiteral("c"));
     QTest::keyClick(&panel, Qt::Key_Return, Qt::ShiftModifier);
     QTest::keyClicks(&panel, QStringLiteral("d"));
-    QCOMPARE(linesOf(panel), (QStringList{"ab", "c", "d"}));
+    QCOMPARE(linesOf(panel), (QStringList{ "ab", "c", "d" }));
 
     // A tool's text after the user's: the caret is at the end, so it continues the last line.
     panel.addLine();
     panel.append(QStringLiteral("e"));
-    QCOMPARE(linesOf(panel), (QStringList{"ab", "c", "d", "e"}));
+    QCOMPARE(linesOf(panel), (QStringList{ "ab", "c", "d", "e" }));
 }
 
 void TestAnswerPanel::appendReplacesTheUsersSelection()
@@ -224,7 +224,7 @@ void TestAnswerPanel::appendReplacesTheUsersSelection()
     // addLine goes to the end of the text wherever the caret is.
     panel.addLine();
     panel.append(QStringLiteral("next"));
-    QCOMPARE(linesOf(panel), (QStringList{">hello there", "next"}));
+    QCOMPARE(linesOf(panel), (QStringList{ ">hello there", "next" }));
 }
 
 void TestAnswerPanel::errorHalfwayShowsWhatWasWritten()
@@ -248,8 +248,8 @@ void TestAnswerPanel::errorHalfwayShowsWhatWasWritten()
         },
         10000, &timedOut);
     QVERIFY(!timedOut);
-    QCOMPARE(behindTheBox, (QStringList{"1", "0,5 | "}));
-    QCOMPARE(linesOf(panel), (QStringList{"1", "0,5 | "}));
+    QCOMPARE(behindTheBox, (QStringList{ "1", "0,5 | " }));
+    QCOMPARE(linesOf(panel), (QStringList{ "1", "0,5 | " }));
 }
 
 void TestAnswerPanel::keyDuringAHandlerActsOnTheWholeText()
@@ -263,10 +263,10 @@ void TestAnswerPanel::keyDuringAHandlerActsOnTheWholeText()
         panel.append(QStringLiteral("ab"));
         panel.addLine();
         QTest::keyClicks(&panel, QStringLiteral("x"));
-        QCOMPARE(linesOf(panel), (QStringList{"ab", "x"}));
+        QCOMPARE(linesOf(panel), (QStringList{ "ab", "x" }));
         panel.append(QStringLiteral("y"));
     });
-    QCOMPARE(shownLines(panel), (QStringList{"ab", "xy"}));
+    QCOMPARE(shownLines(panel), (QStringList{ "ab", "xy" }));
 }
 
 QTEST_MAIN(TestAnswerPanel)

@@ -1,0 +1,171 @@
+#include "program.h"
+
+#include "frame/widgets/answerpanel.h"
+#include "frame/widgets/cellgrid.h"
+#include "frame/widgets/fonts.h"
+#include "support/savedialogs.h"
+#include "support/savefiles.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+using testsupport::readBytes;
+using testsupport::typeOver;
+
+namespace {
+
+QPushButton *clientButton(matrixops::TForm1 &form, const char *name)
+{
+    return form.client()->findChild<QPushButton *>(QString::fromLatin1(name),
+                                                   Qt::FindDirectChildrenOnly);
+}
+
+QLineEdit *field(matrixops::TForm1 &form, const QString &name)
+{
+    return frame::findCell(form.client(), name);
+}
+
+void fillGrid(matrixops::TForm1 &form, const QString &prefix, int rows, int columns)
+{
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= columns; ++c)
+            typeOver(field(form, frame::cellName(prefix, r, c)), QString::number(r + c));
+    }
+}
+
+} // namespace
+
+class TestMatrixopsSave : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestMatrixopsSave(const testsupport::TempHome &home) : m_home(home) {}
+
+private:
+    const testsupport::TempHome &m_home;
+    std::unique_ptr<matrixops::Program> m_program;
+
+    QString answerFile() const { return m_home.file(QStringLiteral("1.txt")); }
+
+    testsupport::ModalRun save()
+    {
+        return testsupport::runModal(clientButton(m_program->form1, "BitBtn1"),
+                                     &m_program->form2, [](QDialog *dialog) {
+                                         QTest::mouseClick(testsupport::buttonOf(dialog, "Button1"),
+                                                           Qt::LeftButton);
+                                     });
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QCOMPARE(QDir::homePath(), m_home.path());
+    }
+
+    void init()
+    {
+        m_home.clear();
+        m_program = std::make_unique<matrixops::Program>();
+        m_program->form1.show();
+    }
+
+    void cleanup() { m_program.reset(); }
+
+    void dialogOfTheProgram()
+    {
+        frame::TForm2 &dialog = m_program->form2;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Сохранить"));
+        QCOMPARE(dialog.pos(), QPoint(735, 326));
+        QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("Label2")));
+        QCOMPARE(testsupport::editOf(&dialog, "Edit1")->geometry(), QRect(16, 32, 17, 21));
+        QCOMPARE(testsupport::editOf(&dialog, "Edit2")->text(), QStringLiteral("1.txt"));
+        QCOMPARE(testsupport::buttonOf(&dialog, "Button1")->font().pixelSize(), 11);
+        QVERIFY(!testsupport::buttonOf(&dialog, "Button2"));
+    }
+
+    // The block: the panel's lines, the empty lines up to the count bb * aa2 + bb, the closing
+    // empty line.
+    void answers_data()
+    {
+        QTest::addColumn<int>("operation");   // 0 "*", 1 "+"
+        QTest::addColumn<int>("rows");        // bb
+        QTest::addColumn<int>("columns");     // aa
+        QTest::addColumn<int>("columns2");    // aa2
+        QTest::addColumn<QStringList>("typed");   // lines the user adds to the panel
+        QTest::addColumn<int>("emptyLinesAfter");
+        QTest::addColumn<int>("panelLines");   // -1: not checked here
+
+        QTest::newRow("product of 2 x 2 matrices: one empty line past the end")
+            << 0 << 2 << 2 << 2 << QStringList() << 1 << 6;
+        QTest::newRow("product 1 x 2 by 2 x 3") << 0 << 1 << 2 << 3 << QStringList() << 1 << -1;
+        QTest::newRow("sum of 2 x 2 matrices: four empty lines past the end")
+            << 1 << 2 << 2 << 2 << QStringList() << 4 << 3;
+        QTest::newRow("sum with no rows: one empty line") << 1 << 0 << 2 << 0 << QStringList()
+                                                          << 0 << 1;
+        QTest::newRow("lines the user added past the count are written")
+            << 1 << 1 << 1 << 1 << QStringList{"a", "b", "c"} << 0 << 5;
+    }
+
+    void answers()
+    {
+        QFETCH(int, operation);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(int, columns2);
+        QFETCH(QStringList, typed);
+        QFETCH(int, emptyLinesAfter);
+        QFETCH(int, panelLines);
+        matrixops::TForm1 &form = m_program->form1;
+        typeOver(field(form, QStringLiteral("aa")), QString::number(columns));
+        typeOver(field(form, QStringLiteral("bb")), QString::number(rows));
+        typeOver(field(form, QStringLiteral("aa2")), QString::number(columns2));
+        typeOver(field(form, QStringLiteral("bb2")), QString::number(columns));
+        fillGrid(form, QStringLiteral("z"), rows, columns);
+        fillGrid(form, QStringLiteral("q"), columns, columns2);
+        form.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(operation);
+        QTest::mouseClick(clientButton(form, "Button1"), Qt::LeftButton);
+
+        frame::AnswerPanel *panel = form.panel();
+        for (const QString &line : typed) {
+            QTest::keyClick(panel, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(panel, Qt::Key_Return);
+            testsupport::typeText(panel, line);
+        }
+        if (panelLines >= 0)
+            QCOMPARE(panel->lineCount(), panelLines);
+        QByteArray expected;
+        for (int i = 0; i < panel->lineCount(); ++i)
+            expected += panel->lineAt(i).toUtf8() + "\r\n";
+        QCOMPARE(panel->lineCount() + emptyLinesAfter,
+                 std::max(rows * columns2 + rows + 1, panel->lineCount()));
+        for (int i = 0; i <= emptyLinesAfter; ++i)
+            expected += "\r\n";
+        if (operation == 1 && rows == 2)
+            QVERIFY(expected.startsWith("\r\n"));   // the sum's empty first line
+
+        const testsupport::ModalRun run = save();
+        QCOMPARE(run.boxes.size(), 0);
+        QVERIFY(!run.stayedOpen);
+        QCOMPARE(readBytes(answerFile()), expected);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // Drive C is the home folder: point it at a temporary one before the application starts.
+    testsupport::TempHome home;
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(matrixops::applicationTitle());
+    frame::installFontSubstitutions();
+    TestMatrixopsSave test(home);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_save.moc"

@@ -1,0 +1,401 @@
+// The minors window, offscreen: typed sizes and cells, clicks on its buttons, the whole answer
+// text compared with the one expected.
+
+#include "mainwindow.h"
+
+#include "frame/core/errors.h"
+#include "frame/core/numbertext.h"
+#include "frame/widgets/answerpanel.h"
+#include "frame/widgets/cellgrid.h"
+#include "frame/widgets/fonts.h"
+#include "support/modal.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using minorlister::TForm1;
+
+namespace {
+
+// The user replaces a field's text: select all, then type; an empty text deletes it.
+void userTypes(QLineEdit *field, const QString &text)
+{
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(field, text);
+}
+
+QLineEdit *edit(TForm1 &form, const QString &name)
+{
+    auto *field = frame::findCell(form.client(), name);
+    if (!field)
+        qFatal("no edit box %s", qPrintable(name));
+    return field;
+}
+
+QPushButton *button(TForm1 &form, const char *name)
+{
+    auto *found = form.client()->findChild<QPushButton *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no button %s", name);
+    return found;
+}
+
+// Sizes first (bb, then aa), then the cells row by row: cells lists the rows, the texts of a row
+// separated by blanks.
+void typeMatrix(TForm1 &form, const QString &rows, const QString &columns,
+                const QStringList &cells = {})
+{
+    userTypes(edit(form, QStringLiteral("bb")), rows);
+    userTypes(edit(form, QStringLiteral("aa")), columns);
+    for (int r = 0; r < cells.size(); ++r) {
+        const QStringList texts = cells.at(r).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int c = 0; c < texts.size(); ++c) {
+            QLineEdit *cell = edit(form, frame::cellName(QStringLiteral("z"), r + 1, c + 1));
+            userTypes(cell, texts.at(c) == QLatin1String("_") ? QString() : texts.at(c));
+        }
+    }
+}
+
+// Clicks "Вычислить" and returns the messages of the error boxes it showed.
+QStringList compute(TForm1 &form)
+{
+    QStringList messages;
+    const auto boxes = testsupport::closeMessageBoxes(
+        [&] { QTest::mouseClick(button(form, "Button1"), Qt::LeftButton); });
+    for (const auto &box : boxes)
+        messages << box.text;
+    return messages;
+}
+
+// The names of the client area's controls that take the focus by Tab, in the keyboard order
+// starting from first.
+QStringList focusOrder(QWidget *area, QWidget *first)
+{
+    QStringList names;
+    QWidget *widget = first;
+    do {
+        if (widget->parentWidget() == area && (widget->focusPolicy() & Qt::TabFocus))
+            names << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != first && names.size() < 1000);
+    return names;
+}
+
+QString lines(std::initializer_list<const char *> list)
+{
+    QStringList all;
+    for (const char *line : list)
+        all << QString::fromUtf8(line);
+    return all.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestMinors : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUpListsTheHiddenOneByOne();
+    void listing_data();
+    void listing();
+    void roundingOfCellTexts_data();
+    void roundingOfCellTexts();
+    void errorsLeaveThePanelEmpty_data();
+    void errorsLeaveThePanelEmpty();
+    void valueTooLargeToRoundKeepsWhatWasWritten();
+    void eightByEightAgainstMinorsStruckOutHere();
+    void resetSetsEveryCellAndNothingElse();
+    void controlsStandInTheirPlaces();
+    void answerLineCountReadsTheSizes();
+
+private:
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestMinors::initTestCase()
+{
+    frame::installFontSubstitutions();
+    QApplication::setApplicationDisplayName(QStringLiteral("Опеределитель"));
+    frame::setDecimalMark(QLatin1Char(','));
+}
+
+void TestMinors::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestMinors::cleanup()
+{
+    m_form.reset();
+}
+
+void TestMinors::startUpListsTheHiddenOneByOne()
+{
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c)
+            QVERIFY(edit(*m_form, frame::cellName(QStringLiteral("z"), r, c))->isHidden());
+    }
+    QCOMPARE(compute(*m_form), QStringList());
+    QCOMPARE(m_form->panel()->text(), QStringLiteral("1"));
+}
+
+void TestMinors::listing_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("two rows, three columns")
+        << "2" << "3" << QStringList{"1 2,5 3", "4 5 6"}
+        << lines({"1", "5 | 6 | ", "", "2  ", "4 | 6 | ", "", "3  ", "4 | 5 | ", "", "4  ",
+                  "2,5 | 3 | ", "", "5  ", "1 | 3 | ", "", "6  ", "1 | 2,5 | "});
+    QTest::newRow("two by two")
+        << "2" << "2" << QStringList{"1 2", "3 4"}
+        << lines({"1", "4 | ", "", "2  ", "3 | ", "", "3  ", "2 | ", "", "4  ", "1 | "});
+    QTest::newRow("one column gives empty rows")
+        << "2" << "1" << QStringList{"7", "8"} << lines({"1", "", "", "2  ", ""});
+    QTest::newRow("three by three")
+        << "3" << "3" << QStringList{"1 2 3", "4 5 6", "7 8 9"}
+        << lines({"1", "5 | 6 | ", "8 | 9 | ",
+                  "", "2  ", "4 | 6 | ", "7 | 9 | ",
+                  "", "3  ", "4 | 5 | ", "7 | 8 | ",
+                  "", "4  ", "2 | 3 | ", "8 | 9 | ",
+                  "", "5  ", "1 | 3 | ", "7 | 9 | ",
+                  "", "6  ", "1 | 2 | ", "7 | 8 | ",
+                  "", "7  ", "2 | 3 | ", "5 | 6 | ",
+                  "", "8  ", "1 | 3 | ", "4 | 6 | ",
+                  "", "9  ", "1 | 2 | ", "4 | 5 | "});
+    QTest::newRow("a single row") << "1" << "5" << QStringList{"1 2 3 4 5"} << "1";
+    QTest::newRow("no columns") << "4" << "0" << QStringList{} << "1";
+    QTest::newRow("no rows") << "0" << "3" << QStringList{} << "1";
+    // With no rows the columns are never converted.
+    QTest::newRow("no rows, a letter for the columns") << "0" << "x" << QStringList{} << "1";
+}
+
+void TestMinors::listing()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, columns);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, expected);
+
+    typeMatrix(*m_form, rows, columns, cells);
+    QCOMPARE(compute(*m_form), QStringList());
+    QCOMPARE(m_form->panel()->text(), expected);
+}
+
+void TestMinors::roundingOfCellTexts_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("listed");
+
+    QTest::newRow("one decimal") << "2,5" << "2,5";
+    QTest::newRow("four decimals round down") << ",3333" << "0,333";
+    QTest::newRow("negative thousandths") << "-,004" << "-0,004";
+    QTest::newRow("below half a thousandth") << "1e-5" << "0";
+    QTest::newRow("exact tie to even") << ",0625" << "0,062";
+    QTest::newRow("double just above the tie") << ",0025" << "0,003";
+    QTest::newRow("large value in exponent form") << "1e15" << "1E15";
+    QTest::newRow("five digits") << "99999" << "99999";
+}
+
+void TestMinors::roundingOfCellTexts()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, listed);
+
+    // In a 2 x 2 matrix the first minor is z22 alone.
+    typeMatrix(*m_form, QStringLiteral("2"), QStringLiteral("2"), {QStringLiteral("0 0"), "0 " + cell});
+    QCOMPARE(compute(*m_form), QStringList());
+    QCOMPARE(m_form->panel()->lineAt(1), listed + QStringLiteral(" | "));
+}
+
+void TestMinors::errorsLeaveThePanelEmpty_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("letter for the rows")
+        << "b" << "2" << QStringList{} << "'b' is not a valid integer value.";
+    QTest::newRow("letter for the columns")
+        << "2" << "a" << QStringList{} << "'a' is not a valid integer value.";
+    QTest::newRow("empty cell") << "2" << "2" << QStringList{"1 2", "_ 4"}
+                                << "'' is not a valid floating point value.";
+    QTest::newRow("first bad cell row by row")
+        << "2" << "3" << QStringList{"1 2 x", "y 5 6"}
+        << "'x' is not a valid floating point value.";
+    // The check reaches the last cell before anything is written.
+    QTest::newRow("bad last cell") << "2" << "2" << QStringList{"1 2", "3 abc"}
+                                   << "'abc' is not a valid floating point value.";
+    QTest::newRow("beyond the range of a double")
+        << "2" << "2" << QStringList{"1 2", "1e400"} << "Floating point overflow.";
+}
+
+void TestMinors::errorsLeaveThePanelEmpty()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, columns);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, message);
+
+    // An earlier answer is cleared first.
+    QCOMPARE(compute(*m_form), QStringList());
+    QCOMPARE(m_form->panel()->text(), QStringLiteral("1"));
+
+    typeMatrix(*m_form, rows, columns, cells);
+    const auto boxes = testsupport::closeMessageBoxes(
+        [&] { QTest::mouseClick(button(*m_form, "Button1"), Qt::LeftButton); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).text, message);
+    QCOMPARE(boxes.at(0).title, QStringLiteral("Опеределитель"));
+    QCOMPARE(boxes.at(0).icon, QMessageBox::Critical);
+    QCOMPARE(m_form->panel()->text(), QString());
+}
+
+void TestMinors::valueTooLargeToRoundKeepsWhatWasWritten()
+{
+    // A cell outside the size is never read, whatever it holds.
+    typeMatrix(*m_form, QStringLiteral("3"), QStringLiteral("4"),
+               {QStringLiteral("0 0 0 abc"), QStringLiteral("0 0 0 0"), QStringLiteral("bad")});
+    typeMatrix(*m_form, QStringLiteral("2"), QStringLiteral("3"),
+               {QStringLiteral("1 2 1e16"), QStringLiteral("4 5 6")});
+    QCOMPARE(compute(*m_form), QStringList{QStringLiteral("Invalid floating point operation.")});
+    // The fourth minor's row is 2 and 1e16: its first value is kept.
+    QCOMPARE(m_form->panel()->text(),
+             lines({"1", "5 | 6 | ", "", "2  ", "4 | 6 | ", "", "3  ", "4 | 5 | ", "", "4  ",
+                    "2 | "}));
+}
+
+void TestMinors::eightByEightAgainstMinorsStruckOutHere()
+{
+    // Cell r c holds "r,c" followed by r, negative in odd rows, so every value is exact to the
+    // thousandth and is listed as it was typed.
+    QString text[9][9];
+    QStringList cells;
+    for (int r = 1; r <= 8; ++r) {
+        QStringList row;
+        for (int c = 1; c <= 8; ++c) {
+            text[r][c] = QStringLiteral("%1%2,%3%4")
+                             .arg(r % 2 ? QStringLiteral("-") : QString())
+                             .arg(r)
+                             .arg(c)
+                             .arg(r);
+            row << text[r][c];
+        }
+        cells << row.join(QLatin1Char(' '));
+    }
+    typeMatrix(*m_form, QStringLiteral("8"), QStringLiteral("8"), cells);
+
+    QStringList expected{QStringLiteral("1")};
+    for (int minor = 1; minor <= 64; ++minor) {
+        const int struckRow = (minor - 1) / 8 + 1;
+        const int struckColumn = (minor - 1) % 8 + 1;
+        if (minor > 1)
+            expected << QString() << QString::number(minor) + QStringLiteral("  ");
+        for (int r = 1; r <= 8; ++r) {
+            if (r == struckRow)
+                continue;
+            QString line;
+            for (int c = 1; c <= 8; ++c) {
+                if (c != struckColumn)
+                    line += text[r][c] + QStringLiteral(" | ");
+            }
+            expected << line;
+        }
+    }
+    QCOMPARE(expected.size(), 575);
+
+    QCOMPARE(compute(*m_form), QStringList());
+    QCOMPARE(m_form->panel()->text(), expected.join(QLatin1Char('\n')));
+    QCOMPARE(m_form->panel()->lineCount(), 575);
+}
+
+void TestMinors::resetSetsEveryCellAndNothingElse()
+{
+    // z44 keeps a text while hidden.
+    typeMatrix(*m_form, QStringLiteral("4"), QStringLiteral("4"),
+               {QStringLiteral("1 2 3 4"), QStringLiteral("5 6 7 8"), QStringLiteral("9 1 2 3"),
+                QStringLiteral("4 5 6 7")});
+    typeMatrix(*m_form, QStringLiteral("3"), QStringLiteral("3"));
+    QCOMPARE(compute(*m_form), QStringList());
+    const QString answer = m_form->panel()->text();
+    QVERIFY(answer.size() > 1);
+
+    QTest::mouseClick(button(*m_form, "Button4"), Qt::LeftButton);
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c) {
+            QLineEdit *cell = edit(*m_form, frame::cellName(QStringLiteral("z"), r, c));
+            QCOMPARE(cell->text(), QStringLiteral("0"));
+            QCOMPARE(cell->isHidden(), r > 3 || c > 3);
+        }
+    }
+    QCOMPARE(m_form->panel()->text(), answer);
+    QCOMPARE(edit(*m_form, QStringLiteral("aa"))->text(), QStringLiteral("3"));
+    QCOMPARE(edit(*m_form, QStringLiteral("bb"))->text(), QStringLiteral("3"));
+
+    typeMatrix(*m_form, QStringLiteral("4"), QStringLiteral("4"));
+    QCOMPARE(edit(*m_form, QStringLiteral("z44"))->text(), QStringLiteral("0"));
+}
+
+void TestMinors::controlsStandInTheirPlaces()
+{
+    QWidget *area = m_form->client();
+    const struct
+    {
+        const char *name;
+        QRect geometry;
+    } places[] = {
+        {"aa", {43, 16, 49, 23}},       {"bb", {195, 16, 49, 23}},
+        {"Memo1", {8, 64, 305, 337}},   {"Button4", {392, 8, 137, 25}},
+        {"BitBtn1", {271, 376, 20, 20}}, {"Button1", {16, 421, 825, 22}},
+        {"z11", {384, 64, 50, 23}},     {"z88", {776, 288, 50, 23}},
+        {"Label26", {362, 288, 11, 23}}, {"Label28", {798, 40, 11, 23}},
+    };
+    for (const auto &place : places) {
+        auto *widget = area->findChild<QWidget *>(QString::fromLatin1(place.name),
+                                                  Qt::FindDirectChildrenOnly);
+        QVERIFY2(widget, place.name);
+        QCOMPARE(widget->geometry(), place.geometry);
+    }
+    // The save button is drawn above the panel it lies on.
+    const QObjectList children = area->children();
+    QVERIFY(children.indexOf(button(*m_form, "BitBtn1")) > children.indexOf(m_form->panel()));
+
+    // Keyboard order: panel, reset, save, the cells row by row, compute, aa, bb.
+    typeMatrix(*m_form, QStringLiteral("8"), QStringLiteral("8"));
+    QStringList expected{"Memo1", "Button4", "BitBtn1"};
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c)
+            expected << frame::cellName(QStringLiteral("z"), r, c);
+    }
+    expected << "Button1" << "aa" << "bb";
+    QCOMPARE(focusOrder(area, m_form->panel()), expected);
+}
+
+void TestMinors::answerLineCountReadsTheSizes()
+{
+    typeMatrix(*m_form, QStringLiteral("3"), QStringLiteral("2"));
+    QCOMPARE(m_form->answerLineCount(), 2 * 3 * 3);
+    userTypes(edit(*m_form, QStringLiteral("aa")), QStringLiteral("q"));
+    QVERIFY_THROWS_EXCEPTION(frame::EConvertError, m_form->answerLineCount());
+}
+
+QTEST_MAIN(TestMinors)
+#include "tst_minors.moc"

@@ -1,0 +1,249 @@
+#include "program.h"
+
+#include "frame/widgets/cellgrid.h"
+#include "frame/widgets/fonts.h"
+#include "support/savedialogs.h"
+#include "support/savefiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+using testsupport::buttonOf;
+using testsupport::editOf;
+using testsupport::readBytes;
+using testsupport::typeOver;
+using testsupport::writeBytes;
+
+namespace {
+
+QPushButton *clientButton(triangulator::TForm1 &form, const char *name)
+{
+    return form.client()->findChild<QPushButton *>(QString::fromLatin1(name),
+                                                   Qt::FindDirectChildrenOnly);
+}
+
+QLineEdit *field(triangulator::TForm1 &form, const QString &name)
+{
+    return frame::findCell(form.client(), name);
+}
+
+void pressOk(QDialog *dialog)
+{
+    QTest::mouseClick(buttonOf(dialog, "Button1"), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestSaveMatrix : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestSaveMatrix(const testsupport::TempHome &home) : m_home(home) {}
+
+private:
+    const testsupport::TempHome &m_home;
+    std::unique_ptr<triangulator::Program> m_program;
+
+    QString matrixFile() const { return m_home.file(QStringLiteral("2.txt")); }
+    triangulator::TForm1 &form() { return m_program->form1; }
+
+    testsupport::ModalRun save(const std::function<void(QDialog *)> &steps = pressOk)
+    {
+        return testsupport::runModal(clientButton(form(), "BitBtn3"), &m_program->form5, steps);
+    }
+
+    void saveSucceeds()
+    {
+        const testsupport::ModalRun run = save();
+        QCOMPARE(run.boxes.size(), 0);
+        QVERIFY(!run.stayedOpen);
+    }
+
+    void setSize(int columns, int rows)
+    {
+        typeOver(field(form(), QStringLiteral("aa")), QString::number(columns));
+        typeOver(field(form(), QStringLiteral("bb")), QString::number(rows));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QCOMPARE(QDir::homePath(), m_home.path());
+    }
+
+    void init()
+    {
+        m_home.clear();
+        m_program = std::make_unique<triangulator::Program>();
+        form().show();
+    }
+
+    void cleanup() { m_program.reset(); }
+
+    void layout()
+    {
+        triangulator::TForm5 &d = m_program->form5;
+        QCOMPARE(d.objectName(), QStringLiteral("Form5"));
+        QCOMPARE(d.windowTitle(), QStringLiteral("Сохранить матрицу"));
+        QCOMPARE(d.pos(), QPoint(332, 263));
+        QCOMPARE(d.size(), QSize(266, 100));   // 274 x 127 less the frame
+        QCOMPARE(d.font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(d.font().pixelSize(), 11);
+        auto *prompt = d.findChild<QLabel *>(QStringLiteral("Label2"));
+        QVERIFY(prompt);
+        QCOMPARE(prompt->text(), QStringLiteral("Укажите путь для сохранения"));
+        QCOMPARE(prompt->geometry(), QRect(16, 6, 241, 21));
+        QCOMPARE(prompt->font().pixelSize(), 19);
+        auto *colon = d.findChild<QLabel *>(QStringLiteral("Label1"));
+        QVERIFY(colon);
+        QCOMPARE(colon->text(), QStringLiteral(":\\"));
+        QCOMPARE(colon->geometry(), QRect(32, 32, 10, 24));
+        QLineEdit *drive = editOf(&d, "Edit1");
+        QLineEdit *name = editOf(&d, "Edit2");
+        QCOMPARE(drive->text(), QStringLiteral("C"));
+        QCOMPARE(drive->geometry(), QRect(16, 35, 17, 21));
+        QCOMPARE(name->text(), QStringLiteral("2.txt"));
+        QCOMPARE(name->geometry(), QRect(43, 35, 206, 21));
+        QPushButton *ok = buttonOf(&d, "Button1");
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QCOMPARE(ok->geometry(), QRect(94, 64, 75, 25));
+        QCOMPARE(ok->font().pixelSize(), 11);
+        QVERIFY(!ok->autoDefault() && !ok->isDefault());
+        QList<QWidget *> chain{drive};
+        for (QWidget *w = drive->nextInFocusChain(); w != drive; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && d.isAncestorOf(w))
+                chain << w;
+        }
+        QCOMPARE(chain, (QList<QWidget *>{drive, name, ok}));
+    }
+
+    // At start the sizes read 1 and no cell is shown; z11 lies inside the size all the same.
+    void initialFieldsSaveTheHiddenCell()
+    {
+        QVERIFY(!field(form(), QStringLiteral("z11"))->isVisible());
+        saveSucceeds();
+        QCOMPARE(m_home.entries(), QStringList{"2.txt"});
+        QCOMPARE(readBytes(matrixFile()), QByteArray("\r\n0 | \r\n"));
+    }
+
+    // Cell texts character for character: letters, a value transferred with all its digits;
+    // cells beyond the size are left out.
+    void matrixSavedTwice()
+    {
+        setSize(3, 2);
+        typeOver(field(form(), QStringLiteral("z11")), QStringLiteral("1,5"));
+        typeOver(field(form(), QStringLiteral("z12")), QStringLiteral("abc"));
+        field(form(), QStringLiteral("z13"))->setText(QStringLiteral("-0,333333333333333"));
+        typeOver(field(form(), QStringLiteral("z21")), QStringLiteral(" 7 "));
+        typeOver(field(form(), QStringLiteral("z14")), QStringLiteral("9"));
+        typeOver(field(form(), QStringLiteral("z31")), QStringLiteral("9"));
+        const QByteArray block("\r\n1,5 | abc | -0,333333333333333 | \r\n 7  | 0 | 0 | \r\n");
+        saveSucceeds();
+        QCOMPARE(readBytes(matrixFile()), block);
+        saveSucceeds();
+        QCOMPARE(readBytes(matrixFile()), block + block);
+    }
+
+    void noRowsGivesOneLineBreak()
+    {
+        setSize(3, 0);
+        QVERIFY(writeBytes(matrixFile(), "old"));
+        saveSucceeds();
+        QCOMPARE(readBytes(matrixFile()), QByteArray("old\r\n"));
+    }
+
+    void noColumnsGivesEmptyRowLines()
+    {
+        setSize(0, 2);
+        saveSucceeds();
+        QCOMPARE(readBytes(matrixFile()), QByteArray("\r\n\r\n\r\n"));
+    }
+
+    // The row's line break has reached the file when the column count fails to convert.
+    void letterInColumnsStopsTheSave()
+    {
+        setSize(2, 2);
+        typeOver(field(form(), QStringLiteral("aa")), QStringLiteral("k"));
+        const testsupport::ModalRun run = save();
+        QCOMPARE(run.boxes.size(), 1);
+        QCOMPARE(run.boxes[0].text, QStringLiteral("'k' is not a valid integer value."));
+        QVERIFY(run.stayedOpen);
+        QCOMPARE(readBytes(matrixFile()), QByteArray("\r\n"));
+    }
+
+    void fileErrors_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing folder") << "" << "nodir\\2.txt" << "Invalid filename.";
+        QTest::newRow("read-only file") << "readonly" << "2.txt" << "File access denied.";
+        QTest::newRow("full disk") << "full" << "2.txt" << "I/O error 28.";
+    }
+
+    void fileErrors()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        std::unique_ptr<testsupport::ReadOnlyFile> readOnly;
+        if (setup == QLatin1String("readonly")) {
+            QVERIFY(writeBytes(matrixFile(), "keep"));
+            readOnly = std::make_unique<testsupport::ReadOnlyFile>(matrixFile());
+            if (!readOnly->active())
+                QSKIP(qPrintable(readOnly->reason()));
+        } else if (setup == QLatin1String("full")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), matrixFile()));
+        }
+        const QStringList before = m_home.entries();
+        QString nameSeen;
+        const testsupport::ModalRun run = save([&](QDialog *dialog) {
+            testsupport::retype(editOf(dialog, "Edit2"), name);
+            pressOk(dialog);
+            nameSeen = editOf(dialog, "Edit2")->text();
+        });
+        QCOMPARE(run.boxes.size(), 1);
+        QCOMPARE(run.boxes[0].text, message);
+        QVERIFY(run.stayedOpen);
+        QCOMPARE(nameSeen, name);
+        QCOMPARE(m_home.entries(), before);
+        if (readOnly)
+            QCOMPARE(readBytes(matrixFile()), QByteArray("keep"));
+    }
+
+    void fieldsKeptBetweenShowingsAndFrameCloseWritesNothing()
+    {
+        testsupport::ModalRun run = save([](QDialog *dialog) {
+            testsupport::retype(editOf(dialog, "Edit2"), QStringLiteral("m.txt"));
+            dialog->close();
+        });
+        QCOMPARE(run.boxes.size(), 0);
+        QCOMPARE(m_home.entries(), QStringList());
+        QString nameSeen;
+        run = save([&](QDialog *dialog) {
+            nameSeen = editOf(dialog, "Edit2")->text();
+            pressOk(dialog);
+        });
+        QCOMPARE(nameSeen, QStringLiteral("m.txt"));
+        QCOMPARE(m_home.entries(), QStringList{"m.txt"});
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // Drive C is the home folder: point it at a temporary one before the application starts.
+    testsupport::TempHome home;
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(triangulator::applicationTitle());
+    frame::installFontSubstitutions();
+    TestSaveMatrix test(home);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_savematrix.moc"
