@@ -93,8 +93,8 @@ int main(int argc, char **argv)
             for (int minor = 0; minor < 64; ++minor) {
                 for (int value = 0; value < 49; ++value) {
                     const double v = cellValues[std::size_t(minor + value) % cellValues.size()];
-                    total += (frame::formatReal(frame::roundThousandths(v)) +
-                              QStringLiteral(" | ")).size();
+                    total += (frame::formatReal(frame::roundThousandths(v)) + QStringLiteral(" | "))
+                                 .size();
                 }
             }
             if (total == 0)
@@ -104,8 +104,9 @@ int main(int argc, char **argv)
 
     const double clickMs = median(click);
     const double onceMs = median(setOnce);
-    std::printf("minors listing of an 8 x 8 matrix: %d lines, %lld characters; median of %d rounds\n",
-                lines, static_cast<long long>(finalText.size()), rounds);
+    std::printf(
+        "minors listing of an 8 x 8 matrix: %d lines, %lld characters; median of %d rounds\n",
+        lines, static_cast<long long>(finalText.size()), rounds);
     std::printf("  click of \"Вычислить\"                %8.3f ms\n", clickMs);
     std::printf("  one setPlainText of the final text  %8.3f ms\n", onceMs);
     std::printf("  ratio %.2f (goal <= 2)\n", clickMs / onceMs);

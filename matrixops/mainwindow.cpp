@@ -51,52 +51,55 @@ TForm1::TForm1(QWidget *parent)
     std::vector<std::pair<int, QWidget *>> order;
 
     // The first matrix, left.
-    frame::makeLabel(area, QStringLiteral("Label3"), QStringLiteral("Столбцы"), {42, 0, 44, 13});
-    frame::makeLabel(area, QStringLiteral("Label4"), QStringLiteral("Строки"), {165, 0, 36, 13});
-    frame::makeLabel(area, QStringLiteral("Label1"), QStringLiteral("a="), {11, 13, 27, 29},
+    frame::makeLabel(area, QStringLiteral("Label3"), QStringLiteral("Столбцы"), { 42, 0, 44, 13 });
+    frame::makeLabel(area, QStringLiteral("Label4"), QStringLiteral("Строки"), { 165, 0, 36, 13 });
+    frame::makeLabel(area, QStringLiteral("Label1"), QStringLiteral("a="), { 11, 13, 27, 29 },
                      sizeCaptionFont);
-    frame::makeLabel(area, QStringLiteral("Label2"), QStringLiteral("b="), {130, 13, 28, 29},
+    frame::makeLabel(area, QStringLiteral("Label2"), QStringLiteral("b="), { 130, 13, 28, 29 },
                      sizeCaptionFont);
-    m_aa = frame::makeEdit(area, QStringLiteral("aa"), QStringLiteral("1"), {40, 16, 49, 21}, 1);
-    m_bb = frame::makeEdit(area, QStringLiteral("bb"), QStringLiteral("1"), {160, 16, 49, 21}, 1);
+    m_aa = frame::makeEdit(area, QStringLiteral("aa"), QStringLiteral("1"), { 40, 16, 49, 21 }, 1);
+    m_bb = frame::makeEdit(area, QStringLiteral("bb"), QStringLiteral("1"), { 160, 16, 49, 21 }, 1);
     // Row 1's number label was added after those of rows 2 to 6, hence Label17.
-    static const int firstRowLabels[capacity] = {17, 6, 7, 8, 9, 10};
+    static const int firstRowLabels[capacity] = { 17, 6, 7, 8, 9, 10 };
     for (int i = 1; i <= capacity; ++i) {
         frame::makeLabel(area, QStringLiteral("Label%1").arg(10 + i), QString::number(i),
-                         {62 + 56 * (i - 1), 48, 11, 23}, timesFont(21));
+                         { 62 + 56 * (i - 1), 48, 11, 23 }, timesFont(21));
         frame::makeLabel(area, QStringLiteral("Label%1").arg(firstRowLabels[i - 1]),
-                         QString::number(i), {18, 72 + 32 * (i - 1), 11, 23}, timesFont(21));
+                         QString::number(i), { 18, 72 + 32 * (i - 1), 11, 23 }, timesFont(21));
     }
-    const QVector<QLineEdit *> firstCells =
-        frame::createCells(area, QStringLiteral("z"), capacity, [](int r, int c) {
-            return QRect(40 + 56 * (c - 1), 72 + 32 * (r - 1), 50, 21);
-        });
+    const QVector<QLineEdit *> firstCells
+        = frame::createCells(area, QStringLiteral("z"), capacity, [](int r, int c) {
+              return QRect(40 + 56 * (c - 1), 72 + 32 * (r - 1), 50, 21);
+          });
 
     // The second matrix, right: 440 pixels further, its row numbers right of the grid.
-    frame::makeLabel(area, QStringLiteral("Label31"), QStringLiteral("Столбцы"), {658, 0, 44, 13});
-    frame::makeLabel(area, QStringLiteral("Label32"), QStringLiteral("Строки"), {781, 0, 36, 13});
-    frame::makeLabel(area, QStringLiteral("Label5"), QStringLiteral("a="), {627, 13, 27, 29},
+    frame::makeLabel(area, QStringLiteral("Label31"), QStringLiteral("Столбцы"),
+                     { 658, 0, 44, 13 });
+    frame::makeLabel(area, QStringLiteral("Label32"), QStringLiteral("Строки"), { 781, 0, 36, 13 });
+    frame::makeLabel(area, QStringLiteral("Label5"), QStringLiteral("a="), { 627, 13, 27, 29 },
                      sizeCaptionFont);
-    frame::makeLabel(area, QStringLiteral("lqbel3"), QStringLiteral("b="), {746, 13, 28, 29},
+    frame::makeLabel(area, QStringLiteral("lqbel3"), QStringLiteral("b="), { 746, 13, 28, 29 },
                      sizeCaptionFont);
-    m_aa2 = frame::makeEdit(area, QStringLiteral("aa2"), QStringLiteral("1"), {656, 16, 49, 21}, 1);
-    m_bb2 = frame::makeEdit(area, QStringLiteral("bb2"), QStringLiteral("1"), {776, 16, 49, 21}, 1);
+    m_aa2
+        = frame::makeEdit(area, QStringLiteral("aa2"), QStringLiteral("1"), { 656, 16, 49, 21 }, 1);
+    m_bb2
+        = frame::makeEdit(area, QStringLiteral("bb2"), QStringLiteral("1"), { 776, 16, 49, 21 }, 1);
     for (int i = 1; i <= capacity; ++i) {
         frame::makeLabel(area, QStringLiteral("Label%1").arg(23 + i), QString::number(i),
-                         {502 + 56 * (i - 1), 48, 11, 23}, timesFont(21));
+                         { 502 + 56 * (i - 1), 48, 11, 23 }, timesFont(21));
         frame::makeLabel(area, QStringLiteral("Label%1").arg(17 + i), QString::number(i),
-                         {818, 72 + 32 * (i - 1), 11, 23}, timesFont(21));
+                         { 818, 72 + 32 * (i - 1), 11, 23 }, timesFont(21));
     }
-    const QVector<QLineEdit *> secondCells =
-        frame::createCells(area, QStringLiteral("q"), capacity, [](int r, int c) {
-            return QRect(480 + 56 * (c - 1), 72 + 32 * (r - 1), 50, 21);
-        });
+    const QVector<QLineEdit *> secondCells
+        = frame::createCells(area, QStringLiteral("q"), capacity, [](int r, int c) {
+              return QRect(480 + 56 * (c - 1), 72 + 32 * (r - 1), 50, 21);
+          });
 
     // The middle column.
     auto *button4 = frame::makeButton(area, QStringLiteral("Button4"), QStringLiteral("Сброс"),
-                                      {384, 8, 75, 25}, timesFont(19));
+                                      { 384, 8, 75, 25 }, timesFont(19));
     auto *button3 = frame::makeButton(area, QStringLiteral("Button3"), QStringLiteral("="),
-                                      {382, 40, 75, 25}, timesFont(64));
+                                      { 382, 40, 75, 25 }, timesFont(64));
     m_operation = new QComboBox(area);
     m_operation->setObjectName(QStringLiteral("ComboBox1"));
     m_operation->setEditable(true);
@@ -105,10 +108,10 @@ TForm1::TForm1(QWidget *parent)
     m_operation->setInsertPolicy(QComboBox::NoInsert);
     m_operation->setFont(timesFont(48));
     QPalette blue = m_operation->palette();
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+    for (QPalette::ColorRole role : { QPalette::Text, QPalette::ButtonText, QPalette::WindowText })
         blue.setColor(role, Qt::blue);
     m_operation->setPalette(blue);
-    m_operation->addItems({QStringLiteral("*"), QStringLiteral("+"), QStringLiteral("-")});
+    m_operation->addItems({ QStringLiteral("*"), QStringLiteral("+"), QStringLiteral("-") });
     for (int i = 0; i < m_operation->count(); ++i)
         m_operation->setItemData(i, QSize(0, 55), Qt::SizeHintRole);
     m_operation->setCurrentIndex(0);
@@ -122,18 +125,27 @@ TForm1::TForm1(QWidget *parent)
     m_panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The save button lies inside the panel's upper right corner and is drawn above it.
-    auto *bitBtn1 = frame::makeButton(area, QStringLiteral("BitBtn1"), QString(), {776, 280, 20, 20});
+    auto *bitBtn1
+        = frame::makeButton(area, QStringLiteral("BitBtn1"), QString(), { 776, 280, 20, 20 });
     bitBtn1->setIcon(frame::saveIcon());
     bitBtn1->setIconSize(QSize(14, 14));
     bitBtn1->raise();
     auto *button1 = frame::makeButton(area, QStringLiteral("Button1"), QStringLiteral("Вычислить"),
-                                      {32, 648, 777, 33}, timesFont(29));
+                                      { 32, 648, 777, 33 }, timesFont(29));
 
-    order.insert(order.end(), {{0, m_panel}, {1, button4}, {3, button1}, {4, bitBtn1},
-                               {5, m_operation}, {78, m_aa}, {79, m_bb}, {80, m_aa2},
-                               {81, m_bb2}, {82, button3}});
+    order.insert(order.end(),
+                 { { 0, m_panel },
+                   { 1, button4 },
+                   { 3, button1 },
+                   { 4, bitBtn1 },
+                   { 5, m_operation },
+                   { 78, m_aa },
+                   { 79, m_bb },
+                   { 80, m_aa2 },
+                   { 81, m_bb2 },
+                   { 82, button3 } });
     for (int i = 0; i < firstCells.size(); ++i)
-        order.emplace_back(6 + i, firstCells.at(i));   // row-major: 6 + 6 (r - 1) + (c - 1)
+        order.emplace_back(6 + i, firstCells.at(i)); // row-major: 6 + 6 (r - 1) + (c - 1)
     for (int i = 0; i < secondCells.size(); ++i)
         order.emplace_back(42 + i, secondCells.at(i));
     frame::applyTabOrder(order);
@@ -171,7 +183,7 @@ void TForm1::Button1Click()
 {
     m_panel->clear();
     m_values.productValues.fill(0.0);
-    for (auto *matrix : {&m_values.firstValues, &m_values.secondValues}) {
+    for (auto *matrix : { &m_values.firstValues, &m_values.secondValues }) {
         for (auto &column : *matrix)
             column.fill(0.0);
     }
@@ -179,7 +191,7 @@ void TForm1::Button1Click()
     {
         frame::CellGrid *grid;
         Values::Matrix *values;
-    } matrices[] = {{m_first, &m_values.firstValues}, {m_second, &m_values.secondValues}};
+    } matrices[] = { { m_first, &m_values.firstValues }, { m_second, &m_values.secondValues } };
     for (const auto &matrix : matrices) {
         const int rows = sizeOf(matrix.grid->rowsField());
         for (int r = 1; r <= rows; ++r) {
@@ -268,7 +280,7 @@ void TForm1::Button3Click()
 void TForm1::Button4Click()
 {
     const QString zero = QStringLiteral("0");
-    for (frame::CellGrid *grid : {m_first, m_second}) {
+    for (frame::CellGrid *grid : { m_first, m_second }) {
         for (int r = 1; r <= capacity; ++r) {
             for (int c = 1; c <= capacity; ++c)
                 grid->cell(r, c)->setText(zero);

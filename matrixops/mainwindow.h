@@ -11,7 +11,7 @@ class QPushButton;
 namespace frame {
 class AnswerPanel;
 class CellGrid;
-}
+} // namespace frame
 
 namespace matrixops {
 

@@ -19,8 +19,8 @@ void buildProduct(Values &values, int bb, int aa, int aa2)
                 const double a = values.firstValues[j][i];
                 const double b = values.secondValues[m][j];
                 working += frame::formatReal(a) + times + frame::formatReal(b);
-                values.productValues[k] =
-                    frame::storeDouble(frame::add(frame::mul(a, b), values.productValues[k]));
+                values.productValues[k]
+                    = frame::storeDouble(frame::add(frame::mul(a, b), values.productValues[k]));
                 if (j < aa)
                     working += plus;
                 else

@@ -15,9 +15,9 @@ struct Values
 {
     using Matrix = std::array<std::array<double, capacity + 1>, capacity + 1>;
 
-    Matrix firstValues{};       // cell z r c
-    Matrix secondValues{};      // cell q r c
-    Matrix entrywiseValues{};   // the sum or difference of row r, column c
+    Matrix firstValues{}; // cell z r c
+    Matrix secondValues{}; // cell q r c
+    Matrix entrywiseValues{}; // the sum or difference of row r, column c
     // The product's entries in output order: (i - 1) * aa2 + m is result row i, column m.
     std::array<double, capacity * capacity + 1> productValues{};
     std::array<QString, capacity * capacity + 1> workingLines;

@@ -67,14 +67,14 @@ TForm1::TForm1(QWidget *parent)
     area->setFont(frame::pixelFont(QStringLiteral("Microsoft Sans Serif"), 12));
     const QFont sizeCaptionFont = frame::pixelFont(QStringLiteral("MS Sans Serif"), 24);
 
-    frame::makeLabel(area, QStringLiteral("Label3"), QStringLiteral("Столбцы"), {40, 0, 52, 15});
-    frame::makeLabel(area, QStringLiteral("Label1"), QStringLiteral("a="), {11, 13, 27, 29},
+    frame::makeLabel(area, QStringLiteral("Label3"), QStringLiteral("Столбцы"), { 40, 0, 52, 15 });
+    frame::makeLabel(area, QStringLiteral("Label1"), QStringLiteral("a="), { 11, 13, 27, 29 },
                      sizeCaptionFont);
-    m_aa = frame::makeEdit(area, QStringLiteral("aa"), QStringLiteral("1"), {43, 16, 49, 23}, 1);
-    frame::makeLabel(area, QStringLiteral("Label4"), QStringLiteral("Строки"), {198, 0, 42, 15});
-    frame::makeLabel(area, QStringLiteral("Label2"), QStringLiteral("b="), {162, 13, 28, 29},
+    m_aa = frame::makeEdit(area, QStringLiteral("aa"), QStringLiteral("1"), { 43, 16, 49, 23 }, 1);
+    frame::makeLabel(area, QStringLiteral("Label4"), QStringLiteral("Строки"), { 198, 0, 42, 15 });
+    frame::makeLabel(area, QStringLiteral("Label2"), QStringLiteral("b="), { 162, 13, 28, 29 },
                      sizeCaptionFont);
-    m_bb = frame::makeEdit(area, QStringLiteral("bb"), QStringLiteral("1"), {195, 16, 49, 23}, 1);
+    m_bb = frame::makeEdit(area, QStringLiteral("bb"), QStringLiteral("1"), { 195, 16, 49, 23 }, 1);
 
     m_panel->setObjectName(QStringLiteral("Memo1"));
     m_panel->setGeometry(8, 64, 305, 337);
@@ -84,35 +84,36 @@ TForm1::TForm1(QWidget *parent)
     m_panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_button4 = frame::makeButton(area, QStringLiteral("Button4"), QStringLiteral("Сбросить всё"),
-                                  {392, 8, 137, 25}, timesFont(19));
+                                  { 392, 8, 137, 25 }, timesFont(19));
     // The save button lies over the lower right part of the panel and is drawn above it.
-    m_bitBtn1 = frame::makeButton(area, QStringLiteral("BitBtn1"), QString(), {271, 376, 20, 20});
+    m_bitBtn1 = frame::makeButton(area, QStringLiteral("BitBtn1"), QString(), { 271, 376, 20, 20 });
     m_bitBtn1->setIcon(frame::saveIcon());
     m_bitBtn1->setIconSize(QSize(14, 14));
     m_bitBtn1->raise();
     m_button1 = frame::makeButton(area, QStringLiteral("Button1"), QStringLiteral("Вычислить"),
-                                  {16, 421, 825, 22}, timesFont(19));
+                                  { 16, 421, 825, 22 }, timesFont(19));
 
-    const QVector<QLineEdit *> cells =
-        frame::createCells(area, QStringLiteral("z"), capacity, [](int r, int c) {
-            return QRect(384 + 56 * (c - 1), 64 + 32 * (r - 1), 50, 23);
-        });
+    const QVector<QLineEdit *> cells
+        = frame::createCells(area, QStringLiteral("z"), capacity, [](int r, int c) {
+              return QRect(384 + 56 * (c - 1), 64 + 32 * (r - 1), 50, 23);
+          });
 
     // Row and column numbers; the labels of rows and columns 7 and 8 were added after the first
     // six, hence their later numbers.
-    static const int rowLabels[capacity] = {5, 6, 7, 8, 9, 10, 25, 26};
-    static const int columnLabels[capacity] = {11, 12, 13, 14, 15, 16, 27, 28};
+    static const int rowLabels[capacity] = { 5, 6, 7, 8, 9, 10, 25, 26 };
+    static const int columnLabels[capacity] = { 11, 12, 13, 14, 15, 16, 27, 28 };
     for (int i = 1; i <= capacity; ++i) {
         frame::makeLabel(area, QStringLiteral("Label%1").arg(rowLabels[i - 1]), QString::number(i),
-                         {362, 64 + 32 * (i - 1), 11, 23}, timesFont(21));
+                         { 362, 64 + 32 * (i - 1), 11, 23 }, timesFont(21));
         frame::makeLabel(area, QStringLiteral("Label%1").arg(columnLabels[i - 1]),
-                         QString::number(i), {406 + 56 * (i - 1), 40, 11, 23}, timesFont(21));
+                         QString::number(i), { 406 + 56 * (i - 1), 40, 11, 23 }, timesFont(21));
     }
 
-    std::vector<std::pair<int, QWidget *>> order{
-        {0, m_panel}, {1, m_button4}, {2, m_bitBtn1}, {67, m_button1}, {68, m_aa}, {69, m_bb}};
+    std::vector<std::pair<int, QWidget *>> order{ { 0, m_panel },   { 1, m_button4 },
+                                                  { 2, m_bitBtn1 }, { 67, m_button1 },
+                                                  { 68, m_aa },     { 69, m_bb } };
     for (int i = 0; i < cells.size(); ++i)
-        order.emplace_back(3 + i, cells.at(i));   // row-major: 3 + 8 (r - 1) + (c - 1)
+        order.emplace_back(3 + i, cells.at(i)); // row-major: 3 + 8 (r - 1) + (c - 1)
     frame::applyTabOrder(order);
 
     m_grid = new frame::CellGrid(area, QStringLiteral("z"), capacity, m_aa, m_bb,
@@ -152,8 +153,8 @@ void TForm1::Button1Click()
     ListedTexts listed;
     const QString headerEnd = QStringLiteral("  ");
     m_panel->append(QStringLiteral("1"));
-    int next = 2;      // the number of the next minor's header
-    int written = 0;   // rows written since the last header
+    int next = 2; // the number of the next minor's header
+    int written = 0; // rows written since the last header
     for (const std::vector<double> &row : minorValues) {
         m_panel->addLine();
         if (written == rows - 1) {

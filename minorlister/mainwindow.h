@@ -8,7 +8,7 @@ class QPushButton;
 namespace frame {
 class AnswerPanel;
 class CellGrid;
-}
+} // namespace frame
 
 namespace minorlister {
 

@@ -5,10 +5,8 @@
 #include "frame/core/numbertext.h"
 #include "frame/core/textfile.h"
 #include "frame/widgets/cellgrid.h"
-#include "frame/widgets/guard.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace triangulator {
 
@@ -20,6 +18,7 @@ frame::SaveAnswerLayout saveMatrixLayout()
     layout.caption = QStringLiteral("Сохранить матрицу");
     layout.position = QPoint(332, 263);
     layout.defaultFileName = QStringLiteral("2.txt");
+    layout.dialogFontOk = true;
     layout.outerSize = QSize(274, 127);
     return layout;
 }
@@ -37,15 +36,7 @@ QString textOf(TForm1 *mainWindow, const QString &name)
 TForm5::TForm5(TForm1 *mainWindow)
     : frame::SaveDialog(saveMatrixLayout(), QStringLiteral("Form5"), mainWindow)
     , m_main(mainWindow)
-{
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Button1"));
-    ok->setGeometry(94, 64, 75, 25);
-    ok->setAutoDefault(false);
-    frame::connectGuarded(ok, &QPushButton::clicked, this, [this] { Button1Click(); });
-    QWidget::setTabOrder(m_drive, m_name);
-    QWidget::setTabOrder(m_name, ok);
-}
+{ }
 
 void TForm5::Button1Click()
 {

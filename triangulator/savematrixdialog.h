@@ -18,7 +18,7 @@ class TForm5 : public frame::SaveDialog
     Q_OBJECT
 public:
     explicit TForm5(TForm1 *mainWindow);
-    void Button1Click();   // "OK": save, then close
+    void Button1Click() override; // "OK": save, then close
 
 private:
     TForm1 *m_main;

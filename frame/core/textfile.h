@@ -43,9 +43,9 @@ public:
     TextFile(const TextFile &) = delete;
     TextFile &operator=(const TextFile &) = delete;
 
-    void write(const QString &text);   // no line break; reaches the file with the next one
-    void writeLine();                  // CR LF, then the line reaches the file
-    void close();                      // writes what is left, closes; raises on failure
+    void write(const QString &text); // no line break; reaches the file with the next one
+    void writeLine(); // CR LF, then the line reaches the file
+    void close(); // writes what is left, closes; raises on failure
 
 private:
     int m_fd = -1;

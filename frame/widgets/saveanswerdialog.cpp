@@ -42,8 +42,7 @@ QPushButton *makeDialogButton(QWidget *parent, const QString &name, const QStrin
 
 } // namespace
 
-SaveDialog::SaveDialog(const SaveAnswerLayout &layout, const QString &objectName,
-                       QWidget *parent)
+SaveDialog::SaveDialog(const SaveAnswerLayout &layout, const QString &objectName, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(objectName);
@@ -65,6 +64,25 @@ SaveDialog::SaveDialog(const SaveAnswerLayout &layout, const QString &objectName
               pixelFont(QStringLiteral("MS Sans Serif"), 19));
     m_name = makeEdit(this, QStringLiteral("Edit2"), layout.defaultFileName,
                       QRect(43, 35 + top, 206, 21), noTypingLimit);
+
+    QPushButton *ok = makeDialogButton(this, QStringLiteral("Button1"), QStringLiteral("OK"),
+                                       QRect(layout.cancelButton ? 46 : 94, 64, 75, 25),
+                                       layout.dialogFontOk ? QFont() : timesFont());
+    connectGuarded(ok, &QPushButton::clicked, this, [this] { Button1Click(); });
+    std::vector<std::pair<int, QWidget *>> order{ { 0, m_drive }, { 1, m_name }, { 2, ok } };
+    if (layout.cancelButton) {
+        QPushButton *cancel
+            = makeDialogButton(this, QStringLiteral("Button2"), QStringLiteral("Отмена"),
+                               QRect(142, 64, 75, 25), timesFont());
+        connectGuarded(cancel, &QPushButton::clicked, this, [this] { Button2Click(); });
+        order.emplace_back(3, cancel);
+    }
+    applyTabOrder(order);
+}
+
+void SaveDialog::Button2Click()
+{
+    close();
 }
 
 void SaveDialog::saveAndClose(const std::function<void(TextFile &)> &writeBlock)
@@ -80,21 +98,7 @@ TForm2::TForm2(const SaveAnswerLayout &layout, AnswerPanel *panel, std::function
     : SaveDialog(layout, QStringLiteral("Form2"), parent)
     , m_panel(panel)
     , m_lineCount(std::move(lineCount))
-{
-    QPushButton *ok = makeDialogButton(this, QStringLiteral("Button1"), QStringLiteral("OK"),
-                                       QRect(layout.cancelButton ? 46 : 94, 64, 75, 25),
-                                       layout.dialogFontOk ? QFont() : timesFont());
-    connectGuarded(ok, &QPushButton::clicked, this, [this] { Button1Click(); });
-    std::vector<std::pair<int, QWidget *>> order{{0, m_drive}, {1, m_name}, {2, ok}};
-    if (layout.cancelButton) {
-        QPushButton *cancel =
-            makeDialogButton(this, QStringLiteral("Button2"), QStringLiteral("Отмена"),
-                             QRect(142, 64, 75, 25), timesFont());
-        connectGuarded(cancel, &QPushButton::clicked, this, [this] { Button2Click(); });
-        order.emplace_back(3, cancel);
-    }
-    applyTabOrder(order);
-}
+{ }
 
 void TForm2::Button1Click()
 {
@@ -110,11 +114,6 @@ void TForm2::Button1Click()
         }
         file.writeLine();
     });
-}
-
-void TForm2::Button2Click()
-{
-    close();
 }
 
 } // namespace frame

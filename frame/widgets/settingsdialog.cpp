@@ -82,7 +82,7 @@ QPushButton *makeDialogButton(QWidget *parent, const QString &name, const QStrin
                               const QRect &rect, const QFont &font)
 {
     QPushButton *button = makeButton(parent, name, caption, rect, font);
-    // Neither Enter nor Escape belongs to a button of this dialog.
+    // No button is the dialog's default: Enter presses none of them.
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;

@@ -45,7 +45,9 @@ class TestMatrixopsSave : public QObject
     Q_OBJECT
 
 public:
-    explicit TestMatrixopsSave(const testsupport::TempHome &home) : m_home(home) {}
+    explicit TestMatrixopsSave(const testsupport::TempHome &home)
+        : m_home(home)
+    { }
 
 private:
     const testsupport::TempHome &m_home;
@@ -55,11 +57,10 @@ private:
 
     testsupport::ModalRun save()
     {
-        return testsupport::runModal(clientButton(m_program->form1, "BitBtn1"),
-                                     &m_program->form2, [](QDialog *dialog) {
-                                         QTest::mouseClick(testsupport::buttonOf(dialog, "Button1"),
-                                                           Qt::LeftButton);
-                                     });
+        return testsupport::runModal(
+            clientButton(m_program->form1, "BitBtn1"), &m_program->form2, [](QDialog *dialog) {
+                QTest::mouseClick(testsupport::buttonOf(dialog, "Button1"), Qt::LeftButton);
+            });
     }
 
 private Q_SLOTS:
@@ -94,23 +95,23 @@ private Q_SLOTS:
     // empty line.
     void answers_data()
     {
-        QTest::addColumn<int>("operation");   // 0 "*", 1 "+"
-        QTest::addColumn<int>("rows");        // bb
-        QTest::addColumn<int>("columns");     // aa
-        QTest::addColumn<int>("columns2");    // aa2
-        QTest::addColumn<QStringList>("typed");   // lines the user adds to the panel
+        QTest::addColumn<int>("operation"); // 0 "*", 1 "+"
+        QTest::addColumn<int>("rows"); // bb
+        QTest::addColumn<int>("columns"); // aa
+        QTest::addColumn<int>("columns2"); // aa2
+        QTest::addColumn<QStringList>("typed"); // lines the user adds to the panel
         QTest::addColumn<int>("emptyLinesAfter");
-        QTest::addColumn<int>("panelLines");   // -1: not checked here
+        QTest::addColumn<int>("panelLines"); // -1: not checked here
 
         QTest::newRow("product of 2 x 2 matrices: one empty line past the end")
             << 0 << 2 << 2 << 2 << QStringList() << 1 << 6;
         QTest::newRow("product 1 x 2 by 2 x 3") << 0 << 1 << 2 << 3 << QStringList() << 1 << -1;
         QTest::newRow("sum of 2 x 2 matrices: four empty lines past the end")
             << 1 << 2 << 2 << 2 << QStringList() << 4 << 3;
-        QTest::newRow("sum with no rows: one empty line") << 1 << 0 << 2 << 0 << QStringList()
-                                                          << 0 << 1;
+        QTest::newRow("sum with no rows: one empty line")
+            << 1 << 0 << 2 << 0 << QStringList() << 0 << 1;
         QTest::newRow("lines the user added past the count are written")
-            << 1 << 1 << 1 << 1 << QStringList{"a", "b", "c"} << 0 << 5;
+            << 1 << 1 << 1 << 1 << QStringList{ "a", "b", "c" } << 0 << 5;
     }
 
     void answers()
@@ -148,7 +149,7 @@ private Q_SLOTS:
         for (int i = 0; i <= emptyLinesAfter; ++i)
             expected += "\r\n";
         if (operation == 1 && rows == 2)
-            QVERIFY(expected.startsWith("\r\n"));   // the sum's empty first line
+            QVERIFY(expected.startsWith("\r\n")); // the sum's empty first line
 
         const testsupport::ModalRun run = save();
         QCOMPARE(run.boxes.size(), 0);

@@ -189,7 +189,7 @@ void TestTwoMatrix::productRightAfterStart()
 {
     QCOMPARE(shownCells(*m_form, QStringLiteral("z")), QString());
     QCOMPARE(click(*m_form, "Button1"), QStringList());
-    QCOMPARE(m_form->panel()->text(), lines({"+", "0*0 | 11 |     =0"}));
+    QCOMPARE(m_form->panel()->text(), lines({ "+", "0*0 | 11 |     =0" }));
 }
 
 void TestTwoMatrix::answers_data()
@@ -199,70 +199,73 @@ void TestTwoMatrix::answers_data()
     QTest::addColumn<Matrix>("second");
     QTest::addColumn<QString>("expected");
 
-    const Matrix a{"2", "2", {"1 2", "3 4"}};
-    const Matrix b{"2", "2", {"5 6", "7 8"}};
-    QTest::newRow("product")
-        << 0 << a << b
-        << lines({"+", "1*5+2*7 | 11 |     =19", "1*6+2*8 | 12 |     =22", "",
-                  "3*5+4*7 | 21 |     =43", "3*6+4*8 | 22 |     =50"});
-    QTest::newRow("sum") << 1 << a << b << lines({"", "6 | 8 | ", "10 | 12 | "});
-    QTest::newRow("difference") << 2 << a << b << lines({"", "-4 | -4 | ", "-4 | -4 | "});
+    const Matrix a{ "2", "2", { "1 2", "3 4" } };
+    const Matrix b{ "2", "2", { "5 6", "7 8" } };
+    QTest::newRow("product") << 0 << a << b
+                             << lines({ "+", "1*5+2*7 | 11 |     =19", "1*6+2*8 | 12 |     =22", "",
+                                        "3*5+4*7 | 21 |     =43", "3*6+4*8 | 22 |     =50" });
+    QTest::newRow("sum") << 1 << a << b << lines({ "", "6 | 8 | ", "10 | 12 | " });
+    QTest::newRow("difference") << 2 << a << b << lines({ "", "-4 | -4 | ", "-4 | -4 | " });
     QTest::newRow("difference of equal matrices")
-        << 2 << Matrix{"2", "3", {"1,5 -2 3", "4 5 6e3"}} << Matrix{"2", "3", {"1,5 -2 3", "4 5 6e3"}}
-        << lines({"", "0 | 0 | 0 | ", "0 | 0 | 0 | "});
+        << 2 << Matrix{ "2", "3", { "1,5 -2 3", "4 5 6e3" } }
+        << Matrix{ "2", "3", { "1,5 -2 3", "4 5 6e3" } }
+        << lines({ "", "0 | 0 | 0 | ", "0 | 0 | 0 | " });
 
     // Each block of entries is one row of the result, also when aa2 is not bb.
     QTest::newRow("two by three times three by four")
-        << 0 << Matrix{"2", "3", {"1 2 3", "4 5 6"}}
-        << Matrix{"3", "4", {"1 0 0 1", "0 1 0 2", "0 0 1 3"}}
-        << lines({"+",
-                  "1*1+2*0+3*0 | 11 |     =1", "1*0+2*1+3*0 | 12 |     =2",
-                  "1*0+2*0+3*1 | 13 |     =3", "1*1+2*2+3*3 | 14 |     =14", "",
-                  "4*1+5*0+6*0 | 21 |     =4", "4*0+5*1+6*0 | 22 |     =5",
-                  "4*0+5*0+6*1 | 23 |     =6", "4*1+5*2+6*3 | 24 |     =32"});
+        << 0 << Matrix{ "2", "3", { "1 2 3", "4 5 6" } }
+        << Matrix{ "3", "4", { "1 0 0 1", "0 1 0 2", "0 0 1 3" } }
+        << lines({ "+", "1*1+2*0+3*0 | 11 |     =1", "1*0+2*1+3*0 | 12 |     =2",
+                   "1*0+2*0+3*1 | 13 |     =3", "1*1+2*2+3*3 | 14 |     =14", "",
+                   "4*1+5*0+6*0 | 21 |     =4", "4*0+5*1+6*0 | 22 |     =5",
+                   "4*0+5*0+6*1 | 23 |     =6", "4*1+5*2+6*3 | 24 |     =32" });
     QTest::newRow("two rows, three result columns")
-        << 0 << Matrix{"2", "1", {"2", "3"}} << Matrix{"1", "3", {"1 2 3"}}
-        << lines({"+", "2*1 | 11 |     =2", "2*2 | 12 |     =4", "2*3 | 13 |     =6", "",
-                  "3*1 | 21 |     =3", "3*2 | 22 |     =6", "3*3 | 23 |     =9"});
+        << 0 << Matrix{ "2", "1", { "2", "3" } } << Matrix{ "1", "3", { "1 2 3" } }
+        << lines({ "+", "2*1 | 11 |     =2", "2*2 | 12 |     =4", "2*3 | 13 |     =6", "",
+                   "3*1 | 21 |     =3", "3*2 | 22 |     =6", "3*3 | 23 |     =9" });
     QTest::newRow("three rows, one result column")
-        << 0 << Matrix{"3", "1", {"1", "2", "3"}} << Matrix{"1", "1", {"4"}}
-        << lines({"+", "1*4 | 11 |     =4", "", "2*4 | 21 |     =8", "", "3*4 | 31 |     =12"});
+        << 0 << Matrix{ "3", "1", { "1", "2", "3" } } << Matrix{ "1", "1", { "4" } }
+        << lines({ "+", "1*4 | 11 |     =4", "", "2*4 | 21 |     =8", "", "3*4 | 31 |     =12" });
 
     // The sum over j runs over aa: rows of the second matrix below aa take no part, rows beyond
     // bb2 read 0.
     QTest::newRow("second matrix has more rows than aa")
-        << 0 << Matrix{"1", "2", {"1 2"}} << Matrix{"3", "1", {"3", "4", "5"}}
-        << lines({"+", "1*3+2*4 | 11 |     =11"});
+        << 0 << Matrix{ "1", "2", { "1 2" } } << Matrix{ "3", "1", { "3", "4", "5" } }
+        << lines({ "+", "1*3+2*4 | 11 |     =11" });
     QTest::newRow("second matrix has fewer rows than aa")
-        << 0 << Matrix{"1", "3", {"1 2 3"}} << Matrix{"1", "1", {"4"}}
-        << lines({"+", "1*4+2*0+3*0 | 11 |     =4"});
+        << 0 << Matrix{ "1", "3", { "1 2 3" } } << Matrix{ "1", "1", { "4" } }
+        << lines({ "+", "1*4+2*0+3*0 | 11 |     =4" });
     QTest::newRow("sum with a smaller second matrix")
-        << 1 << Matrix{"2", "2", {"1 2", "3 4"}} << Matrix{"1", "1", {"10"}}
-        << lines({"", "11 | 2 | ", "3 | 4 | "});
+        << 1 << Matrix{ "2", "2", { "1 2", "3 4" } } << Matrix{ "1", "1", { "10" } }
+        << lines({ "", "11 | 2 | ", "3 | 4 | " });
     QTest::newRow("difference with a smaller second matrix")
-        << 2 << Matrix{"2", "2", {"1 2", "3 4"}} << Matrix{"1", "1", {"10"}}
-        << lines({"", "-9 | 2 | ", "3 | 4 | "});
+        << 2 << Matrix{ "2", "2", { "1 2", "3 4" } } << Matrix{ "1", "1", { "10" } }
+        << lines({ "", "-9 | 2 | ", "3 | 4 | " });
     QTest::newRow("sum ignores the second matrix outside the first")
-        << 1 << Matrix{"1", "1", {"1"}} << Matrix{"2", "2", {"1 1", "1 1"}} << lines({"", "2 | "});
+        << 1 << Matrix{ "1", "1", { "1" } } << Matrix{ "2", "2", { "1 1", "1 1" } }
+        << lines({ "", "2 | " });
 
     QTest::newRow("no columns in the first matrix")
-        << 0 << Matrix{"2", "0", {}} << Matrix{"1", "2", {}}
-        << lines({"+", " |     =0", " |     =0", "", " |     =0", " |     =0"});
-    QTest::newRow("product without rows") << 0 << Matrix{"0", "2", {}} << Matrix{"2", "2", {}} << "+";
+        << 0 << Matrix{ "2", "0", {} } << Matrix{ "1", "2", {} }
+        << lines({ "+", " |     =0", " |     =0", "", " |     =0", " |     =0" });
+    QTest::newRow("product without rows")
+        << 0 << Matrix{ "0", "2", {} } << Matrix{ "2", "2", {} } << "+";
     QTest::newRow("product without result columns")
-        << 0 << Matrix{"2", "2", {}} << Matrix{"2", "0", {}} << "+";
-    QTest::newRow("sum without rows") << 1 << Matrix{"0", "2", {}} << Matrix{"2", "2", {}} << "";
+        << 0 << Matrix{ "2", "2", {} } << Matrix{ "2", "0", {} } << "+";
+    QTest::newRow("sum without rows")
+        << 1 << Matrix{ "0", "2", {} } << Matrix{ "2", "2", {} } << "";
     QTest::newRow("sum without columns")
-        << 1 << Matrix{"2", "0", {}} << Matrix{"2", "2", {}} << lines({"", "", ""});
+        << 1 << Matrix{ "2", "0", {} } << Matrix{ "2", "2", {} } << lines({ "", "", "" });
     QTest::newRow("fractions in the working")
-        << 0 << Matrix{"1", "2", {",5 -1,25"}} << Matrix{"2", "1", {"3", ",1"}}
-        << lines({"+", "0,5*3+-1,25*0,1 | 11 |     =1,375"});
+        << 0 << Matrix{ "1", "2", { ",5 -1,25" } } << Matrix{ "2", "1", { "3", ",1" } }
+        << lines({ "+", "0,5*3+-1,25*0,1 | 11 |     =1,375" });
     // 1E16 + 1 is no double: the running sum drops the 1 when it is stored after the second term.
     QTest::newRow("running sum stored as a double after each term")
-        << 0 << Matrix{"1", "3", {"1e16 1 -1e16"}} << Matrix{"3", "1", {"1", "1", "1"}}
-        << lines({"+", "1E16*1+1*1+-1E16*1 | 11 |     =0"});
+        << 0 << Matrix{ "1", "3", { "1e16 1 -1e16" } } << Matrix{ "3", "1", { "1", "1", "1" } }
+        << lines({ "+", "1E16*1+1*1+-1E16*1 | 11 |     =0" });
     QTest::newRow("bad text outside the sizes is never read")
-        << 1 << Matrix{"1", "1", {"2 abc"}} << Matrix{"1", "1", {"3 x"}} << lines({"", "5 | "});
+        << 1 << Matrix{ "1", "1", { "2 abc" } } << Matrix{ "1", "1", { "3 x" } }
+        << lines({ "", "5 | " });
 }
 
 void TestTwoMatrix::answers()
@@ -287,25 +290,26 @@ void TestTwoMatrix::errorsLeaveThePanelEmpty_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("empty cell in the first matrix")
-        << 0 << Matrix{"1", "2", {"1 _"}} << Matrix{"2", "1", {}}
+        << 0 << Matrix{ "1", "2", { "1 _" } } << Matrix{ "2", "1", {} }
         << "'' is not a valid floating point value.";
     QTest::newRow("the first matrix is read before the second")
-        << 1 << Matrix{"2", "2", {"1 2", "3 abc"}} << Matrix{"2", "2", {"x 2", "3 4"}}
+        << 1 << Matrix{ "2", "2", { "1 2", "3 abc" } } << Matrix{ "2", "2", { "x 2", "3 4" } }
         << "'abc' is not a valid floating point value.";
     QTest::newRow("bad cell in the second matrix")
-        << 2 << Matrix{"1", "1", {"1"}} << Matrix{"1", "1", {"1,2,3"}}
+        << 2 << Matrix{ "1", "1", { "1" } } << Matrix{ "1", "1", { "1,2,3" } }
         << "'1,2,3' is not a valid floating point value.";
     QTest::newRow("cell beyond the range of a double")
-        << 0 << Matrix{"1", "1", {"1e999"}} << Matrix{"1", "1", {"1"}} << "Floating point overflow.";
+        << 0 << Matrix{ "1", "1", { "1e999" } } << Matrix{ "1", "1", { "1" } }
+        << "Floating point overflow.";
     // The product fits the extended range; storing it as a double overflows.
     QTest::newRow("product beyond the range of a double")
-        << 0 << Matrix{"1", "1", {"1e300"}} << Matrix{"1", "1", {"1e300"}}
+        << 0 << Matrix{ "1", "1", { "1e300" } } << Matrix{ "1", "1", { "1e300" } }
         << "Floating point overflow.";
     QTest::newRow("overflow in the last entry")
-        << 0 << Matrix{"2", "1", {"1", "1e300"}} << Matrix{"1", "1", {"1e300"}}
+        << 0 << Matrix{ "2", "1", { "1", "1e300" } } << Matrix{ "1", "1", { "1e300" } }
         << "Floating point overflow.";
     QTest::newRow("sum beyond the range of a double")
-        << 1 << Matrix{"1", "2", {"1 1e308"}} << Matrix{"1", "2", {"1 1e308"}}
+        << 1 << Matrix{ "1", "2", { "1 1e308" } } << Matrix{ "1", "2", { "1 1e308" } }
         << "Floating point overflow.";
 }
 
@@ -338,8 +342,8 @@ void TestTwoMatrix::typedOperation_data()
     QTest::addColumn<QString>("expected");
 
     // A typed item text selects that item as the field is left for the button.
-    QTest::newRow("plus typed") << "+" << false << lines({"", "5 | "});
-    QTest::newRow("minus typed, Return") << "-" << true << lines({"", "-1 | "});
+    QTest::newRow("plus typed") << "+" << false << lines({ "", "5 | " });
+    QTest::newRow("minus typed, Return") << "-" << true << lines({ "", "-1 | " });
     // No item selected: nothing is written and no message is shown; Return adds no item.
     QTest::newRow("not an item") << "/" << false << "";
     QTest::newRow("not an item, Return") << "/" << true << "";
@@ -352,9 +356,9 @@ void TestTwoMatrix::typedOperation()
     QFETCH(bool, pressReturn);
     QFETCH(QString, expected);
 
-    typeMatrices(*m_form, Matrix{"1", "1", {"2"}}, Matrix{"1", "1", {"3"}});
+    typeMatrices(*m_form, Matrix{ "1", "1", { "2" } }, Matrix{ "1", "1", { "3" } });
     QCOMPARE(click(*m_form, "Button1"), QStringList());
-    QCOMPARE(m_form->panel()->text(), lines({"+", "2*3 | 11 |     =6"}));
+    QCOMPARE(m_form->panel()->text(), lines({ "+", "2*3 | 11 |     =6" }));
 
     QComboBox *combo = selector(*m_form);
     combo->lineEdit()->setFocus();
@@ -370,20 +374,21 @@ void TestTwoMatrix::copy_data()
 {
     QTest::addColumn<QString>("bb2Before");
     QTest::addColumn<Matrix>("first");
-    QTest::addColumn<QString>("copied");   // the second grid's texts in its first 3 x 4 cells
+    QTest::addColumn<QString>("copied"); // the second grid's texts in its first 3 x 4 cells
     QTest::addColumn<QString>("shown");
 
     // aa2 follows bb through the coupling; the copy sets bb2 and leaves aa2 alone, so the third
     // column goes into hidden cells.
     QTest::newRow("two rows, three columns")
-        << "3" << Matrix{"2", "3", {"1 2,5 x", "4 5 6"}} << "1 2,5 x d/4 5 6 h/i j k l"
+        << "3" << Matrix{ "2", "3", { "1 2,5 x", "4 5 6" } } << "1 2,5 x d/4 5 6 h/i j k l"
         << "q11 q12 q21 q22";
     QTest::newRow("fewer columns keep the other texts")
-        << "1" << Matrix{"3", "1", {"7", "8", "9"}} << "7 b c d/8 f g h/9 j k l"
+        << "1" << Matrix{ "3", "1", { "7", "8", "9" } } << "7 b c d/8 f g h/9 j k l"
         << "q11 q12 q13 q21 q22 q23 q31 q32 q33";
-    QTest::newRow("no rows") << "3" << Matrix{"0", "3", {}} << "a b c d/e f g h/i j k l" << "";
-    QTest::newRow("no columns")
-        << "3" << Matrix{"2", "0", {}} << "a b c d/e f g h/i j k l" << "q11 q12 q21 q22";
+    QTest::newRow("no rows") << "3" << Matrix{ "0", "3", {} } << "a b c d/e f g h/i j k l"
+                             << "";
+    QTest::newRow("no columns") << "3" << Matrix{ "2", "0", {} } << "a b c d/e f g h/i j k l"
+                                << "q11 q12 q21 q22";
 }
 
 void TestTwoMatrix::copy()
@@ -395,7 +400,7 @@ void TestTwoMatrix::copy()
 
     userTypes(edit(*m_form, QStringLiteral("aa2")), QStringLiteral("4"));
     userTypes(edit(*m_form, QStringLiteral("bb2")), QStringLiteral("3"));
-    typeCells(*m_form, QStringLiteral("q"), {"a b c d", "e f g h", "i j k l"});
+    typeCells(*m_form, QStringLiteral("q"), { "a b c d", "e f g h", "i j k l" });
     userTypes(edit(*m_form, QStringLiteral("bb2")), bb2Before);
     userTypes(edit(*m_form, QStringLiteral("bb")), first.rows);
     userTypes(edit(*m_form, QStringLiteral("aa")), first.columns);
@@ -420,16 +425,16 @@ void TestTwoMatrix::copyRightAfterStartShowsNothing()
 
 void TestTwoMatrix::resetSetsEveryCellAndNothingElse()
 {
-    const QStringList texts{"1 2 3", "4 5 6", "7 8 9"};
-    typeMatrices(*m_form, Matrix{"3", "3", texts}, Matrix{"3", "3", texts});
+    const QStringList texts{ "1 2 3", "4 5 6", "7 8 9" };
+    typeMatrices(*m_form, Matrix{ "3", "3", texts }, Matrix{ "3", "3", texts });
     selectOperation(*m_form, 1);
     QCOMPARE(click(*m_form, "Button1"), QStringList());
     const QString answer = m_form->panel()->text();
     // Smaller sizes hide cells that keep their texts.
-    typeMatrices(*m_form, Matrix{"2", "2", {}}, Matrix{"1", "2", {}});
+    typeMatrices(*m_form, Matrix{ "2", "2", {} }, Matrix{ "1", "2", {} });
 
     QCOMPARE(click(*m_form, "Button4"), QStringList());
-    for (const QString &prefix : {QStringLiteral("z"), QStringLiteral("q")}) {
+    for (const QString &prefix : { QStringLiteral("z"), QStringLiteral("q") }) {
         for (int r = 1; r <= 6; ++r) {
             for (int c = 1; c <= 6; ++c)
                 QCOMPARE(edit(*m_form, frame::cellName(prefix, r, c))->text(), QStringLiteral("0"));
@@ -440,7 +445,7 @@ void TestTwoMatrix::resetSetsEveryCellAndNothingElse()
     QCOMPARE(m_form->panel()->text(), answer);
     QCOMPARE(selector(*m_form)->currentIndex(), 1);
 
-    typeMatrices(*m_form, Matrix{"3", "3", {}}, Matrix{"3", "3", {}});
+    typeMatrices(*m_form, Matrix{ "3", "3", {} }, Matrix{ "3", "3", {} });
     QCOMPARE(cellTexts(*m_form, QStringLiteral("z"), 3, 3), QStringLiteral("0 0 0/0 0 0/0 0 0"));
     QCOMPARE(cellTexts(*m_form, QStringLiteral("q"), 3, 3), QStringLiteral("0 0 0/0 0 0/0 0 0"));
 }
@@ -455,7 +460,7 @@ void TestTwoMatrix::selectorAndPanel()
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
         items << combo->itemText(i);
-    QCOMPARE(items, (QStringList{"*", "+", "-"}));
+    QCOMPARE(items, (QStringList{ "*", "+", "-" }));
     QCOMPARE(combo->font().pixelSize(), 48);
     QCOMPARE(combo->lineEdit()->palette().color(QPalette::Text), QColor(Qt::blue));
     QCOMPARE(combo->geometry().topLeft(), QPoint(396, 72));
@@ -481,20 +486,24 @@ void TestTwoMatrix::keyboardOrder()
         widget = widget->nextInFocusChain();
     } while (widget != m_form->panel() && names.size() < 1000);
 
-    QStringList expected{"Memo1", "Button4", "Button1", "BitBtn1", "ComboBox1"};
-    for (const QString &prefix : {QStringLiteral("z"), QStringLiteral("q")}) {
+    QStringList expected{ "Memo1", "Button4", "Button1", "BitBtn1", "ComboBox1" };
+    for (const QString &prefix : { QStringLiteral("z"), QStringLiteral("q") }) {
         for (int r = 1; r <= 6; ++r) {
             for (int c = 1; c <= 6; ++c)
                 expected << frame::cellName(prefix, r, c);
         }
     }
-    expected << "aa" << "bb" << "aa2" << "bb2" << "Button3";
+    expected << "aa"
+             << "bb"
+             << "aa2"
+             << "bb2"
+             << "Button3";
     QCOMPARE(names, expected);
 }
 
 void TestTwoMatrix::answerLineCountReadsTheSizes()
 {
-    typeMatrices(*m_form, Matrix{"3", "2", {}}, Matrix{"2", "5", {}});
+    typeMatrices(*m_form, Matrix{ "3", "2", {} }, Matrix{ "2", "5", {} });
     QCOMPARE(m_form->answerLineCount(), 3 * 5 + 3);
 }
 

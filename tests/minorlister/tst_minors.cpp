@@ -155,36 +155,38 @@ void TestMinors::startUpListsTheHiddenOneByOne()
 
 void TestMinors::listing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("columns");
     QTest::addColumn<QStringList>("cells");
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("two rows, three columns")
-        << "2" << "3" << QStringList{"1 2,5 3", "4 5 6"}
-        << lines({"1", "5 | 6 | ", "", "2  ", "4 | 6 | ", "", "3  ", "4 | 5 | ", "", "4  ",
-                  "2,5 | 3 | ", "", "5  ", "1 | 3 | ", "", "6  ", "1 | 2,5 | "});
+        << "2" << "3" << QStringList{ "1 2,5 3", "4 5 6" }
+        << lines({ "1", "5 | 6 | ", "", "2  ", "4 | 6 | ", "", "3  ", "4 | 5 | ", "", "4  ",
+                   "2,5 | 3 | ", "", "5  ", "1 | 3 | ", "", "6  ", "1 | 2,5 | " });
     QTest::newRow("two by two")
-        << "2" << "2" << QStringList{"1 2", "3 4"}
-        << lines({"1", "4 | ", "", "2  ", "3 | ", "", "3  ", "2 | ", "", "4  ", "1 | "});
+        << "2" << "2" << QStringList{ "1 2", "3 4" }
+        << lines({ "1", "4 | ", "", "2  ", "3 | ", "", "3  ", "2 | ", "", "4  ", "1 | " });
     QTest::newRow("one column gives empty rows")
-        << "2" << "1" << QStringList{"7", "8"} << lines({"1", "", "", "2  ", ""});
+        << "2" << "1" << QStringList{ "7", "8" } << lines({ "1", "", "", "2  ", "" });
     QTest::newRow("three by three")
-        << "3" << "3" << QStringList{"1 2 3", "4 5 6", "7 8 9"}
-        << lines({"1", "5 | 6 | ", "8 | 9 | ",
-                  "", "2  ", "4 | 6 | ", "7 | 9 | ",
-                  "", "3  ", "4 | 5 | ", "7 | 8 | ",
-                  "", "4  ", "2 | 3 | ", "8 | 9 | ",
-                  "", "5  ", "1 | 3 | ", "7 | 9 | ",
-                  "", "6  ", "1 | 2 | ", "7 | 8 | ",
-                  "", "7  ", "2 | 3 | ", "5 | 6 | ",
-                  "", "8  ", "1 | 3 | ", "4 | 6 | ",
-                  "", "9  ", "1 | 2 | ", "4 | 5 | "});
-    QTest::newRow("a single row") << "1" << "5" << QStringList{"1 2 3 4 5"} << "1";
+        << "3" << "3" << QStringList{ "1 2 3", "4 5 6", "7 8 9" }
+        << lines({ "1", "5 | 6 | ", "8 | 9 | ",
+                   "", "2  ", "4 | 6 | ", "7 | 9 | ",
+                   "", "3  ", "4 | 5 | ", "7 | 8 | ",
+                   "", "4  ", "2 | 3 | ", "8 | 9 | ",
+                   "", "5  ", "1 | 3 | ", "7 | 9 | ",
+                   "", "6  ", "1 | 2 | ", "7 | 8 | ",
+                   "", "7  ", "2 | 3 | ", "5 | 6 | ",
+                   "", "8  ", "1 | 3 | ", "4 | 6 | ",
+                   "", "9  ", "1 | 2 | ", "4 | 5 | " });
+    QTest::newRow("a single row") << "1" << "5" << QStringList{ "1 2 3 4 5" } << "1";
     QTest::newRow("no columns") << "4" << "0" << QStringList{} << "1";
     QTest::newRow("no rows") << "0" << "3" << QStringList{} << "1";
     // With no rows the columns are never converted.
     QTest::newRow("no rows, a letter for the columns") << "0" << "x" << QStringList{} << "1";
+    // clang-format on
 }
 
 void TestMinors::listing()
@@ -201,6 +203,7 @@ void TestMinors::listing()
 
 void TestMinors::roundingOfCellTexts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("listed");
 
@@ -212,6 +215,7 @@ void TestMinors::roundingOfCellTexts_data()
     QTest::newRow("double just above the tie") << ",0025" << "0,003";
     QTest::newRow("large value in exponent form") << "1e15" << "1E15";
     QTest::newRow("five digits") << "99999" << "99999";
+    // clang-format on
 }
 
 void TestMinors::roundingOfCellTexts()
@@ -220,13 +224,15 @@ void TestMinors::roundingOfCellTexts()
     QFETCH(QString, listed);
 
     // In a 2 x 2 matrix the first minor is z22 alone.
-    typeMatrix(*m_form, QStringLiteral("2"), QStringLiteral("2"), {QStringLiteral("0 0"), "0 " + cell});
+    typeMatrix(*m_form, QStringLiteral("2"), QStringLiteral("2"),
+               { QStringLiteral("0 0"), "0 " + cell });
     QCOMPARE(compute(*m_form), QStringList());
     QCOMPARE(m_form->panel()->lineAt(1), listed + QStringLiteral(" | "));
 }
 
 void TestMinors::errorsLeaveThePanelEmpty_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("columns");
     QTest::addColumn<QStringList>("cells");
@@ -236,16 +242,18 @@ void TestMinors::errorsLeaveThePanelEmpty_data()
         << "b" << "2" << QStringList{} << "'b' is not a valid integer value.";
     QTest::newRow("letter for the columns")
         << "2" << "a" << QStringList{} << "'a' is not a valid integer value.";
-    QTest::newRow("empty cell") << "2" << "2" << QStringList{"1 2", "_ 4"}
-                                << "'' is not a valid floating point value.";
+    QTest::newRow("empty cell")
+        << "2" << "2" << QStringList{ "1 2", "_ 4" } << "'' is not a valid floating point value.";
     QTest::newRow("first bad cell row by row")
-        << "2" << "3" << QStringList{"1 2 x", "y 5 6"}
+        << "2" << "3" << QStringList{ "1 2 x", "y 5 6" }
         << "'x' is not a valid floating point value.";
     // The check reaches the last cell before anything is written.
-    QTest::newRow("bad last cell") << "2" << "2" << QStringList{"1 2", "3 abc"}
-                                   << "'abc' is not a valid floating point value.";
+    QTest::newRow("bad last cell")
+        << "2" << "2" << QStringList{ "1 2", "3 abc" }
+        << "'abc' is not a valid floating point value.";
     QTest::newRow("beyond the range of a double")
-        << "2" << "2" << QStringList{"1 2", "1e400"} << "Floating point overflow.";
+        << "2" << "2" << QStringList{ "1 2", "1e400" } << "Floating point overflow.";
+    // clang-format on
 }
 
 void TestMinors::errorsLeaveThePanelEmpty()
@@ -273,14 +281,14 @@ void TestMinors::valueTooLargeToRoundKeepsWhatWasWritten()
 {
     // A cell outside the size is never read, whatever it holds.
     typeMatrix(*m_form, QStringLiteral("3"), QStringLiteral("4"),
-               {QStringLiteral("0 0 0 abc"), QStringLiteral("0 0 0 0"), QStringLiteral("bad")});
+               { QStringLiteral("0 0 0 abc"), QStringLiteral("0 0 0 0"), QStringLiteral("bad") });
     typeMatrix(*m_form, QStringLiteral("2"), QStringLiteral("3"),
-               {QStringLiteral("1 2 1e16"), QStringLiteral("4 5 6")});
-    QCOMPARE(compute(*m_form), QStringList{QStringLiteral("Invalid floating point operation.")});
+               { QStringLiteral("1 2 1e16"), QStringLiteral("4 5 6") });
+    QCOMPARE(compute(*m_form), QStringList{ QStringLiteral("Invalid floating point operation.") });
     // The fourth minor's row is 2 and 1e16: its first value is kept.
     QCOMPARE(m_form->panel()->text(),
-             lines({"1", "5 | 6 | ", "", "2  ", "4 | 6 | ", "", "3  ", "4 | 5 | ", "", "4  ",
-                    "2 | "}));
+             lines({ "1", "5 | 6 | ", "", "2  ", "4 | 6 | ", "", "3  ", "4 | 5 | ", "", "4  ",
+                     "2 | " }));
 }
 
 void TestMinors::eightByEightAgainstMinorsStruckOutHere()
@@ -303,7 +311,7 @@ void TestMinors::eightByEightAgainstMinorsStruckOutHere()
     }
     typeMatrix(*m_form, QStringLiteral("8"), QStringLiteral("8"), cells);
 
-    QStringList expected{QStringLiteral("1")};
+    QStringList expected{ QStringLiteral("1") };
     for (int minor = 1; minor <= 64; ++minor) {
         const int struckRow = (minor - 1) / 8 + 1;
         const int struckColumn = (minor - 1) % 8 + 1;
@@ -331,8 +339,8 @@ void TestMinors::resetSetsEveryCellAndNothingElse()
 {
     // z44 keeps a text while hidden.
     typeMatrix(*m_form, QStringLiteral("4"), QStringLiteral("4"),
-               {QStringLiteral("1 2 3 4"), QStringLiteral("5 6 7 8"), QStringLiteral("9 1 2 3"),
-                QStringLiteral("4 5 6 7")});
+               { QStringLiteral("1 2 3 4"), QStringLiteral("5 6 7 8"), QStringLiteral("9 1 2 3"),
+                 QStringLiteral("4 5 6 7") });
     typeMatrix(*m_form, QStringLiteral("3"), QStringLiteral("3"));
     QCOMPARE(compute(*m_form), QStringList());
     const QString answer = m_form->panel()->text();
@@ -362,11 +370,11 @@ void TestMinors::controlsStandInTheirPlaces()
         const char *name;
         QRect geometry;
     } places[] = {
-        {"aa", {43, 16, 49, 23}},       {"bb", {195, 16, 49, 23}},
-        {"Memo1", {8, 64, 305, 337}},   {"Button4", {392, 8, 137, 25}},
-        {"BitBtn1", {271, 376, 20, 20}}, {"Button1", {16, 421, 825, 22}},
-        {"z11", {384, 64, 50, 23}},     {"z88", {776, 288, 50, 23}},
-        {"Label26", {362, 288, 11, 23}}, {"Label28", {798, 40, 11, 23}},
+        { "aa", { 43, 16, 49, 23 } },        { "bb", { 195, 16, 49, 23 } },
+        { "Memo1", { 8, 64, 305, 337 } },    { "Button4", { 392, 8, 137, 25 } },
+        { "BitBtn1", { 271, 376, 20, 20 } }, { "Button1", { 16, 421, 825, 22 } },
+        { "z11", { 384, 64, 50, 23 } },      { "z88", { 776, 288, 50, 23 } },
+        { "Label26", { 362, 288, 11, 23 } }, { "Label28", { 798, 40, 11, 23 } },
     };
     for (const auto &place : places) {
         auto *widget = area->findChild<QWidget *>(QString::fromLatin1(place.name),
@@ -380,12 +388,14 @@ void TestMinors::controlsStandInTheirPlaces()
 
     // Keyboard order: panel, reset, save, the cells row by row, compute, aa, bb.
     typeMatrix(*m_form, QStringLiteral("8"), QStringLiteral("8"));
-    QStringList expected{"Memo1", "Button4", "BitBtn1"};
+    QStringList expected{ "Memo1", "Button4", "BitBtn1" };
     for (int r = 1; r <= 8; ++r) {
         for (int c = 1; c <= 8; ++c)
             expected << frame::cellName(QStringLiteral("z"), r, c);
     }
-    expected << "Button1" << "aa" << "bb";
+    expected << "Button1"
+             << "aa"
+             << "bb";
     QCOMPARE(focusOrder(area, m_form->panel()), expected);
 }
 

@@ -46,7 +46,9 @@ class TestMinorlisterSave : public QObject
     Q_OBJECT
 
 public:
-    explicit TestMinorlisterSave(const testsupport::TempHome &home) : m_home(home) {}
+    explicit TestMinorlisterSave(const testsupport::TempHome &home)
+        : m_home(home)
+    { }
 
 private:
     const testsupport::TempHome &m_home;
@@ -56,11 +58,10 @@ private:
 
     testsupport::ModalRun save()
     {
-        return testsupport::runModal(clientButton(m_program->form1, "BitBtn1"),
-                                     &m_program->form2, [](QDialog *dialog) {
-                                         QTest::mouseClick(testsupport::buttonOf(dialog, "Button1"),
-                                                           Qt::LeftButton);
-                                     });
+        return testsupport::runModal(
+            clientButton(m_program->form1, "BitBtn1"), &m_program->form2, [](QDialog *dialog) {
+                QTest::mouseClick(testsupport::buttonOf(dialog, "Button1"), Qt::LeftButton);
+            });
     }
 
 private Q_SLOTS:

@@ -75,8 +75,8 @@ inline void typeOver(QLineEdit *edit, const QString &text)
 
 struct ModalRun
 {
-    QList<SeenBox> boxes;      // the message boxes shown, each closed with OK
-    bool stayedOpen = false;   // the dialog was still open after them (then closed by its frame)
+    QList<SeenBox> boxes; // the message boxes shown, each closed with OK
+    bool stayedOpen = false; // the dialog was still open after them (then closed by its frame)
 };
 
 // Clicks opener (a main window's picture button), which shows dialog modally; once the dialog
@@ -92,8 +92,8 @@ inline ModalRun runModal(QAbstractButton *opener, QDialog *dialog,
     answerModals([opener] { QTest::mouseClick(opener, Qt::LeftButton); },
                  [&](QWidget *modal) {
                      if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                         run.boxes.append({box->windowTitle(), box->text(), box->icon(),
-                                           int(box->buttons().size())});
+                         run.boxes.append({ box->windowTitle(), box->text(), box->icon(),
+                                            int(box->buttons().size()) });
                          box->done(QMessageBox::Ok);
                      } else if (modal == dialog && showings++ == 0) {
                          // Outside the polling timer, so that it sees the boxes steps opens.

@@ -39,7 +39,7 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-           && file.write(bytes) == bytes.size();
+        && file.write(bytes) == bytes.size();
 }
 
 // Sets or clears the immutable flag (what `chattr +i` sets): nobody, root included, can then
@@ -97,8 +97,8 @@ public:
     void clear() const
     {
         QDir dir(path());
-        const auto entries =
-            dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                               | QDir::NoDotAndDotDot);
         for (const QFileInfo &entry : entries) {
             if (entry.isDir() && !entry.isSymLink())
                 QDir(entry.filePath()).removeRecursively();
@@ -110,9 +110,8 @@ public:
     // The names in the folder, sorted.
     QStringList entries() const
     {
-        return QDir(path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                          | QDir::NoDotAndDotDot,
-                                      QDir::Name);
+        return QDir(path()).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
 private:
@@ -126,7 +125,8 @@ private:
 class ReadOnlyFile
 {
 public:
-    explicit ReadOnlyFile(const QString &path) : m_path(path)
+    explicit ReadOnlyFile(const QString &path)
+        : m_path(path)
     {
         if (setImmutable(path, true)) {
             m_immutable = true;

@@ -123,7 +123,7 @@ void TestElimination::reduction_data()
     QTest::newRow("4 x 4 with decimals")
         << QList<QStringList>{{"0,5", "-1", "2", "0"}, {"1,5", "2", "-0,5", "1"},
                               {"-2", "0,25", "1", "3"}, {"1", "1", "1", "-1"}}
-        << QStringList{"rows 1 4", "", "rows 2 3", ""};
+        << QStringList{"rows 1 4", "", "rows 2 1", ""};
 }
 
 // Pick, step and transfer until no matrix is left: the product of the pivots and the sign is
@@ -188,8 +188,8 @@ void TestElimination::stepShapes_data()
         << QStringList{"aa=2", "bb=2", "z11=,0625", "z12=,1875", "z21=,0025", "z22=,0005", "y2=0"}
         << lines({"+", "0,062 | 0,188 | ", "0,003 | 0,001 | "});
     QTest::newRow("fractions rounded in the panel")
-        << QStringList{"aa=2", "bb=2", "z11=3", "z12=1", "z21=1", "z22=2", "y2=-,3333"}
-        << lines({"+", "3 | 1 | ", "0 | 1,667 | "});
+        << QStringList{"aa=2", "bb=2", "z11=3", "z12=1", "z21=1", "z22=2", "y2=-,333"}
+        << lines({"+", "3 | 1 | ", "0,001 | 1,667 | "});
     QTest::newRow("a row exchange makes the sign line minus")
         << QStringList{"aa=1", "bb=2", "z11=1", "z21=2", "click=Button2"}
         << lines({"-", "2 | ", "3 | "});

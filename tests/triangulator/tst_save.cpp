@@ -44,7 +44,9 @@ class TestTriangulatorSave : public QObject
     Q_OBJECT
 
 public:
-    explicit TestTriangulatorSave(const testsupport::TempHome &home) : m_home(home) {}
+    explicit TestTriangulatorSave(const testsupport::TempHome &home)
+        : m_home(home)
+    { }
 
 private:
     const testsupport::TempHome &m_home;
@@ -54,11 +56,10 @@ private:
 
     testsupport::ModalRun save()
     {
-        return testsupport::runModal(clientButton(m_program->form1, "BitBtn1"),
-                                     &m_program->form2, [](QDialog *dialog) {
-                                         QTest::mouseClick(testsupport::buttonOf(dialog, "Button1"),
-                                                           Qt::LeftButton);
-                                     });
+        return testsupport::runModal(
+            clientButton(m_program->form1, "BitBtn1"), &m_program->form2, [](QDialog *dialog) {
+                QTest::mouseClick(testsupport::buttonOf(dialog, "Button1"), Qt::LeftButton);
+            });
     }
 
     void saveSucceeds()

@@ -43,7 +43,9 @@ class TestSaveMatrix : public QObject
     Q_OBJECT
 
 public:
-    explicit TestSaveMatrix(const testsupport::TempHome &home) : m_home(home) {}
+    explicit TestSaveMatrix(const testsupport::TempHome &home)
+        : m_home(home)
+    { }
 
 private:
     const testsupport::TempHome &m_home;
@@ -92,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(d.objectName(), QStringLiteral("Form5"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Сохранить матрицу"));
         QCOMPARE(d.pos(), QPoint(332, 263));
-        QCOMPARE(d.size(), QSize(266, 100));   // 274 x 127 less the frame
+        QCOMPARE(d.size(), QSize(266, 100)); // 274 x 127 less the frame
         QCOMPARE(d.font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(d.font().pixelSize(), 11);
         auto *prompt = d.findChild<QLabel *>(QStringLiteral("Label2"));
@@ -115,12 +117,12 @@ private Q_SLOTS:
         QCOMPARE(ok->geometry(), QRect(94, 64, 75, 25));
         QCOMPARE(ok->font().pixelSize(), 11);
         QVERIFY(!ok->autoDefault() && !ok->isDefault());
-        QList<QWidget *> chain{drive};
+        QList<QWidget *> chain{ drive };
         for (QWidget *w = drive->nextInFocusChain(); w != drive; w = w->nextInFocusChain()) {
             if ((w->focusPolicy() & Qt::TabFocus) && d.isAncestorOf(w))
                 chain << w;
         }
-        QCOMPARE(chain, (QList<QWidget *>{drive, name, ok}));
+        QCOMPARE(chain, (QList<QWidget *>{ drive, name, ok }));
     }
 
     // At start the sizes read 1 and no cell is shown; z11 lies inside the size all the same.
@@ -128,7 +130,7 @@ private Q_SLOTS:
     {
         QVERIFY(!field(form(), QStringLiteral("z11"))->isVisible());
         saveSucceeds();
-        QCOMPARE(m_home.entries(), QStringList{"2.txt"});
+        QCOMPARE(m_home.entries(), QStringList{ "2.txt" });
         QCOMPARE(readBytes(matrixFile()), QByteArray("\r\n0 | \r\n"));
     }
 
@@ -182,9 +184,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing folder") << "" << "nodir\\2.txt" << "Invalid filename.";
-        QTest::newRow("read-only file") << "readonly" << "2.txt" << "File access denied.";
-        QTest::newRow("full disk") << "full" << "2.txt" << "I/O error 28.";
+        QTest::newRow("missing folder") << ""
+                                        << "nodir\\2.txt"
+                                        << "Invalid filename.";
+        QTest::newRow("read-only file") << "readonly"
+                                        << "2.txt"
+                                        << "File access denied.";
+        QTest::newRow("full disk") << "full"
+                                   << "2.txt"
+                                   << "I/O error 28.";
     }
 
     void fileErrors()
@@ -231,7 +239,7 @@ private Q_SLOTS:
             pressOk(dialog);
         });
         QCOMPARE(nameSeen, QStringLiteral("m.txt"));
-        QCOMPARE(m_home.entries(), QStringList{"m.txt"});
+        QCOMPARE(m_home.entries(), QStringList{ "m.txt" });
     }
 };
 

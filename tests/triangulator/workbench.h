@@ -7,6 +7,7 @@
 
 #include "frame/core/numbertext.h"
 #include "frame/widgets/answerpanel.h"
+#include "frame/widgets/cellgrid.h"
 #include "frame/widgets/fonts.h"
 
 #include "support/modal.h"

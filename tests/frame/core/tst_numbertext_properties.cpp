@@ -516,7 +516,8 @@ void TestNumberTextProperties::formatRealMatchesExactRule()
     // range: 2^-27 = 7.450580596923828125e-9 is an exact tie at the 18th digit.
     std::uniform_int_distribution<int> doubleExponent(-1074, 1023);
     for (int i = 0; i < 5000; ++i) {
-        const double d = std::ldexp(static_cast<double>(random() >> 11), doubleExponent(random) - 52);
+        const std::uint64_t m = (random() >> 11) | (std::uint64_t(1) << 52);
+        const double d = std::ldexp(static_cast<double>(m), doubleExponent(random) - 52);
         values.push_back(static_cast<Extended>(d));
     }
     for (int k = -16445; k < LDBL_MAX_EXP; ++k) {
@@ -559,6 +560,7 @@ void TestNumberTextProperties::formatRealMatchesExactRule()
     values.push_back(LDBL_TRUE_MIN);
 
     for (const Extended x : values) {
+        QVERIFY(std::isfinite(x));
         if (x == 0) {
             continue;
         }

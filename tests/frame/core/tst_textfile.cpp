@@ -44,7 +44,7 @@ class TestTextFile : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    testsupport::TempHome m_dir; // where immutable files work, when a file system at hand has them
     QString m_home;
 
     QString at(const QString &name) const { return m_home + QLatin1Char('/') + name; }
@@ -58,7 +58,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_dir.isValid());
-        m_home = m_dir.filePath(QStringLiteral("home"));
+        m_home = m_dir.file(QStringLiteral("home"));
         QDir(m_home).removeRecursively();
         QVERIFY(QDir().mkpath(m_home));
     }
@@ -67,19 +67,35 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("drive");
         QTest::addColumn<QString>("rest");
-        QTest::addColumn<QString>("expected");   // HOME stands for the home folder
+        QTest::addColumn<QString>("expected"); // HOME stands for the home folder
 
-        QTest::newRow("drive C is the home folder") << "C" << "1.txt" << "HOME/1.txt";
-        QTest::newRow("lower-case c") << "c" << "1.txt" << "HOME/1.txt";
-        QTest::newRow("backslashes separate folders") << "C" << "a\\b\\1.txt" << "HOME/a/b/1.txt";
-        QTest::newRow("slashes separate folders") << "C" << "a/b/1.txt" << "HOME/a/b/1.txt";
-        QTest::newRow("another letter lies under /mnt") << "D" << "work\\1.txt"
+        QTest::newRow("drive C is the home folder") << "C"
+                                                    << "1.txt"
+                                                    << "HOME/1.txt";
+        QTest::newRow("lower-case c") << "c"
+                                      << "1.txt"
+                                      << "HOME/1.txt";
+        QTest::newRow("backslashes separate folders") << "C"
+                                                      << "a\\b\\1.txt"
+                                                      << "HOME/a/b/1.txt";
+        QTest::newRow("slashes separate folders") << "C"
+                                                  << "a/b/1.txt"
+                                                  << "HOME/a/b/1.txt";
+        QTest::newRow("another letter lies under /mnt") << "D"
+                                                        << "work\\1.txt"
                                                         << "/mnt/d/work/1.txt";
-        QTest::newRow("lower-case letter") << "z" << "1.txt" << "/mnt/z/1.txt";
-        QTest::newRow("leading separator stays on the drive") << "C" << "\\1.txt"
-                                                               << "HOME//1.txt";
-        QTest::newRow("emptied name is the drive's root") << "C" << "" << "HOME/";
-        QTest::newRow("Cyrillic name") << "C" << "ответ.txt" << "HOME/ответ.txt";
+        QTest::newRow("lower-case letter") << "z"
+                                           << "1.txt"
+                                           << "/mnt/z/1.txt";
+        QTest::newRow("leading separator stays on the drive") << "C"
+                                                              << "\\1.txt"
+                                                              << "HOME//1.txt";
+        QTest::newRow("emptied name is the drive's root") << "C"
+                                                          << ""
+                                                          << "HOME/";
+        QTest::newRow("Cyrillic name") << "C"
+                                       << "ответ.txt"
+                                       << "HOME/ответ.txt";
     }
 
     void mapDrivePath()
@@ -102,12 +118,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("drive");
         QTest::addColumn<QString>("rest");
 
-        QTest::newRow("empty drive") << "" << "1.txt";
-        QTest::newRow("two letters") << "CD" << "1.txt";
-        QTest::newRow("digit") << "1" << "1.txt";
-        QTest::newRow("blank before the letter") << " C" << "1.txt";
-        QTest::newRow("Cyrillic letter") << "С" << "1.txt";
-        QTest::newRow("colon typed into the drive") << "C:" << "1.txt";
+        QTest::newRow("empty drive") << ""
+                                     << "1.txt";
+        QTest::newRow("two letters") << "CD"
+                                     << "1.txt";
+        QTest::newRow("digit") << "1"
+                               << "1.txt";
+        QTest::newRow("blank before the letter") << " C"
+                                                 << "1.txt";
+        QTest::newRow("Cyrillic letter") << "С"
+                                         << "1.txt";
+        QTest::newRow("colon typed into the drive") << "C:"
+                                                    << "1.txt";
         QTest::newRow("NUL in the name would cut the path")
             << "C" << (QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b.txt"));
         QTest::newRow("260 characters") << "C" << QString(257, u'a');
@@ -131,15 +153,16 @@ private Q_SLOTS:
         // C + ":\" + 256 characters; a single name may not exceed 255 bytes, so one folder.
         const QString folder(100, u'f');
         QVERIFY(QDir(m_home).mkdir(folder));
-        const QString rest = folder + QLatin1Char('\\') + QString(151, u'n') + QStringLiteral(".txt");
+        const QString rest
+            = folder + QLatin1Char('\\') + QString(151, u'n') + QStringLiteral(".txt");
         QCOMPARE(1 + 2 + rest.size(), frame::maxDrivePathLength);
         TextFile file(frame::mapDrivePath(QStringLiteral("C"), rest, m_home));
         file.write(QStringLiteral("x"));
         file.writeLine();
         file.close();
-        QCOMPARE(readBytes(at(folder + QLatin1Char('/') + QString(151, u'n')
-                              + QStringLiteral(".txt"))),
-                 QByteArray("x\r\n"));
+        QCOMPARE(
+            readBytes(at(folder + QLatin1Char('/') + QString(151, u'n') + QStringLiteral(".txt"))),
+            QByteArray("x\r\n"));
     }
 
     void writesBytes_data()
@@ -153,7 +176,8 @@ private Q_SLOTS:
         QTest::newRow("new file, no byte-order mark") << false << QByteArray() << block;
         QTest::newRow("empty file") << true << QByteArray("") << block;
         QTest::newRow("existing content stays byte for byte")
-            << true << QByteArray("old\r\n\x01\xFF\r\n") << QByteArray("old\r\n\x01\xFF\r\n") + block;
+            << true << QByteArray("old\r\n\x01\xFF\r\n")
+            << QByteArray("old\r\n\x01\xFF\r\n") + block;
         QTest::newRow("file without final line break joins its last line")
             << true << QByteArray("old") << QByteArray("old") + block;
     }
@@ -194,14 +218,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("code");
 
-        QTest::newRow("missing folder") << "" << "nodir/1.txt" << 3;
-        QTest::newRow("file used as a folder") << "file" << "f.txt/1.txt" << 3;
-        QTest::newRow("path naming a folder") << "folder" << "sub" << 5;
-        QTest::newRow("emptied name names the root folder") << "" << "" << 5;
-        QTest::newRow("dangling link is not followed to create") << "dangling" << "link.txt"
-                                                                 << 5;
-        QTest::newRow("pipe without a reader fails instead of waiting") << "fifo" << "pipe"
-                                                                        << ENXIO;
+        QTest::newRow("missing folder") << ""
+                                        << "nodir/1.txt" << 3;
+        QTest::newRow("file used as a folder") << "file"
+                                               << "f.txt/1.txt" << 3;
+        QTest::newRow("path naming a folder") << "folder"
+                                              << "sub" << 5;
+        QTest::newRow("emptied name names the root folder") << ""
+                                                            << "" << 5;
+        QTest::newRow("dangling link is not followed to create") << "dangling"
+                                                                 << "link.txt" << 5;
+        QTest::newRow("pipe without a reader fails instead of waiting") << "fifo"
+                                                                        << "pipe" << ENXIO;
     }
 
     void openErrors()

@@ -124,6 +124,10 @@ void TestAboutDialog::texts()
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    // Without scroll bars every line has to fit: nothing lies below the visible part.
+    dialog.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(text->verticalScrollBar()->maximum(), 0);
 
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
     QVERIFY(ok);

@@ -62,13 +62,14 @@ struct Fixture
 {
     explicit Fixture(const SaveAnswerLayout &layout = triangulatorLayout())
         : panel(new AnswerPanel(&window))
-        , dialog(layout, panel,
-                 [this] {
-                     if (letter)
-                         throw frame::EConvertError::notInteger(QStringLiteral("a"));
-                     return n;
-                 },
-                 &window)
+        , dialog(
+              layout, panel,
+              [this] {
+                  if (letter)
+                      throw frame::EConvertError::notInteger(QStringLiteral("a"));
+                  return n;
+              },
+              &window)
     {
         window.resize(400, 300);
         window.show();
@@ -105,7 +106,9 @@ class TestSaveAnswerDialog : public QObject
     Q_OBJECT
 
 public:
-    explicit TestSaveAnswerDialog(const testsupport::TempHome &home) : m_home(home) {}
+    explicit TestSaveAnswerDialog(const testsupport::TempHome &home)
+        : m_home(home)
+    { }
 
 private:
     const testsupport::TempHome &m_home;
@@ -156,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(d.objectName(), QStringLiteral("Form2"));
         QCOMPARE(d.windowTitle(), layout.caption);
         QCOMPARE(d.pos(), layout.position);
-        QCOMPARE(d.size(), QSize(272, 105));   // 280 x 132 less the frame
+        QCOMPARE(d.size(), QSize(272, 105)); // 280 x 132 less the frame
         QCOMPARE(fontOf(&d).family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(fontOf(&d).pixelSize(), 11);
 
@@ -197,12 +200,12 @@ private Q_SLOTS:
             QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->text()));
 
         // Tab order: Edit1, Edit2, OK (, Отмена), then round to Edit1.
-        QList<QWidget *> chain{drive};
+        QList<QWidget *> chain{ drive };
         for (QWidget *w = drive->nextInFocusChain(); w != drive; w = w->nextInFocusChain()) {
             if ((w->focusPolicy() & Qt::TabFocus) && d.isAncestorOf(w))
                 chain << w;
         }
-        QList<QWidget *> expected{drive, name, ok};
+        QList<QWidget *> expected{ drive, name, ok };
         if (cancel)
             expected << cancel;
         QCOMPARE(chain, expected);
@@ -210,12 +213,12 @@ private Q_SLOTS:
 
     void blocks_data()
     {
-        QTest::addColumn<QByteArray>("existing");   // null: no file
+        QTest::addColumn<QByteArray>("existing"); // null: no file
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<int>("n");
         QTest::addColumn<QByteArray>("expected");
 
-        const QStringList answer{"+", "1 | 2 | ", "3 | 4 | "};
+        const QStringList answer{ "+", "1 | 2 | ", "3 | 4 | " };
         const QByteArray block("+\r\n1 | 2 | \r\n3 | 4 | \r\n\r\n");
         QTest::newRow("new file: lines 0 to n, then the empty line")
             << QByteArray() << answer << 2 << block;
@@ -224,16 +227,17 @@ private Q_SLOTS:
         QTest::newRow("file without a final line break joins its last line")
             << QByteArray("old") << answer << 2 << QByteArray("old") + block;
         QTest::newRow("blanks at the line ends kept")
-            << QByteArray() << QStringList{"  a  ", "b "} << 1 << QByteArray("  a  \r\nb \r\n\r\n");
+            << QByteArray() << QStringList{ "  a  ", "b " } << 1
+            << QByteArray("  a  \r\nb \r\n\r\n");
         QTest::newRow("lines past the panel are empty")
-            << QByteArray() << QStringList{"1"} << 3 << QByteArray("1\r\n\r\n\r\n\r\n\r\n");
-        QTest::newRow("empty panel") << QByteArray() << QStringList{""} << 3
-                                     << QByteArray("\r\n\r\n\r\n\r\n\r\n");
+            << QByteArray() << QStringList{ "1" } << 3 << QByteArray("1\r\n\r\n\r\n\r\n\r\n");
+        QTest::newRow("empty panel")
+            << QByteArray() << QStringList{ "" } << 3 << QByteArray("\r\n\r\n\r\n\r\n\r\n");
         QTest::newRow("count below the panel still writes every line")
-            << QByteArray() << QStringList{"a", "b", "c", "d"} << 2
+            << QByteArray() << QStringList{ "a", "b", "c", "d" } << 2
             << QByteArray("a\r\nb\r\nc\r\nd\r\n\r\n");
         QTest::newRow("panel ending with a line break keeps its empty last line")
-            << QByteArray() << QStringList{"a", ""} << 0 << QByteArray("a\r\n\r\n\r\n");
+            << QByteArray() << QStringList{ "a", "" } << 0 << QByteArray("a\r\n\r\n\r\n");
     }
 
     void blocks()
@@ -257,7 +261,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.dialog.hide();
-        f.setLines({"x"});
+        f.setLines({ "x" });
         f.n = 0;
         QStringList seenNames;
         for (int showing = 0; showing < 2; ++showing) {
@@ -273,11 +277,11 @@ private Q_SLOTS:
                                                             Qt::LeftButton);
                                       });
         }
-        QCOMPARE(seenNames, (QStringList{"1.txt", "notes.txt"}));
+        QCOMPARE(seenNames, (QStringList{ "1.txt", "notes.txt" }));
         QCOMPARE(editOf(&f.dialog, "Edit1")->text(), QStringLiteral("C"));
         QCOMPARE(readBytes(answerFile(QStringLiteral("notes.txt"))),
                  QByteArray("x\r\n\r\nx\r\n\r\n"));
-        QCOMPARE(m_home.entries(), QStringList{"notes.txt"});
+        QCOMPARE(m_home.entries(), QStringList{ "notes.txt" });
     }
 
     void closingWithoutSavingWritesNothing_data()
@@ -292,7 +296,7 @@ private Q_SLOTS:
         QFETCH(bool, cancelButton);
         Fixture f(minorlisterLayout());
         f.dialog.hide();
-        f.setLines({"x"});
+        f.setLines({ "x" });
         bool closed = false;
         testsupport::answerModals(
             [&] {
@@ -317,12 +321,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("missing folder") << "C" << "nodir\\1.txt" << "Invalid filename.";
-        QTest::newRow("drive without a mount point") << "Q" << "1.txt" << "Invalid filename.";
-        QTest::newRow("two letters as the drive") << "CD" << "1.txt" << "Invalid filename.";
-        QTest::newRow("emptied drive") << "" << "1.txt" << "Invalid filename.";
-        QTest::newRow("emptied name: the root folder") << "C" << "" << "File access denied.";
-        QTest::newRow("path naming a folder") << "C" << "sub" << "File access denied.";
+        QTest::newRow("missing folder") << "C"
+                                        << "nodir\\1.txt"
+                                        << "Invalid filename.";
+        QTest::newRow("drive without a mount point") << "Q"
+                                                     << "1.txt"
+                                                     << "Invalid filename.";
+        QTest::newRow("two letters as the drive") << "CD"
+                                                  << "1.txt"
+                                                  << "Invalid filename.";
+        QTest::newRow("emptied drive") << ""
+                                       << "1.txt"
+                                       << "Invalid filename.";
+        QTest::newRow("emptied name: the root folder") << "C"
+                                                       << ""
+                                                       << "File access denied.";
+        QTest::newRow("path naming a folder") << "C"
+                                              << "sub"
+                                              << "File access denied.";
         QTest::newRow("260-character path") << "C" << QString(257, u'a') << "Invalid filename.";
     }
 
@@ -336,7 +352,7 @@ private Q_SLOTS:
         QVERIFY(QDir(m_home.path()).mkdir(QStringLiteral("sub")));
         const QStringList before = m_home.entries();
         Fixture f;
-        f.setLines({"x"});
+        f.setLines({ "x" });
         retype(editOf(&f.dialog, "Edit1"), drive);
         retype(editOf(&f.dialog, "Edit2"), name);
 
@@ -355,7 +371,7 @@ private Q_SLOTS:
         if (!readOnly.active())
             QSKIP(qPrintable(readOnly.reason()));
         Fixture f;
-        f.setLines({"x"});
+        f.setLines({ "x" });
         checkOneError(click(&f.dialog, "Button1"), QStringLiteral("File access denied."));
         QVERIFY(f.dialog.isVisible());
         QCOMPARE(readBytes(answerFile()), QByteArray("keep"));
@@ -365,7 +381,7 @@ private Q_SLOTS:
     {
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), answerFile()));
         Fixture f;
-        f.setLines({"x"});
+        f.setLines({ "x" });
         checkOneError(click(&f.dialog, "Button1"), QStringLiteral("I/O error 28."));
         QVERIFY(f.dialog.isVisible());
     }
@@ -375,7 +391,7 @@ private Q_SLOTS:
     void writeFailurePartWay()
     {
         Fixture f;
-        f.setLines({"abcd", "efgh", "ijkl"});
+        f.setLines({ "abcd", "efgh", "ijkl" });
         f.n = 2;
         {
             testsupport::FileSizeLimit limit(8);
@@ -405,7 +421,7 @@ private Q_SLOTS:
         if (!existing.isNull())
             QVERIFY(writeBytes(answerFile(), existing));
         Fixture f;
-        f.setLines({"x"});
+        f.setLines({ "x" });
         f.letter = true;
         checkOneError(click(&f.dialog, "Button1"),
                       QStringLiteral("'a' is not a valid integer value."));
@@ -425,7 +441,7 @@ private Q_SLOTS:
         f.n = 1;
         retype(editOf(&f.dialog, "Edit2"), QStringLiteral("ответ.txt"));
         QCOMPARE(click(&f.dialog, "Button1").size(), 0);
-        QCOMPARE(m_home.entries(), QStringList{QStringLiteral("ответ.txt")});
+        QCOMPARE(m_home.entries(), QStringList{ QStringLiteral("ответ.txt") });
         QCOMPARE(QDir(m_home.path()).entryList(QDir::Files).constFirst().toUtf8(),
                  QByteArray("\xD0\xBE\xD1\x82\xD0\xB2\xD0\xB5\xD1\x82.txt"));
         QCOMPARE(readBytes(m_home.file(QStringLiteral("ответ.txt"))),
@@ -439,12 +455,11 @@ private Q_SLOTS:
         const QString file = QString(151, u'n') + QStringLiteral(".txt");
         QVERIFY(QDir(m_home.path()).mkdir(folder));
         Fixture f;
-        f.setLines({"x"});
+        f.setLines({ "x" });
         retype(editOf(&f.dialog, "Edit2"), folder + QLatin1Char('\\') + file);
         QCOMPARE(1 + 2 + editOf(&f.dialog, "Edit2")->text().size(), 259);
         QCOMPARE(click(&f.dialog, "Button1").size(), 0);
-        QCOMPARE(readBytes(m_home.file(folder + QLatin1Char('/') + file)),
-                 QByteArray("x\r\n\r\n"));
+        QCOMPARE(readBytes(m_home.file(folder + QLatin1Char('/') + file)), QByteArray("x\r\n\r\n"));
     }
 };
 

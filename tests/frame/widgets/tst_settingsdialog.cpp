@@ -116,6 +116,7 @@ void TestSettingsDialog::startsAsTheFormIsBuilt()
     QCOMPARE(f.face->itemText(2), QStringLiteral("Courier New"));
     QCOMPARE(f.face->font().family(), QStringLiteral("Courier New"));
     QCOMPARE(f.face->font().pixelSize(), 16);
+    QCOMPARE(f.face->view()->sizeHintForRow(0), 18);
 
     const struct
     {
