@@ -12,7 +12,7 @@ class QLineEdit;
 namespace frame {
 class AnswerPanel;
 class CellGrid;
-}
+} // namespace frame
 
 namespace triangulator {
 
@@ -38,17 +38,17 @@ public:
     int answerLineCount() const;
     void setMatrixDialog(QDialog *dialog) { m_saveMatrix = dialog; }
 
-    void Button1Click();   // "Вычислить": the elimination step
-    void Button3Click();   // "Засунуть ответ в матрицу =>": the answer transfer
-    void Button2Click();   // row exchange
-    void Button5Click();   // column exchange
-    void BitBtn2Click();   // multiply each row by its ym field
-    void Button7Click();   // divide each row by its ym field
-    void Button6Click();   // row combination
-    void Button9Click();   // "Подобрать": pick the elimination multipliers
-    void Button8Click();   // "!Сброс!": ym fields back to "1"
-    void Button4Click();   // "Сбросить всё"
-    void BitBtn3Click();   // shows the save-matrix dialog modally
+    void Button1Click(); // "Вычислить": the elimination step
+    void Button3Click(); // "Засунуть ответ в матрицу =>": the answer transfer
+    void Button2Click(); // row exchange
+    void Button5Click(); // column exchange
+    void BitBtn2Click(); // multiply each row by its ym field
+    void Button7Click(); // divide each row by its ym field
+    void Button6Click(); // row combination
+    void Button9Click(); // "Подобрать": pick the elimination multipliers
+    void Button8Click(); // "!Сброс!": ym fields back to "1"
+    void Button4Click(); // "Сбросить всё"
+    void BitBtn3Click(); // shows the save-matrix dialog modally
 
 private:
     friend class WindowControls;

@@ -94,9 +94,8 @@ void exchangeLines(Controls &ui, WorkbenchState &state, bool rows)
     const QString firstField = rows ? QStringLiteral("men1") : QStringLiteral("menstolb1");
     const QString secondField = rows ? QStringLiteral("men2") : QStringLiteral("menstolb2");
     const QString sizeField = rows ? QStringLiteral("aa") : QStringLiteral("bb");
-    const auto missing = [rows](const QString &text) {
-        return rows ? rowMissing(text) : columnMissing(text);
-    };
+    const auto missing
+        = [rows](const QString &text) { return rows ? rowMissing(text) : columnMissing(text); };
 
     // Everything that can fail without touching a cell is checked before anything changes.
     const int first = parseInteger(ui.text(firstField));
@@ -127,8 +126,7 @@ void exchangeLines(Controls &ui, WorkbenchState &state, bool rows)
     // The first-named line is read as numbers, so it comes back in formatReal's form; the
     // second moves as text, exactly as it was typed or written.
     for (int i = 1; i <= count; ++i) {
-        state.swapBuffer[i] =
-            frame::storeDouble(parseReal(ui.text(namedCell(firstText, i, rows))));
+        state.swapBuffer[i] = frame::storeDouble(parseReal(ui.text(namedCell(firstText, i, rows))));
     }
     for (int i = 1; i <= count; ++i) {
         ui.setText(namedCell(firstText, i, rows), ui.text(namedCell(secondText, i, rows)));
@@ -182,7 +180,7 @@ void eliminationStep(Controls &ui, WorkbenchState &state)
 
     int columns = sizeOf(ui, QStringLiteral("aa"));
     for (int c = 1; c <= columns; ++c) {
-        cellName(1, c);   // the column exists
+        cellName(1, c); // the column exists
         state.stepResult[1][c] = state.gridValues[1][c];
     }
     for (int r = 2; r <= rows; ++r) {
@@ -190,7 +188,8 @@ void eliminationStep(Controls &ui, WorkbenchState &state)
         for (int c = 1; c <= columns; ++c) {
             cellName(r, c);
             const Extended product = frame::mul(state.gridValues[1][c], state.rowMultipliers[r]);
-            state.stepResult[r][c] = frame::storeDouble(frame::add(product, state.gridValues[r][c]));
+            state.stepResult[r][c]
+                = frame::storeDouble(frame::add(product, state.gridValues[r][c]));
         }
     }
 
@@ -306,7 +305,7 @@ void resetAll(Controls &ui, WorkbenchState &state)
     }
     resetScaling(ui);
     // sl2 becomes "1", not the "2" it starts with.
-    for (const char *field : {"sl1", "sl2", "ymn"}) {
+    for (const char *field : { "sl1", "sl2", "ymn" }) {
         ui.setText(QString::fromLatin1(field), QStringLiteral("1"));
     }
     ui.clearAnswer();

@@ -38,7 +38,7 @@ public:
     // validation and grid refresh nested inside the write, before it returns.
     virtual void setText(const QString &name, const QString &text) = 0;
     virtual void refreshGrid() = 0;
-    virtual void showSign(bool positive) = 0;   // Znak: "+" or "-"
+    virtual void showSign(bool positive) = 0; // Znak: "+" or "-"
     virtual void clearAnswer() = 0;
     virtual void appendAnswer(const QString &text) = 0;
     virtual void addAnswerLine() = 0;

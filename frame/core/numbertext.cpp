@@ -110,7 +110,7 @@ bool g_decimalMarkRead = false;
 
 std::int32_t parseInteger(const QString &text)
 {
-    const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *p = QStringView(text).utf16();
     const char16_t *const end = p + text.size();
     while (p != end && *p == u' ') {
         ++p;
@@ -175,7 +175,7 @@ Extended parseReal(const QString &text)
 Extended parseReal(const QString &text, QChar mark)
 {
     const char16_t separator = mark.unicode();
-    const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *p = QStringView(text).utf16();
     const char16_t *const end = p + text.size();
 
     while (p != end && *p == u' ') {

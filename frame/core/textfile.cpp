@@ -102,6 +102,9 @@ int inOutCode(int error)
 TextFile::TextFile(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
+    // A name the local encoding cannot hold (a lone surrogate) would come out as another name.
+    if (QFile::decodeName(native) != path)
+        throw EInOutError(3);
     // Non-blocking only while opening, so that a pipe without a reader fails instead of
     // freezing the window.
     const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
@@ -127,8 +130,10 @@ TextFile::~TextFile()
     if (m_fd < 0)
         return;
     // Leaving by an error: what was written so far still reaches the file where it can.
-    if (!m_pending.isEmpty())
-        (void)::write(m_fd, m_pending.constData(), static_cast<size_t>(m_pending.size()));
+    if (!m_pending.isEmpty()) {
+        [[maybe_unused]] const ssize_t written
+            = ::write(m_fd, m_pending.constData(), static_cast<size_t>(m_pending.size()));
+    }
     ::close(m_fd);
 }
 

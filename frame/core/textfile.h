@@ -20,10 +20,11 @@ QString mapDrivePath(const QString &drive, const QString &rest, const QString &h
 // The error code of the save dialogs' table for an errno value: 3 "Invalid filename" for a
 // missing or unusable folder on the way (ENOENT in the folders, ENOTDIR, ENAMETOOLONG, ELOOP),
 // 4 "Too many open files" (EMFILE, ENFILE), 5 "File access denied" (EACCES, EPERM, EROFS,
-// EISDIR, EEXIST: a folder, an immutable file, a read-only file system). Every other errno is
-// shown as "I/O error <errno>" (a full disk is "I/O error 28", a file over the size limit
-// "I/O error 27"), except EIO, whose number would read as the table's 5: it is shown as
-// "I/O error 1117", the device-error code of the drive-letter convention.
+// EISDIR, EEXIST: no permission, an immutable file, a read-only file system, a folder, a link
+// to nothing that would have to be created through). Every other errno is shown as
+// "I/O error <errno>" (a full disk is "I/O error 28", a file over the size limit "I/O error 27",
+// a pipe without a reader "I/O error 6"), except EIO, whose number would read as the table's 5:
+// it is shown as "I/O error 1117", the device-error code of the drive-letter convention.
 int inOutCode(int error);
 
 // An answer or matrix file opened for appending (or created). Text is written in the local 8-bit
@@ -37,7 +38,8 @@ public:
     // Opens path for appending when something other than a folder exists there (its content
     // stays byte for byte, writing starts after its last byte); otherwise creates a new, empty
     // file without ever replacing one. A folder at path is not a file: creating there fails
-    // with "File access denied". Missing folders are not created ("Invalid filename").
+    // with "File access denied". Missing folders are not created ("Invalid filename"), and a
+    // path the local encoding cannot represent is refused the same way.
     explicit TextFile(const QString &path);
     ~TextFile();
     TextFile(const TextFile &) = delete;

@@ -46,8 +46,8 @@ SaveDialog::SaveDialog(const SaveAnswerLayout &layout, const QString &objectName
     : QDialog(parent)
 {
     setObjectName(objectName);
+    // The caption; the window icon is the program's, inherited from the main window (the parent).
     setWindowTitle(layout.caption);
-    // The window icon is the program's, taken from the main window (the parent).
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     move(layout.position);
     setFixedSize(layout.outerSize.width() - 2 * frameBorder,

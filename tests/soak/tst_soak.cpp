@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -71,10 +72,15 @@ public:
         m_main = mainWindow;
         for (const QString &pattern : systemMessages())
             m_allowed << QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
-        QTimer poll;
+        // A timer does not fire again while its own slot runs, and a dialog's answer may raise
+        // a message box inside it: one timer answers the dialogs, another the message boxes.
+        QTimer poll, boxPoll;
         poll.setInterval(2);
-        QObject::connect(&poll, &QTimer::timeout, [this] { answerModal(); });
+        boxPoll.setInterval(2);
+        QObject::connect(&poll, &QTimer::timeout, [this] { answerModal(false); });
+        QObject::connect(&boxPoll, &QTimer::timeout, [this] { answerModal(true); });
         poll.start();
+        boxPoll.start();
         for (int i = 0; i < steps && failure.isEmpty(); ++i) {
             step();
             ++actions;
@@ -84,6 +90,7 @@ public:
                 fail(QStringLiteral("the main window closed"));
         }
         poll.stop();
+        boxPoll.stop();
     }
 
 private:
@@ -235,10 +242,10 @@ private:
         }
     }
 
-    void answerModal()
+    void answerModal(bool boxesOnly)
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_answered)
+        if (!modal || modal == m_answered || boxesOnly != bool(qobject_cast<QMessageBox *>(modal)))
             return;
         m_answered = modal;
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
@@ -292,6 +299,8 @@ private:
         }
         if (dialog->isVisible())
             dialog->close();
+        // The dialogs live on and come back as the same widget at their next showing.
+        m_answered = nullptr;
     }
 };
 

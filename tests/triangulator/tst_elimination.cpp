@@ -12,8 +12,8 @@
 
 #include <cmath>
 
-using testsupport::Workbench;
 using testsupport::lines;
+using testsupport::Workbench;
 namespace button = testsupport::button;
 
 Q_DECLARE_METATYPE(QList<QStringList>)
@@ -81,7 +81,7 @@ void TestElimination::initTestCase()
 void TestElimination::workedExample()
 {
     Workbench bench;
-    bench.typeMatrix({{"2", "1", "3"}, {"4", "5", "6"}, {"-6", "0", "1"}});
+    bench.typeMatrix({ { "2", "1", "3" }, { "4", "5", "6" }, { "-6", "0", "1" } });
     QCOMPARE(bench.shownCells(), QStringLiteral("3 x 3"));
 
     QCOMPARE(bench.click(button::pick), QStringList());
@@ -89,18 +89,18 @@ void TestElimination::workedExample()
     QCOMPARE(bench.text("y3"), QStringLiteral("3"));
 
     QCOMPARE(bench.click(button::step), QStringList());
-    QCOMPARE(bench.panel(), lines({"+", "2 | 1 | 3 | ", "0 | 3 | 0 | ", "0 | 3 | 10 | "}));
+    QCOMPARE(bench.panel(), lines({ "+", "2 | 1 | 3 | ", "0 | 3 | 0 | ", "0 | 3 | 10 | " }));
     QCOMPARE(bench.window().answerLineCount(), 3);
 
     QCOMPARE(bench.click(button::transfer), QStringList());
     QCOMPARE(bench.text("aa"), QStringLiteral("2"));
     QCOMPARE(bench.text("bb"), QStringLiteral("2"));
     QCOMPARE(bench.shownCells(), QStringLiteral("2 x 2"));
-    QCOMPARE(bench.matrix(2, 2), (QList<QStringList>{{"3", "0"}, {"3", "10"}}));
+    QCOMPARE(bench.matrix(2, 2), (QList<QStringList>{ { "3", "0" }, { "3", "10" } }));
     QVERIFY(!bench.edit("y2")->isHidden());
     QVERIFY(bench.edit("y3")->isHidden());
     // The transfer leaves the panel, the multipliers and the sign alone.
-    QCOMPARE(bench.panel(), lines({"+", "2 | 1 | 3 | ", "0 | 3 | 0 | ", "0 | 3 | 10 | "}));
+    QCOMPARE(bench.panel(), lines({ "+", "2 | 1 | 3 | ", "0 | 3 | 0 | ", "0 | 3 | 10 | " }));
     QCOMPARE(bench.text("y2"), QStringLiteral("-2"));
     QCOMPARE(bench.sign(), QStringLiteral("+"));
 }
@@ -113,17 +113,19 @@ void TestElimination::reduction_data()
 
     // The second round's first column starts with a zero, so its rows are exchanged.
     QTest::newRow("3 x 3 with a zero pivot")
-        << QList<QStringList>{{"2", "1", "3"}, {"4", "2", "1"}, {"1", "3", "5"}}
-        << QStringList{"", "rows 1 2", ""};
+        << QList<QStringList>{ { "2", "1", "3" }, { "4", "2", "1" }, { "1", "3", "5" } }
+        << QStringList{ "", "rows 1 2", "" };
     // Thirds from the first round on: the exchanged rows hold fifteen-digit fractions.
-    QTest::newRow("4 x 4 with fractions")
-        << QList<QStringList>{{"3", "1", "2", "4"}, {"1", "2", "0", "1"}, {"2", "1", "3", "2"},
-                              {"1", "0", "1", "3"}}
-        << QStringList{"", "rows 1 3", "columns 1 2", ""};
-    QTest::newRow("4 x 4 with decimals")
-        << QList<QStringList>{{"0,5", "-1", "2", "0"}, {"1,5", "2", "-0,5", "1"},
-                              {"-2", "0,25", "1", "3"}, {"1", "1", "1", "-1"}}
-        << QStringList{"rows 1 4", "", "rows 2 1", ""};
+    QTest::newRow("4 x 4 with fractions") << QList<QStringList>{ { "3", "1", "2", "4" },
+                                                                 { "1", "2", "0", "1" },
+                                                                 { "2", "1", "3", "2" },
+                                                                 { "1", "0", "1", "3" } }
+                                          << QStringList{ "", "rows 1 3", "columns 1 2", "" };
+    QTest::newRow("4 x 4 with decimals") << QList<QStringList>{ { "0,5", "-1", "2", "0" },
+                                                                { "1,5", "2", "-0,5", "1" },
+                                                                { "-2", "0,25", "1", "3" },
+                                                                { "1", "1", "1", "-1" } }
+                                         << QStringList{ "rows 1 4", "", "rows 2 1", "" };
 }
 
 // Pick, step and transfer until no matrix is left: the product of the pivots and the sign is
@@ -142,7 +144,8 @@ void TestElimination::reduction()
         QCOMPARE(bench.text("bb"), QString::number(size));
         QCOMPARE(bench.shownCells(), QStringLiteral("%1 x %1").arg(size));
 
-        const QStringList exchange = exchanges.at(round).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList exchange
+            = exchanges.at(round).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (!exchange.isEmpty()) {
             const bool rows = exchange.at(0) == QLatin1String("rows");
             const QString sign = bench.sign();
@@ -160,7 +163,8 @@ void TestElimination::reduction()
         // The first column below the pivot is cleared, up to the last written digit.
         for (int r = 2; r <= size; ++r) {
             const QString first = bench.window().panel()->lineAt(r).section(QLatin1Char(' '), 0, 0);
-            QVERIFY2(first == QLatin1String("0") || first == QLatin1String("-0"), qPrintable(first));
+            QVERIFY2(first == QLatin1String("0") || first == QLatin1String("-0"),
+                     qPrintable(first));
         }
         QCOMPARE(bench.click(button::transfer), QStringList());
     }
@@ -179,20 +183,21 @@ void TestElimination::stepShapes_data()
     QTest::addColumn<QStringList>("setup");
     QTest::addColumn<QString>("panel");
 
-    QTest::newRow("no rows: the sign line alone") << QStringList{"aa=3", "bb=0"} << "+";
+    QTest::newRow("no rows: the sign line alone") << QStringList{ "aa=3", "bb=0" } << "+";
     // y2 is beyond the rows and never read, so its letters do not matter.
-    QTest::newRow("one row") << QStringList{"bb=2", "aa=2", "y2=abc", "z11=1,5", "z12=-2", "bb=1"}
-                             << lines({"+", "1,5 | -2 | "});
-    QTest::newRow("no columns, two rows") << QStringList{"aa=0", "bb=2"} << lines({"+", "", ""});
+    QTest::newRow("one row") << QStringList{ "bb=2", "aa=2", "y2=abc", "z11=1,5", "z12=-2", "bb=1" }
+                             << lines({ "+", "1,5 | -2 | " });
+    QTest::newRow("no columns, two rows")
+        << QStringList{ "aa=0", "bb=2" } << lines({ "+", "", "" });
     QTest::newRow("thousandths, ties to even and just above a tie")
-        << QStringList{"aa=2", "bb=2", "z11=,0625", "z12=,1875", "z21=,0025", "z22=,0005", "y2=0"}
-        << lines({"+", "0,062 | 0,188 | ", "0,003 | 0,001 | "});
+        << QStringList{ "aa=2", "bb=2", "z11=,0625", "z12=,1875", "z21=,0025", "z22=,0005", "y2=0" }
+        << lines({ "+", "0,062 | 0,188 | ", "0,003 | 0,001 | " });
     QTest::newRow("fractions rounded in the panel")
-        << QStringList{"aa=2", "bb=2", "z11=3", "z12=1", "z21=1", "z22=2", "y2=-,333"}
-        << lines({"+", "3 | 1 | ", "0,001 | 1,667 | "});
+        << QStringList{ "aa=2", "bb=2", "z11=3", "z12=1", "z21=1", "z22=2", "y2=-,333" }
+        << lines({ "+", "3 | 1 | ", "0,001 | 1,667 | " });
     QTest::newRow("a row exchange makes the sign line minus")
-        << QStringList{"aa=1", "bb=2", "z11=1", "z21=2", "click=Button2"}
-        << lines({"-", "2 | ", "3 | "});
+        << QStringList{ "aa=1", "bb=2", "z11=1", "z21=2", "click=Button2" }
+        << lines({ "-", "2 | ", "3 | " });
 }
 
 void TestElimination::stepShapes()
@@ -212,22 +217,25 @@ void TestElimination::stepErrors_data()
     QTest::addColumn<QString>("panel");
 
     QTest::newRow("a cell that is not a number")
-        << QStringList{"aa=2", "bb=2", "z21=abc"} << "'abc' is not a valid floating point value."
+        << QStringList{ "aa=2", "bb=2", "z21=abc" } << "'abc' is not a valid floating point value."
         << "";
     QTest::newRow("a multiplier that is not a number")
-        << QStringList{"aa=2", "bb=3", "y3=1,2,3"} << "'1,2,3' is not a valid floating point value."
+        << QStringList{ "aa=2", "bb=3", "y3=1,2,3" }
+        << "'1,2,3' is not a valid floating point value."
         << "";
     QTest::newRow("a column count that is a letter")
-        << QStringList{"aa=2", "bb=2", "aa=x"} << "'x' is not a valid integer value." << "";
+        << QStringList{ "aa=2", "bb=2", "aa=x" } << "'x' is not a valid integer value."
+        << "";
     QTest::newRow("a cell beyond the range of a double")
-        << QStringList{"aa=1", "bb=1", "z11=1e400"} << "Floating point overflow." << "";
+        << QStringList{ "aa=1", "bb=1", "z11=1e400" } << "Floating point overflow."
+        << "";
     // The sign line and the first row's line break are written before the rounding fails.
     QTest::newRow("a value too large to round")
-        << QStringList{"aa=2", "bb=2", "z11=1e16"} << "Invalid floating point operation."
-        << lines({"+", ""});
+        << QStringList{ "aa=2", "bb=2", "z11=1e16" } << "Invalid floating point operation."
+        << lines({ "+", "" });
     QTest::newRow("a result too large to round")
-        << QStringList{"aa=1", "bb=2", "z11=1e15", "z21=1", "y2=10"}
-        << "Invalid floating point operation." << lines({"+", "1E15 | ", ""});
+        << QStringList{ "aa=1", "bb=2", "z11=1e15", "z21=1", "y2=10" }
+        << "Invalid floating point operation." << lines({ "+", "1E15 | ", "" });
 }
 
 void TestElimination::stepErrors()
@@ -238,27 +246,28 @@ void TestElimination::stepErrors()
     Workbench bench;
     bench.perform(setup);
     bench.window().panel()->append(QStringLiteral("earlier answer"));
-    QCOMPARE(bench.click(button::step), QStringList{message});
+    QCOMPARE(bench.click(button::step), QStringList{ message });
     QCOMPARE(bench.panel(), panel);
 }
 
 void TestElimination::failedStepKeepsTheStoredResult()
 {
     Workbench bench;
-    bench.typeMatrix({{"1", "2"}, {"3", "4"}});
-    QCOMPARE(bench.click(button::step), QStringList());   // y2 is 1: the second row becomes 4, 6
+    bench.typeMatrix({ { "1", "2" }, { "3", "4" } });
+    QCOMPARE(bench.click(button::step), QStringList()); // y2 is 1: the second row becomes 4, 6
     bench.type("z11", "abc");
-    QCOMPARE(bench.click(button::step), QStringList{"'abc' is not a valid floating point value."});
+    QCOMPARE(bench.click(button::step),
+             QStringList{ "'abc' is not a valid floating point value." });
     QCOMPARE(bench.click(button::transfer), QStringList());
-    QCOMPARE(bench.matrix(1, 1), (QList<QStringList>{{"6"}}));
+    QCOMPARE(bench.matrix(1, 1), (QList<QStringList>{ { "6" } }));
 }
 
 void TestElimination::transferFromOneByOne()
 {
     Workbench bench;
-    bench.typeMatrix({{"5"}});
+    bench.typeMatrix({ { "5" } });
     QCOMPARE(bench.click(button::step), QStringList());
-    QCOMPARE(bench.panel(), lines({"+", "5 | "}));
+    QCOMPARE(bench.panel(), lines({ "+", "5 | " }));
     QCOMPARE(bench.click(button::transfer), QStringList());
     QCOMPARE(bench.text("aa"), QStringLiteral("0"));
     QCOMPARE(bench.text("bb"), QStringLiteral("0"));
@@ -273,21 +282,21 @@ void TestElimination::transferFromSizeZero_data()
 
     // A step on two full rows stores 1 and 2 * 1 + 1 = 3 in every column; aa at 0 then becomes
     // -1 and so 8, and column 8 would need the stored column 9, which does not exist.
-    QStringList twoRows{"aa=8", "bb=2"};
+    QStringList twoRows{ "aa=8", "bb=2" };
     for (int c = 1; c <= 8; ++c)
         twoRows << QStringLiteral("z1%1=1").arg(c) << QStringLiteral("z2%1=2").arg(c);
-    QTest::newRow("no columns")
-        << (twoRows + QStringList{"click=Button1", "aa=0"})
-        << QList<QStringList>{{"3", "3", "3", "3", "3", "3", "3", "0"}};
+    QTest::newRow("no columns") << (twoRows + QStringList{ "click=Button1", "aa=0" })
+                                << QList<QStringList>{ { "3", "3", "3", "3", "3", "3", "3", "0" } };
 
-    QStringList oneColumn{"aa=2", "bb=8"};
+    QStringList oneColumn{ "aa=2", "bb=8" };
     for (int r = 1; r <= 8; ++r)
         oneColumn << QStringLiteral("%1=%2").arg(Workbench::cell(r, 1)).arg(r)
                   << QStringLiteral("%1=%2").arg(Workbench::cell(r, 2)).arg(r);
-    QTest::newRow("no rows")
-        << (oneColumn + QStringList{"y2=0", "y3=0", "y4=0", "y5=0", "y6=0", "y7=0", "y8=0",
-                                    "click=Button1", "bb=0"})
-        << QList<QStringList>{{"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"7"}, {"8"}, {"0"}};
+    QTest::newRow("no rows") << (oneColumn
+                                 + QStringList{ "y2=0", "y3=0", "y4=0", "y5=0", "y6=0", "y7=0",
+                                                "y8=0", "click=Button1", "bb=0" })
+                             << QList<QStringList>{ { "2" }, { "3" }, { "4" }, { "5" },
+                                                    { "6" }, { "7" }, { "8" }, { "0" } };
 }
 
 void TestElimination::transferFromSizeZero()
@@ -308,11 +317,11 @@ void TestElimination::transferFromSizeZero()
 void TestElimination::transferWritesFullDigits()
 {
     Workbench bench;
-    bench.typeMatrix({{"3", "1"}, {"1", "1"}});
+    bench.typeMatrix({ { "3", "1" }, { "1", "1" } });
     QCOMPARE(bench.click(button::pick), QStringList());
     QCOMPARE(bench.text("y2"), QStringLiteral("-0,333333333333333"));
     QCOMPARE(bench.click(button::step), QStringList());
-    QCOMPARE(bench.panel(), lines({"+", "3 | 1 | ", "0 | 0,667 | "}));
+    QCOMPARE(bench.panel(), lines({ "+", "3 | 1 | ", "0 | 0,667 | " }));
     QCOMPARE(bench.click(button::transfer), QStringList());
     // The cell receives every digit of the stored value, longer than a cell lets the user type.
     QCOMPARE(bench.text("z11"), QStringLiteral("0,666666666666667"));

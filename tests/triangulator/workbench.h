@@ -25,7 +25,8 @@ namespace testsupport {
 class Workbench
 {
 public:
-    Workbench() : m_window(std::make_unique<triangulator::TForm1>())
+    Workbench()
+        : m_window(std::make_unique<triangulator::TForm1>())
     {
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window.get()))
@@ -108,21 +109,22 @@ public:
         }
         if (shown != rows * columns)
             return QStringLiteral("irregular");
-        return shown == 0 ? QStringLiteral("none") : QStringLiteral("%1 x %2").arg(rows).arg(columns);
+        return shown == 0 ? QStringLiteral("none")
+                          : QStringLiteral("%1 x %2").arg(rows).arg(columns);
     }
 
     // Clicks the button and returns the texts of the message boxes it opened.
     QStringList click(const QString &name)
     {
-        auto *button =
-            m_window->client()->findChild<QAbstractButton *>(name, Qt::FindDirectChildrenOnly);
+        auto *button
+            = m_window->client()->findChild<QAbstractButton *>(name, Qt::FindDirectChildrenOnly);
         if (!button) {
             QTest::qFail(qPrintable(QStringLiteral("no button ") + name), __FILE__, __LINE__);
             return {};
         }
         QStringList messages;
-        const QList<SeenBox> boxes =
-            closeMessageBoxes([button] { QTest::mouseClick(button, Qt::LeftButton); });
+        const QList<SeenBox> boxes
+            = closeMessageBoxes([button] { QTest::mouseClick(button, Qt::LeftButton); });
         for (const SeenBox &box : boxes)
             messages << box.text;
         return messages;
@@ -141,8 +143,8 @@ public:
             if (name == QLatin1String("click")) {
                 const QStringList messages = click(value);
                 if (!messages.isEmpty())
-                    QTest::qFail(qPrintable(QStringLiteral("unexpected message: ") +
-                                            messages.join(QLatin1Char('|'))),
+                    QTest::qFail(qPrintable(QStringLiteral("unexpected message: ")
+                                            + messages.join(QLatin1Char('|'))),
                                  __FILE__, __LINE__);
             } else {
                 type(name, value);
@@ -169,14 +171,14 @@ private:
 
 // The button names of the window, by what they do.
 namespace button {
-inline const QString step = QStringLiteral("Button1");        // "Вычислить"
-inline const QString transfer = QStringLiteral("Button3");    // "Засунуть ответ в матрицу =>"
+inline const QString step = QStringLiteral("Button1"); // "Вычислить"
+inline const QString transfer = QStringLiteral("Button3"); // "Засунуть ответ в матрицу =>"
 inline const QString swapRows = QStringLiteral("Button2");
 inline const QString swapColumns = QStringLiteral("Button5");
 inline const QString scale = QStringLiteral("BitBtn2");
 inline const QString divide = QStringLiteral("Button7");
 inline const QString combine = QStringLiteral("Button6");
-inline const QString pick = QStringLiteral("Button9");        // "Подобрать"
+inline const QString pick = QStringLiteral("Button9"); // "Подобрать"
 inline const QString resetFactors = QStringLiteral("Button8");
 inline const QString resetAll = QStringLiteral("Button4");
 } // namespace button

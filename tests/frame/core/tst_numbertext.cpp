@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -299,6 +300,9 @@ void TestNumberText::formatReal_data()
     row("thousandth", 0.001L, "0,001");
     row("largest extended", LDBL_MAX, "1,18973149535723E4932");
     row("smallest subnormal", LDBL_TRUE_MIN, "3,64519953188247E-4951");
+    row("infinity", std::numeric_limits<Extended>::infinity(), "INF");
+    row("negative infinity", -std::numeric_limits<Extended>::infinity(), "-INF");
+    row("not a number", std::numeric_limits<Extended>::quiet_NaN(), "NAN");
 }
 
 void TestNumberText::formatReal()

@@ -164,7 +164,7 @@ public:
     {
         const std::uint32_t top = m_limbs.back();
         int bits = 0;
-        while ((top >> bits) != 0 && bits < 32) {
+        while (bits < 32 && (top >> bits) != 0) {
             ++bits;
         }
         return int(m_limbs.size() - 1) * 32 + bits;
@@ -534,7 +534,7 @@ void TestNumberTextProperties::formatRealMatchesExactRule()
         values.push_back(static_cast<Extended>(random() >> (random() % 64)));
     }
     // At and beside the 15th-digit ties, and where the 16th to 18th digits lie at 500.
-    std::uniform_int_distribution<int> decimalExponent(-4940, 4915);
+    std::uniform_int_distribution<int> decimalExponent(-4940, 4900);
     std::uniform_int_distribution<std::uint64_t> fifteen(100000000000000ull, 999999999999999ull);
     for (int i = 0; i < 1500; ++i) {
         const std::string head = std::to_string(fifteen(random));

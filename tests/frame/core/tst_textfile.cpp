@@ -220,6 +220,8 @@ private Q_SLOTS:
 
         QTest::newRow("missing folder") << ""
                                         << "nodir/1.txt" << 3;
+        QTest::newRow("name the local encoding cannot hold")
+            << "" << (QStringLiteral("a") + QChar(0xD800) + QStringLiteral(".txt")) << 3;
         QTest::newRow("file used as a folder") << "file"
                                                << "f.txt/1.txt" << 3;
         QTest::newRow("path naming a folder") << "folder"

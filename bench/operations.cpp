@@ -1,0 +1,138 @@
+// Elimination step benchmark: the whole click of "Вычислить" in the workbench on an 8 × 8 matrix
+// (reading 64 cells and 7 multipliers, 56 extended products and sums, 64 values rounded to
+// thousandths and written into 9 panel lines, painting) against setting the answer's final text
+// into the same panel at once. Both run on the shown window in the same run, alternating, with
+// the events processed after each so that layout and painting count; the medians are compared.
+// The answer transfer and the other handlers of the window are printed for reference.
+//
+// usage: bench_operations [rounds]
+
+#include "mainwindow.h"
+
+#include "frame/core/numbertext.h"
+#include "frame/widgets/answerpanel.h"
+#include "frame/widgets/cellgrid.h"
+#include "frame/widgets/fonts.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+double timeMs(const std::function<void()> &work)
+{
+    QCoreApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    QCoreApplication::processEvents();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    frame::installFontSubstitutions();
+    frame::setDecimalMark(QLatin1Char(','));
+    const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 21;
+
+    triangulator::TForm1 form;
+    form.show();
+    QWidget *area = form.client();
+    const auto field = [area](const QString &name) { return frame::findCell(area, name); };
+    const auto button = [area](const char *name) {
+        return area->findChild<QPushButton *>(QString::fromLatin1(name));
+    };
+    field(QStringLiteral("aa"))->setText(QStringLiteral("8"));
+    field(QStringLiteral("bb"))->setText(QStringLiteral("8"));
+    // Cells with up to four decimals and multipliers with fractions, so that the rounding and
+    // formatting have work to do.
+    const auto fill = [&] {
+        for (int r = 1; r <= 8; ++r) {
+            for (int c = 1; c <= 8; ++c) {
+                const QString text = r % 2
+                    ? QStringLiteral("-%1,%2").arg(r).arg(c * 7 % 10)
+                    : QStringLiteral(",%1%2%3%4").arg(r).arg(c).arg(r).arg(c);
+                field(frame::cellName(QStringLiteral("z"), r, c))->setText(text);
+            }
+        }
+    };
+    fill();
+    QPushButton *step = button("Button1");
+    frame::AnswerPanel &panel = *form.panel();
+
+    button("Button9")->click(); // "Подобрать": multipliers such as -0,0634920634920635
+    step->click();
+    const QString finalText = panel.text();
+    if (panel.lineCount() != 9) {
+        std::fprintf(stderr, "the answer has %d lines, not 9\n", panel.lineCount());
+        return 1;
+    }
+
+    std::vector<double> click;
+    std::vector<double> setOnce;
+    for (int round = 0; round < rounds; ++round) {
+        click.push_back(timeMs([&] { step->click(); }));
+        if (panel.text() != finalText) {
+            std::fprintf(stderr, "a click gave a different answer\n");
+            return 1;
+        }
+        setOnce.push_back(timeMs([&] { panel.setPlainText(finalText); }));
+    }
+
+    // For reference, the handlers that rewrite cells, each on the full 8 × 8 grid.
+    struct Reference
+    {
+        const char *label;
+        const char *button;
+        std::vector<double> samples;
+    };
+    std::vector<Reference> references{
+        { "multiply rows by ym", "BitBtn2", {} }, { "divide rows by ym", "Button7", {} },
+        { "row exchange", "Button2", {} },        { "column exchange", "Button5", {} },
+        { "row combination", "Button6", {} },     { "pick multipliers", "Button9", {} },
+        { "full reset", "Button4", {} },
+    };
+    std::vector<double> transfer;
+    for (int round = 0; round < rounds; ++round) {
+        for (Reference &reference : references) {
+            fill();
+            reference.samples.push_back(timeMs([&] { button(reference.button)->click(); }));
+        }
+        field(QStringLiteral("aa"))->setText(QStringLiteral("8"));
+        field(QStringLiteral("bb"))->setText(QStringLiteral("8"));
+        transfer.push_back(timeMs([&] { button("Button3")->click(); }));
+        field(QStringLiteral("aa"))->setText(QStringLiteral("8"));
+        field(QStringLiteral("bb"))->setText(QStringLiteral("8"));
+    }
+
+    const double clickMs = median(click);
+    const double onceMs = median(setOnce);
+    std::printf("elimination step on an 8 x 8 matrix: 9 lines, %lld characters; median of %d "
+                "rounds\n",
+                static_cast<long long>(finalText.size()), rounds);
+    std::printf("  click of \"Вычислить\"                %8.3f ms\n", clickMs);
+    std::printf("  one setPlainText of the final text  %8.3f ms\n", onceMs);
+    std::printf("  ratio %.2f (goal <= 2)\n", clickMs / onceMs);
+    std::printf("  for reference (whole clicks, ms):\n");
+    std::printf("    %-22s %8.3f\n", "answer transfer", median(transfer));
+    for (const Reference &reference : references)
+        std::printf("    %-22s %8.3f\n", reference.label, median(reference.samples));
+    return 0;
+}
