@@ -21,7 +21,7 @@ namespace {
 using frame::Extended;
 using Clock = std::chrono::steady_clock;
 
-constexpr int runs = 7;
+constexpr int runs = 15;
 constexpr double goal = 1.5;
 
 // Values as the operations produce them: cell entries, their quotients and products, and a
@@ -49,15 +49,27 @@ std::vector<Extended> sampleValues()
     return values;
 }
 
-template<typename F>
-double bestNanosecondsPerCall(std::size_t calls, F pass)
+struct Pair
 {
-    double best = 1e300;
-    for (int run = 0; run < runs; ++run) {
+    double ours = 1e300;
+    double theirs = 1e300;
+};
+
+// Runs the two passes alternately, so that both see the same machine, and keeps the best of
+// each.
+template <typename Ours, typename Theirs>
+Pair bestNanosecondsPerCall(std::size_t calls, Ours ours, Theirs theirs)
+{
+    const auto time = [calls](auto &pass) {
         const auto start = Clock::now();
         pass();
         const std::chrono::duration<double, std::nano> elapsed = Clock::now() - start;
-        best = std::min(best, elapsed.count() / double(calls));
+        return elapsed.count() / double(calls);
+    };
+    Pair best;
+    for (int run = 0; run < runs; ++run) {
+        best.ours = std::min(best.ours, time(ours));
+        best.theirs = std::min(best.theirs, time(theirs));
     }
     return best;
 }
@@ -65,8 +77,8 @@ double bestNanosecondsPerCall(std::size_t calls, F pass)
 void report(const char *ours, double oursNs, const char *theirs, double theirsNs)
 {
     const double ratio = oursNs / theirsNs;
-    std::printf("%-12s %8.1f ns/call   %-20s %8.1f ns/call   ratio %.2f (goal <= %.1f)%s\n",
-                ours, oursNs, theirs, theirsNs, ratio, goal, ratio <= goal ? "" : "  ABOVE GOAL");
+    std::printf("%-12s %8.1f ns/call   %-20s %8.1f ns/call   ratio %.2f (goal <= %.1f)%s\n", ours,
+                oursNs, theirs, theirsNs, ratio, goal, ratio <= goal ? "" : "  ABOVE GOAL");
 }
 
 } // namespace
@@ -83,53 +95,58 @@ int main()
         texts.push_back(frame::formatReal(v));
         cTexts.push_back(texts.back().toStdString());
     }
-    const int repetitions = 50;
+    const int repetitions = 10;
     const std::size_t calls = values.size() * repetitions;
 
     volatile std::size_t sink = 0;
-    const double format = bestNanosecondsPerCall(calls, [&] {
-        std::size_t length = 0;
-        for (int r = 0; r < repetitions; ++r) {
-            for (const Extended v : values) {
-                length += static_cast<std::size_t>(frame::formatReal(v).size());
+    const Pair format = bestNanosecondsPerCall(
+        calls,
+        [&] {
+            std::size_t length = 0;
+            for (int r = 0; r < repetitions; ++r) {
+                for (const Extended v : values) {
+                    length += static_cast<std::size_t>(frame::formatReal(v).size());
+                }
             }
-        }
-        sink = sink + length;
-    });
-    const double printfFormat = bestNanosecondsPerCall(calls, [&] {
-        char buffer[64];
-        std::size_t length = 0;
-        for (int r = 0; r < repetitions; ++r) {
-            for (const Extended v : values) {
-                length += static_cast<std::size_t>(std::snprintf(buffer, sizeof buffer, "%.15Lg", v));
+            sink = sink + length;
+        },
+        [&] {
+            char buffer[64];
+            std::size_t length = 0;
+            for (int r = 0; r < repetitions; ++r) {
+                for (const Extended v : values) {
+                    length += static_cast<std::size_t>(
+                        std::snprintf(buffer, sizeof buffer, "%.15Lg", v));
+                }
             }
-        }
-        sink = sink + length;
-    });
+            sink = sink + length;
+        });
 
     volatile Extended total = 0;
-    const double parse = bestNanosecondsPerCall(calls, [&] {
-        Extended sum = 0;
-        for (int r = 0; r < repetitions; ++r) {
-            for (const QString &t : texts) {
-                sum += frame::parseReal(t);
+    const Pair parse = bestNanosecondsPerCall(
+        calls,
+        [&] {
+            Extended sum = 0;
+            for (int r = 0; r < repetitions; ++r) {
+                for (const QString &t : texts) {
+                    sum += frame::parseReal(t);
+                }
             }
-        }
-        total = total + sum;
-    });
-    const double strtoldParse = bestNanosecondsPerCall(calls, [&] {
-        Extended sum = 0;
-        for (int r = 0; r < repetitions; ++r) {
-            for (const std::string &t : cTexts) {
-                sum += std::strtold(t.c_str(), nullptr);
+            total = total + sum;
+        },
+        [&] {
+            Extended sum = 0;
+            for (int r = 0; r < repetitions; ++r) {
+                for (const std::string &t : cTexts) {
+                    sum += std::strtold(t.c_str(), nullptr);
+                }
             }
-        }
-        total = total + sum;
-    });
+            total = total + sum;
+        });
 
     std::printf("%zu values and their texts, %d repetitions, best of %d runs\n", values.size(),
                 repetitions, runs);
-    report("formatReal", format, "snprintf(\"%.15Lg\")", printfFormat);
-    report("parseReal", parse, "strtold", strtoldParse);
+    report("formatReal", format.ours, "snprintf(\"%.15Lg\")", format.theirs);
+    report("parseReal", parse.ours, "strtold", parse.theirs);
     return 0;
 }

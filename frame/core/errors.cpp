@@ -4,7 +4,8 @@ namespace frame {
 
 EConvertError EConvertError::notInteger(const QString &text)
 {
-    return EConvertError(QLatin1Char('\'') + text + QLatin1String("' is not a valid integer value"));
+    return EConvertError(QLatin1Char('\'') + text
+                         + QLatin1String("' is not a valid integer value"));
 }
 
 EConvertError EConvertError::notReal(const QString &text)
@@ -13,11 +14,17 @@ EConvertError EConvertError::notReal(const QString &text)
                          + QLatin1String("' is not a valid floating point value"));
 }
 
-EZeroDivide::EZeroDivide() : Error(QStringLiteral("Floating point division by zero")) {}
+EZeroDivide::EZeroDivide()
+    : Error(QStringLiteral("Floating point division by zero"))
+{ }
 
-EOverflow::EOverflow() : Error(QStringLiteral("Floating point overflow")) {}
+EOverflow::EOverflow()
+    : Error(QStringLiteral("Floating point overflow"))
+{ }
 
-EInvalidOp::EInvalidOp() : Error(QStringLiteral("Invalid floating point operation")) {}
+EInvalidOp::EInvalidOp()
+    : Error(QStringLiteral("Invalid floating point operation"))
+{ }
 
 namespace {
 
@@ -39,7 +46,10 @@ QString inOutMessage(int code)
 
 } // namespace
 
-EInOutError::EInOutError(int code) : Error(inOutMessage(code)), m_code(code) {}
+EInOutError::EInOutError(int code)
+    : Error(inOutMessage(code))
+    , m_code(code)
+{ }
 
 QString messageWithStop(const QString &message)
 {

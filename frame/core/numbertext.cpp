@@ -16,14 +16,14 @@ namespace {
 // extended value (written as exact hexadecimal significand and binary exponent).
 // 10^0 … 10^31:
 constexpr Extended powersSmall[32] = {
-    0x0000000000000001p+0L, 0x000000000000000Ap+0L, 0x0000000000000064p+0L,
-    0x00000000000003E8p+0L, 0x0000000000002710p+0L, 0x00000000000186A0p+0L,
-    0x00000000000F4240p+0L, 0x0000000000989680p+0L, 0x0000000005F5E100p+0L,
-    0x000000003B9ACA00p+0L, 0x00000002540BE400p+0L, 0x000000174876E800p+0L,
-    0x000000E8D4A51000p+0L, 0x000009184E72A000p+0L, 0x00005AF3107A4000p+0L,
-    0x00038D7EA4C68000p+0L, 0x002386F26FC10000p+0L, 0x016345785D8A0000p+0L,
-    0x0DE0B6B3A7640000p+0L, 0x8AC7230489E80000p+0L, 0xAD78EBC5AC620000p+3L,
-    0xD8D726B7177A8000p+6L, 0x878678326EAC9000p+10L, 0xA968163F0A57B400p+13L,
+    0x0000000000000001p+0L,  0x000000000000000Ap+0L,  0x0000000000000064p+0L,
+    0x00000000000003E8p+0L,  0x0000000000002710p+0L,  0x00000000000186A0p+0L,
+    0x00000000000F4240p+0L,  0x0000000000989680p+0L,  0x0000000005F5E100p+0L,
+    0x000000003B9ACA00p+0L,  0x00000002540BE400p+0L,  0x000000174876E800p+0L,
+    0x000000E8D4A51000p+0L,  0x000009184E72A000p+0L,  0x00005AF3107A4000p+0L,
+    0x00038D7EA4C68000p+0L,  0x002386F26FC10000p+0L,  0x016345785D8A0000p+0L,
+    0x0DE0B6B3A7640000p+0L,  0x8AC7230489E80000p+0L,  0xAD78EBC5AC620000p+3L,
+    0xD8D726B7177A8000p+6L,  0x878678326EAC9000p+10L, 0xA968163F0A57B400p+13L,
     0xD3C21BCECCEDA100p+16L, 0x84595161401484A0p+20L, 0xA56FA5B99019A5C8p+23L,
     0xCECB8F27F4200F3Ap+26L, // 10^27 is the last exact one
     0x813F3978F8940984p+30L, 0xA18F07D736B90BE5p+33L, 0xC9F2C9CD04674EDFp+36L,
@@ -125,7 +125,7 @@ std::int32_t parseInteger(const QString &text)
     }
 
     const bool hex = *p == u'$' || *p == u'x' || *p == u'X'
-                     || (*p == u'0' && end - p >= 2 && (p[1] == u'x' || p[1] == u'X'));
+        || (*p == u'0' && end - p >= 2 && (p[1] == u'x' || p[1] == u'X'));
     if (hex) {
         p += *p == u'0' ? 2 : 1;
         if (p == end) {
@@ -275,8 +275,8 @@ QString formatReal(Extended v, QChar mark)
         r = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
                           std::chars_format::scientific, 17);
     } else {
-        r = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                          std::chars_format::scientific, 17);
+        r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                          17);
     }
     const char *q = buffer + 20;
     int exponent = 0;

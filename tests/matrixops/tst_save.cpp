@@ -82,6 +82,7 @@ private Q_SLOTS:
     void dialogOfTheProgram()
     {
         frame::TForm2 &dialog = m_program->form2;
+        QCOMPARE(dialog.windowIcon().cacheKey(), m_program->form1.windowIcon().cacheKey());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Сохранить"));
         QCOMPARE(dialog.pos(), QPoint(735, 326));
         QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("Label2")));

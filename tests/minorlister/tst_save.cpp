@@ -83,6 +83,7 @@ private Q_SLOTS:
     void dialogOfTheProgram()
     {
         frame::TForm2 &dialog = m_program->form2;
+        QCOMPARE(dialog.windowIcon().cacheKey(), m_program->form1.windowIcon().cacheKey());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Сохранить ответ"));
         QCOMPARE(dialog.pos(), QPoint(231, 449));
         QCOMPARE(testsupport::editOf(&dialog, "Edit2")->text(), QStringLiteral("3.txt"));

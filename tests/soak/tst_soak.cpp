@@ -323,7 +323,7 @@ private Q_SLOTS:
                                  : QRandomGenerator::global()->generate();
         const int steps = qEnvironmentVariableIsSet("MW_SOAK_STEPS")
                               ? qEnvironmentVariableIntValue("MW_SOAK_STEPS")
-                              : 3000;
+                              : 4000;
 
         PROGRAM::Program program;
         program.form1.show();

@@ -102,6 +102,7 @@ private Q_SLOTS:
     void dialogOfTheProgram()
     {
         frame::TForm2 &dialog = m_program->form2;
+        QCOMPARE(dialog.windowIcon().cacheKey(), m_program->form1.windowIcon().cacheKey());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Сохранить ответ"));
         QCOMPARE(dialog.pos(), QPoint(232, 362));
         QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("Label2")));

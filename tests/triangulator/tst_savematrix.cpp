@@ -93,6 +93,7 @@ private Q_SLOTS:
         triangulator::TForm5 &d = m_program->form5;
         QCOMPARE(d.objectName(), QStringLiteral("Form5"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Сохранить матрицу"));
+        QCOMPARE(d.windowIcon().cacheKey(), form().windowIcon().cacheKey());
         QCOMPARE(d.pos(), QPoint(332, 263));
         QCOMPARE(d.size(), QSize(266, 100)); // 274 x 127 less the frame
         QCOMPARE(d.font().family(), QStringLiteral("MS Sans Serif"));

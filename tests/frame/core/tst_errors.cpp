@@ -37,21 +37,22 @@ void TestErrors::messages_data()
         << QStringLiteral("'%1%s' is not a valid floating point value.");
     QTest::newRow("Cyrillic text") << EConvertError::notInteger(QStringLiteral("два")).message()
                                    << QStringLiteral("'два' is not a valid integer value.");
-    QTest::newRow("division by zero") << EZeroDivide().message()
-                                      << QStringLiteral("Floating point division by zero.");
+    QTest::newRow("division by zero")
+        << EZeroDivide().message() << QStringLiteral("Floating point division by zero.");
     QTest::newRow("overflow") << EOverflow().message()
                               << QStringLiteral("Floating point overflow.");
-    QTest::newRow("invalid operation") << EInvalidOp().message()
-                                       << QStringLiteral("Invalid floating point operation.");
-    QTest::newRow("file not found") << EInOutError(2).message() << QStringLiteral("File not found.");
-    QTest::newRow("invalid filename") << EInOutError(3).message()
-                                      << QStringLiteral("Invalid filename.");
-    QTest::newRow("too many open files") << EInOutError(4).message()
-                                         << QStringLiteral("Too many open files.");
-    QTest::newRow("access denied") << EInOutError(5).message()
-                                   << QStringLiteral("File access denied.");
-    QTest::newRow("other I/O error") << EInOutError(101).message()
-                                     << QStringLiteral("I/O error 101.");
+    QTest::newRow("invalid operation")
+        << EInvalidOp().message() << QStringLiteral("Invalid floating point operation.");
+    QTest::newRow("file not found")
+        << EInOutError(2).message() << QStringLiteral("File not found.");
+    QTest::newRow("invalid filename")
+        << EInOutError(3).message() << QStringLiteral("Invalid filename.");
+    QTest::newRow("too many open files")
+        << EInOutError(4).message() << QStringLiteral("Too many open files.");
+    QTest::newRow("access denied")
+        << EInOutError(5).message() << QStringLiteral("File access denied.");
+    QTest::newRow("other I/O error")
+        << EInOutError(101).message() << QStringLiteral("I/O error 101.");
 }
 
 void TestErrors::messages()
@@ -72,10 +73,10 @@ void TestErrors::fullStop_data()
         << QStringLiteral("Stop!") << QStringLiteral("Stop!");
     QTest::newRow("ends with a comma") << QStringLiteral("a,") << QStringLiteral("a,");
     QTest::newRow("ends with a slash") << QStringLiteral("a/") << QStringLiteral("a/.");
-    QTest::newRow("ends with a digit") << QStringLiteral("I/O error 7")
-                                       << QStringLiteral("I/O error 7.");
-    QTest::newRow("ends with a Cyrillic letter") << QStringLiteral("Ошибка")
-                                                 << QStringLiteral("Ошибка.");
+    QTest::newRow("ends with a digit")
+        << QStringLiteral("I/O error 7") << QStringLiteral("I/O error 7.");
+    QTest::newRow("ends with a Cyrillic letter")
+        << QStringLiteral("Ошибка") << QStringLiteral("Ошибка.");
 }
 
 void TestErrors::fullStop()

@@ -18,8 +18,7 @@ constexpr Extended infinity = std::numeric_limits<Extended>::infinity();
 constexpr Extended notANumber = std::numeric_limits<Extended>::quiet_NaN();
 constexpr Extended big = LDBL_MAX;
 
-template<typename F>
-Fault faultOf(F f)
+template <typename F> Fault faultOf(F f)
 {
     try {
         f();
@@ -74,42 +73,41 @@ void TestExtended::arithmetic_data()
 
     QTest::newRow("product") << Op::Mul << Extended(1.5L) << Extended(-4) << Fault::None
                              << Extended(-6);
-    QTest::newRow("product kept in extended") << Op::Mul << Extended(1e300L) << Extended(1e300L)
-                                              << Fault::None << Extended(1e600L);
-    QTest::newRow("product overflows") << Op::Mul << big << Extended(2) << Fault::Overflow
-                                       << Extended(0);
+    QTest::newRow("product kept in extended")
+        << Op::Mul << Extended(1e300L) << Extended(1e300L) << Fault::None << Extended(1e600L);
+    QTest::newRow("product overflows")
+        << Op::Mul << big << Extended(2) << Fault::Overflow << Extended(0);
     QTest::newRow("product underflows to zero silently")
         << Op::Mul << Extended(LDBL_MIN) << Extended(LDBL_MIN) << Fault::None << Extended(0);
     QTest::newRow("product becomes subnormal silently")
-        << Op::Mul << Extended(LDBL_MIN) << Extended(0.5L) << Fault::None
-        << Extended(LDBL_MIN / 2);
+        << Op::Mul << Extended(LDBL_MIN) << Extended(0.5L) << Fault::None << Extended(LDBL_MIN / 2);
     QTest::newRow("sum") << Op::Add << Extended(0.25L) << Extended(0.5L) << Fault::None
                          << Extended(0.75L);
     QTest::newRow("sum overflows") << Op::Add << big << big << Fault::Overflow << Extended(0);
     QTest::newRow("difference") << Op::Sub << Extended(1) << Extended(3) << Fault::None
                                 << Extended(-2);
-    QTest::newRow("difference overflows") << Op::Sub << -big << big << Fault::Overflow
-                                          << Extended(0);
-    QTest::newRow("quotient rounds to nearest") << Op::Div << Extended(1) << Extended(3)
-                                                << Fault::None << Extended(1.0L / 3);
-    QTest::newRow("zero divided by a number") << Op::Div << Extended(0) << Extended(7)
-                                              << Fault::None << Extended(0);
-    QTest::newRow("division by zero") << Op::Div << Extended(5) << Extended(0)
-                                      << Fault::ZeroDivide << Extended(0);
+    QTest::newRow("difference overflows")
+        << Op::Sub << -big << big << Fault::Overflow << Extended(0);
+    QTest::newRow("quotient rounds to nearest")
+        << Op::Div << Extended(1) << Extended(3) << Fault::None << Extended(1.0L / 3);
+    QTest::newRow("zero divided by a number")
+        << Op::Div << Extended(0) << Extended(7) << Fault::None << Extended(0);
+    QTest::newRow("division by zero")
+        << Op::Div << Extended(5) << Extended(0) << Fault::ZeroDivide << Extended(0);
     QTest::newRow("negative number by negative zero")
         << Op::Div << Extended(-5) << Extended(-0.0L) << Fault::ZeroDivide << Extended(0);
     QTest::newRow("zero by zero") << Op::Div << Extended(0) << Extended(0) << Fault::InvalidOp
                                   << Extended(0);
-    QTest::newRow("quotient overflows") << Op::Div << big << Extended(0.5L) << Fault::Overflow
-                                        << Extended(0);
-    QTest::newRow("quotient underflows silently") << Op::Div << Extended(LDBL_MIN) << big
-                                                  << Fault::None << Extended(0);
-    QTest::newRow("infinite operand") << Op::Add << infinity << Extended(1) << Fault::InvalidOp
-                                      << Extended(0);
+    QTest::newRow("quotient overflows")
+        << Op::Div << big << Extended(0.5L) << Fault::Overflow << Extended(0);
+    QTest::newRow("quotient underflows silently")
+        << Op::Div << Extended(LDBL_MIN) << big << Fault::None << Extended(0);
+    QTest::newRow("infinite operand")
+        << Op::Add << infinity << Extended(1) << Fault::InvalidOp << Extended(0);
     QTest::newRow("NaN operand") << Op::Mul << Extended(1) << notANumber << Fault::InvalidOp
                                  << Extended(0);
-    QTest::newRow("NaN divisor zero dividend") << Op::Div << Extended(0) << notANumber
-                                               << Fault::InvalidOp << Extended(0);
+    QTest::newRow("NaN divisor zero dividend")
+        << Op::Div << Extended(0) << notANumber << Fault::InvalidOp << Extended(0);
 }
 
 void TestExtended::arithmetic()

@@ -30,7 +30,7 @@ QString localized(QString text, QChar mark)
     return text;
 }
 
-const QChar marks[] = {QLatin1Char(','), QLatin1Char('.')};
+const QChar marks[] = { QLatin1Char(','), QLatin1Char('.') };
 
 const char *markName(QChar mark)
 {
@@ -38,8 +38,7 @@ const char *markName(QChar mark)
 }
 
 // Adds one row per separator; the row name reads "<separator>: <case>".
-template<typename AddColumns>
-void addRows(const char *name, AddColumns addColumns)
+template <typename AddColumns> void addRows(const char *name, AddColumns addColumns)
 {
     for (const QChar mark : marks) {
         auto &&row = QTest::addRow("%s: %s", markName(mark), name) << mark;

@@ -35,9 +35,9 @@ void TestNumberTextLocale::initTestCase()
     std::snprintf(buffer, sizeof buffer, "%.1f", 2.5);
     if (qstrcmp(buffer, "2,5") != 0) {
         const QByteArray reason = "the C library does not use a Russian locale (snprintf gives \""
-                                  + QByteArray(buffer)
-                                  + "\"): generate it with 'localedef -i ru_RU -f UTF-8 "
-                                    "ru_RU.UTF-8' and run with LANG=ru_RU.UTF-8";
+            + QByteArray(buffer)
+            + "\"): generate it with 'localedef -i ru_RU -f UTF-8 "
+              "ru_RU.UTF-8' and run with LANG=ru_RU.UTF-8";
         if (qEnvironmentVariable("MW_REQUIRE_RU_LOCALE") == QLatin1String("1")) {
             QFAIL(reason.constData());
         }
@@ -61,10 +61,10 @@ void TestNumberTextLocale::formatReal_data()
     QTest::newRow("negative thousandths") << Extended(-0.004L) << QStringLiteral("-0,004");
     QTest::newRow("one third") << Extended(1.0L / 3) << QStringLiteral("0,333333333333333");
     QTest::newRow("small with fraction") << Extended(0.0000123L) << QStringLiteral("1,23E-5");
-    QTest::newRow("sixteen digits") << Extended(1234567890123456.0L)
-                                    << QStringLiteral("1,23456789012346E15");
-    QTest::newRow("carry out of fifteen nines") << Extended(999999999999999.5L)
-                                                << QStringLiteral("1E15");
+    QTest::newRow("sixteen digits")
+        << Extended(1234567890123456.0L) << QStringLiteral("1,23456789012346E15");
+    QTest::newRow("carry out of fifteen nines")
+        << Extended(999999999999999.5L) << QStringLiteral("1E15");
 }
 
 void TestNumberTextLocale::formatReal()
@@ -84,8 +84,8 @@ void TestNumberTextLocale::formatRealIgnoresTheCLibrary()
         QString expected = frame::formatReal(v, QLatin1Char('.'));
         expected.replace(QLatin1Char('.'), QLatin1Char(','));
         QCOMPARE(frame::formatReal(v), expected);
-        QVERIFY(frame::parseReal(expected) == frame::parseReal(frame::formatReal(v, QLatin1Char('.')),
-                                                               QLatin1Char('.')));
+        QVERIFY(frame::parseReal(expected)
+                == frame::parseReal(frame::formatReal(v, QLatin1Char('.')), QLatin1Char('.')));
     }
 }
 
@@ -97,8 +97,8 @@ void TestNumberTextLocale::parseReal_data()
     QTest::newRow("comma fraction") << QStringLiteral("2,5") << true << Extended(2.5L);
     QTest::newRow("lone comma") << QStringLiteral(",") << true << Extended(0);
     QTest::newRow("exponent") << QStringLiteral("-1,5e+2") << true << Extended(-150);
-    QTest::newRow("full stop is not the separator") << QStringLiteral("2.5") << false
-                                                    << Extended(0);
+    QTest::newRow("full stop is not the separator")
+        << QStringLiteral("2.5") << false << Extended(0);
 }
 
 void TestNumberTextLocale::parseReal()

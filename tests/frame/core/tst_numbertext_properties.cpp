@@ -136,8 +136,8 @@ public:
         for (std::size_t i = 0; i < a.m_limbs.size(); ++i) {
             std::uint64_t carry = 0;
             for (std::size_t j = 0; j < b.m_limbs.size(); ++j) {
-                const std::uint64_t cur =
-                    std::uint64_t(a.m_limbs[i]) * b.m_limbs[j] + r.m_limbs[i + j] + carry;
+                const std::uint64_t cur
+                    = std::uint64_t(a.m_limbs[i]) * b.m_limbs[j] + r.m_limbs[i + j] + carry;
                 r.m_limbs[i + j] = static_cast<std::uint32_t>(cur);
                 carry = cur >> 32;
             }
@@ -203,7 +203,7 @@ Rounded nearestPowerOfTen(int n)
     power.multiplyByPowerOfTen(n);
     const int length = power.bitLength();
     if (length <= 64) {
-        return {static_cast<Extended>(power.low64()), true};
+        return { static_cast<Extended>(power.low64()), true };
     }
     int shift = length - 64;
     BigUInt withRoundingBit = power;
@@ -219,7 +219,7 @@ Rounded nearestPowerOfTen(int n)
             ++shift;
         }
     }
-    return {std::ldexp(static_cast<Extended>(m), shift), exact};
+    return { std::ldexp(static_cast<Extended>(m), shift), exact };
 }
 
 // |x| rounded to 18 significant digits from its exact binary value, ties to even, with the
@@ -233,7 +233,7 @@ struct Eighteen
 // 5^n, built once by exact multiplication.
 const BigUInt &powerOfFive(int n)
 {
-    static std::vector<BigUInt> powers{BigUInt(1)};
+    static std::vector<BigUInt> powers{ BigUInt(1) };
     while (int(powers.size()) <= n) {
         BigUInt next = powers.back();
         next.multiply(5);
@@ -309,7 +309,7 @@ Eighteen exactEighteen(Extended x)
             y = low;
             ++e;
         }
-        return {y, e};
+        return { y, e };
     }
 }
 
@@ -463,10 +463,9 @@ void TestNumberTextProperties::rangeLimits_data()
     QTest::newRow("beyond the extended range") << QStringLiteral("1.19e4932") << false << false;
     QTest::newRow("scaling overflows") << QStringLiteral("1e4999") << false << false;
     QTest::newRow("scaling of zero never overflows") << QStringLiteral("0e4999") << true << true;
-    QTest::newRow("exponent reading leaves a digit") << QStringLiteral("1e5000") << false
-                                                     << false;
-    QTest::newRow("negative exponent leaves a digit") << QStringLiteral("1e-5000") << false
-                                                      << false;
+    QTest::newRow("exponent reading leaves a digit") << QStringLiteral("1e5000") << false << false;
+    QTest::newRow("negative exponent leaves a digit")
+        << QStringLiteral("1e-5000") << false << false;
     QTest::newRow("underflow accepted") << QStringLiteral("1e-4999") << true << true;
     QTest::newRow("subnormal extended") << QStringLiteral("1e-4940") << true << true;
     QTest::newRow("negative large") << QStringLiteral("-1e400") << true << false;
@@ -478,7 +477,7 @@ void TestNumberTextProperties::rangeLimits()
     QFETCH(bool, valid);
     QFETCH(bool, storable);
 
-    for (const QChar mark : {QLatin1Char(','), QLatin1Char('.')}) {
+    for (const QChar mark : { QLatin1Char(','), QLatin1Char('.') }) {
         const QString typed = QString(text).replace(QLatin1Char('.'), mark);
         if (!valid) {
             QVERIFY(isInvalid(typed, mark));
@@ -539,7 +538,8 @@ void TestNumberTextProperties::formatRealMatchesExactRule()
     for (int i = 0; i < 1500; ++i) {
         const std::string head = std::to_string(fifteen(random));
         const std::string exponent = "e" + std::to_string(decimalExponent(random));
-        for (const char *tail : {"5", "4999999", "5000001", "500", "49999999999", "50000000001"}) {
+        for (const char *tail :
+             { "5", "4999999", "5000001", "500", "49999999999", "50000000001" }) {
             const Extended x = fromText(head + tail + exponent);
             values.push_back(x);
             values.push_back(std::nextafter(x, Extended(0)));
@@ -548,7 +548,8 @@ void TestNumberTextProperties::formatRealMatchesExactRule()
     }
     // At and beside the powers of ten, and where fifteen nines carry into one.
     for (int p = -4950; p <= 4931; p += 3) {
-        for (const char *head : {"1", "9.999999999999995", "9.99999999999999949", "9.9999999999999999"}) {
+        for (const char *head :
+             { "1", "9.999999999999995", "9.99999999999999949", "9.9999999999999999" }) {
             const Extended x = fromText(head + ("e" + std::to_string(p)));
             values.push_back(x);
             values.push_back(std::nextafter(x, Extended(0)));
@@ -567,9 +568,9 @@ void TestNumberTextProperties::formatRealMatchesExactRule()
         const QString text = formatReal(x, QLatin1Char('.'));
         const std::string expected = referenceFormat(x);
         if (text.toStdString() != expected) {
-            QFAIL(qPrintable(QStringLiteral("%1: %2, expected %3")
-                                 .arg(QString::fromLatin1(hexOf(x)), text,
-                                      QString::fromStdString(expected))));
+            QFAIL(qPrintable(
+                QStringLiteral("%1: %2, expected %3")
+                    .arg(QString::fromLatin1(hexOf(x)), text, QString::fromStdString(expected))));
         }
     }
 }
@@ -592,7 +593,8 @@ void TestNumberTextProperties::shortTextsStoreTheNearestDouble()
             // except that a separator without digits, signed or not, is zero.
             const std::size_t first = text.find_first_not_of(' ');
             const std::size_t last = text.find_last_not_of(' ');
-            std::string core = first == std::string::npos ? "" : text.substr(first, last - first + 1);
+            std::string core
+                = first == std::string::npos ? "" : text.substr(first, last - first + 1);
             for (char &c : core) {
                 if (c == ',') {
                     c = '.';

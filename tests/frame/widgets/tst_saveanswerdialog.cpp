@@ -196,8 +196,6 @@ private Q_SLOTS:
             QCOMPARE(cancel->geometry(), QRect(142, 64, 75, 25));
             QCOMPARE(cancel->font().family(), QStringLiteral("Times New Roman"));
         }
-        for (QPushButton *button : d.findChildren<QPushButton *>())
-            QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->text()));
 
         // Tab order: Edit1, Edit2, OK (, Отмена), then round to Edit1.
         QList<QWidget *> chain{ drive };
@@ -282,6 +280,16 @@ private Q_SLOTS:
         QCOMPARE(readBytes(answerFile(QStringLiteral("notes.txt"))),
                  QByteArray("x\r\n\r\nx\r\n\r\n"));
         QCOMPARE(m_home.entries(), QStringList{ "notes.txt" });
+    }
+
+    // No button is the default one: Enter in a field neither saves nor closes.
+    void enterInAFieldDoesNotSave()
+    {
+        Fixture f;
+        f.setLines({ "x" });
+        QTest::keyClick(editOf(&f.dialog, "Edit2"), Qt::Key_Return);
+        QVERIFY(f.dialog.isVisible());
+        QCOMPARE(m_home.entries(), QStringList());
     }
 
     void closingWithoutSavingWritesNothing_data()
