@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 
@@ -45,6 +46,9 @@ constexpr int captionHeight = 19;
 
 Application::Application(int &argc, char **argv, const QString &title) : QApplication(argc, argv)
 {
+    // A file-size limit makes a write fail with EFBIG, shown as an input/output error, instead
+    // of ending the program with SIGXFSZ.
+    std::signal(SIGXFSZ, SIG_IGN);
     setApplicationName(title);
     setApplicationDisplayName(title);
     installFontSubstitutions();
