@@ -67,10 +67,10 @@ TForm1::TForm1(QWidget *parent)
         frame::makeLabel(area, QStringLiteral("Label%1").arg(firstRowLabels[i - 1]),
                          QString::number(i), { 18, 72 + 32 * (i - 1), 11, 23 }, timesFont(21));
     }
-    const QVector<QLineEdit *> firstCells
-        = frame::createCells(area, QStringLiteral("z"), capacity, [](int r, int c) {
-              return QRect(40 + 56 * (c - 1), 72 + 32 * (r - 1), 50, 21);
-          });
+    const QVector<QLineEdit *> firstCells = frame::createCells(
+        area, QStringLiteral("z"), capacity,
+        [](int r, int c) { return QRect(40 + 56 * (c - 1), 72 + 32 * (r - 1), 50, 21); },
+        QStringLiteral("Первая матрица"));
 
     // The second matrix, right: 440 pixels further, its row numbers right of the grid.
     frame::makeLabel(area, QStringLiteral("Label31"), QStringLiteral("Столбцы"),
@@ -90,10 +90,10 @@ TForm1::TForm1(QWidget *parent)
         frame::makeLabel(area, QStringLiteral("Label%1").arg(17 + i), QString::number(i),
                          { 818, 72 + 32 * (i - 1), 11, 23 }, timesFont(21));
     }
-    const QVector<QLineEdit *> secondCells
-        = frame::createCells(area, QStringLiteral("q"), capacity, [](int r, int c) {
-              return QRect(480 + 56 * (c - 1), 72 + 32 * (r - 1), 50, 21);
-          });
+    const QVector<QLineEdit *> secondCells = frame::createCells(
+        area, QStringLiteral("q"), capacity,
+        [](int r, int c) { return QRect(480 + 56 * (c - 1), 72 + 32 * (r - 1), 50, 21); },
+        QStringLiteral("Вторая матрица"));
 
     // The middle column.
     auto *button4 = frame::makeButton(area, QStringLiteral("Button4"), QStringLiteral("Сброс"),
@@ -149,6 +149,17 @@ TForm1::TForm1(QWidget *parent)
     for (int i = 0; i < secondCells.size(); ++i)
         order.emplace_back(42 + i, secondCells.at(i));
     frame::applyTabOrder(order);
+
+    // What a screen reader says for the controls that have no caption, or whose caption is a
+    // sign.
+    m_panel->setAccessibleName(QStringLiteral("Ответ"));
+    m_aa->setAccessibleName(QStringLiteral("Первая матрица, число столбцов"));
+    m_bb->setAccessibleName(QStringLiteral("Первая матрица, число строк"));
+    m_aa2->setAccessibleName(QStringLiteral("Вторая матрица, число столбцов"));
+    m_bb2->setAccessibleName(QStringLiteral("Вторая матрица, число строк"));
+    button3->setAccessibleName(QStringLiteral("Скопировать первую матрицу во вторую"));
+    m_operation->setAccessibleName(QStringLiteral("Действие над матрицами"));
+    bitBtn1->setAccessibleName(QStringLiteral("Сохранить ответ в файл"));
 
     m_first = new frame::CellGrid(area, QStringLiteral("z"), capacity, m_aa, m_bb,
                                   frame::CellGrid::Rules::B);

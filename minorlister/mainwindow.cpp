@@ -116,6 +116,12 @@ TForm1::TForm1(QWidget *parent)
         order.emplace_back(3 + i, cells.at(i)); // row-major: 3 + 8 (r - 1) + (c - 1)
     frame::applyTabOrder(order);
 
+    // What a screen reader says for the controls that have no caption.
+    m_panel->setAccessibleName(QStringLiteral("Ответ"));
+    m_aa->setAccessibleName(QStringLiteral("Число столбцов"));
+    m_bb->setAccessibleName(QStringLiteral("Число строк"));
+    m_bitBtn1->setAccessibleName(QStringLiteral("Сохранить ответ в файл"));
+
     m_grid = new frame::CellGrid(area, QStringLiteral("z"), capacity, m_aa, m_bb,
                                  frame::CellGrid::Rules::A);
     m_grid->attach();

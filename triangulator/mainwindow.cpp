@@ -176,6 +176,7 @@ TForm1::TForm1(QWidget *parent)
     for (int r = 2; r <= capacity; ++r) {
         QLineEdit *y = frame::makeEdit(area, frame::cellName(QStringLiteral("y"), r), one,
                                        { 328, rowTop(r), 41, 23 }, 5);
+        y->setAccessibleName(QStringLiteral("Множитель первой строки для строки %1").arg(r));
         y->hide();
         order.emplace_back(86 + r, y);
     }
@@ -183,6 +184,7 @@ TForm1::TForm1(QWidget *parent)
     for (int r = 1; r <= capacity; ++r) {
         QLineEdit *ym = frame::makeEdit(area, frame::cellName(QStringLiteral("ym"), r), one,
                                         { 880, rowTop(r), 33, 23 }, 3);
+        ym->setAccessibleName(QStringLiteral("Множитель строки %1").arg(r));
         order.emplace_back(factorTabs[r - 1], ym);
     }
 
@@ -232,6 +234,31 @@ TForm1::TForm1(QWidget *parent)
         order.emplace_back(24 + i, cells.at(i)); // row-major: 15 + 8 r + c
     }
     frame::applyTabOrder(order);
+
+    // What a screen reader says for the controls that have no caption, or whose caption is a
+    // sign or arrows.
+    const std::pair<QWidget *, const char16_t *> spoken[] = {
+        { m_panel, u"Ответ" },
+        { aa, u"Число столбцов" },
+        { bb, u"Число строк" },
+        { men1, u"Первая из меняемых строк" },
+        { men2, u"Вторая из меняемых строк" },
+        { button2, u"Поменять строки" },
+        { menstolb1, u"Первый из меняемых столбцов" },
+        { menstolb2, u"Второй из меняемых столбцов" },
+        { button5, u"Поменять столбцы" },
+        { bitBtn1, u"Сохранить ответ в файл" },
+        { bitBtn2, u"Умножить строки на множители" },
+        { button7, u"Разделить строки на множители" },
+        { button8, u"Сбросить множители строк" },
+        { sl1, u"Прибавляемая строка" },
+        { ymn, u"Множитель прибавляемой строки" },
+        { sl2, u"Строка, к которой прибавляют" },
+        { button6, u"Прибавить строку к строке" },
+        { bitBtn3, u"Сохранить матрицу в файл" },
+    };
+    for (const auto &[widget, name] : spoken)
+        widget->setAccessibleName(QString::fromUtf16(name));
 
     m_grid = new frame::CellGrid(area, QStringLiteral("z"), capacity, aa, bb,
                                  frame::CellGrid::Rules::A, true);

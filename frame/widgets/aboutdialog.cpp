@@ -31,6 +31,7 @@ TForm4::TForm4(const AboutLayout &layout, QWidget *parent)
                  layout.outerSize.height() - 2 * frameBorder - captionHeight);
 
     m_memo->setObjectName(QStringLiteral("Memo1"));
+    m_memo->setAccessibleName(QStringLiteral("Сведения о программе"));
     m_memo->setGeometry(layout.memo);
     m_memo->setFont(pixelFont(QStringLiteral("Times New Roman"), 19));
     m_memo->setPlainText(layout.lines.join(u'\n'));

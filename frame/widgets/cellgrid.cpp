@@ -91,8 +91,12 @@ QLineEdit *findCell(QWidget *window, const QString &name)
 }
 
 QVector<QLineEdit *> createCells(QWidget *window, const QString &prefix, int capacity,
-                                 const std::function<QRect(int row, int column)> &place)
+                                 const std::function<QRect(int row, int column)> &place,
+                                 const QString &matrixName)
 {
+    const QString where = matrixName.isEmpty()
+        ? QStringLiteral("Строка %1, столбец %2")
+        : matrixName + QStringLiteral(", строка %1, столбец %2");
     QVector<QLineEdit *> cells;
     cells.reserve(capacity * capacity);
     for (int r = 1; r <= capacity; ++r) {
@@ -101,6 +105,7 @@ QVector<QLineEdit *> createCells(QWidget *window, const QString &prefix, int cap
             cell->setObjectName(cellName(prefix, r, c));
             cell->setText(QStringLiteral("0"));
             cell->setGeometry(place(r, c));
+            cell->setAccessibleName(where.arg(r).arg(c));
             cell->hide();
             cells.append(cell);
         }

@@ -22,9 +22,12 @@ QString cellName(const QString &prefix, int row);
 QLineEdit *findCell(QWidget *window, const QString &name);
 
 // Creates the capacity x capacity cells of a grid on window: LimitedLineEdit named prefix r c,
-// typing limit 5, text "0", hidden, at place(r, c). Returned row-major.
+// typing limit 5, text "0", hidden, at place(r, c). Returned row-major. Each cell's accessible
+// name says where it is, "Строка r, столбец c", after matrixName and a comma when one is given
+// (a window with two grids: "Первая матрица, строка r, столбец c").
 QVector<QLineEdit *> createCells(QWidget *window, const QString &prefix, int capacity,
-                                 const std::function<QRect(int row, int column)> &place);
+                                 const std::function<QRect(int row, int column)> &place,
+                                 const QString &matrixName = QString());
 
 // One matrix grid: its cells (prefix r c, capacity N x N) and its two size fields. The cells and
 // fields are created by the window (positions belong to it); the grid finds them by name on

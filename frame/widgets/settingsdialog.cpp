@@ -144,6 +144,11 @@ TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *pa
                                        pixelFont(QStringLiteral("Times New Roman"), 19));
 
     applyTabOrder({ { 0, m_track }, { 1, ok }, { 2, m_face }, { 3, italic }, { 4, bold } });
+    // What a screen reader says: the two toggles show only a letter.
+    m_track->setAccessibleName(QStringLiteral("Размер шрифта ответа"));
+    m_face->setAccessibleName(QStringLiteral("Тип шрифта ответа"));
+    bold->setAccessibleName(QStringLiteral("Полужирный шрифт ответа"));
+    italic->setAccessibleName(QStringLiteral("Курсивный шрифт ответа"));
     m_track->setFocus();
 
     // The size handler runs on every notification of the track bar, also when the position

@@ -9,9 +9,11 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QTranslator>
 
@@ -106,6 +108,18 @@ MainForm::MainForm(const QString &caption, QPoint position, QSize outerSize,
         action->setObjectName(QString::fromLatin1(item.name));
         connectGuarded(action, &QAction::triggered, this, [this, h = item.handler] { (this->*h)(); });
     }
+
+    // F10 opens the menu bar for the keyboard as a press and release of Alt does: the first
+    // command is highlighted, the arrow keys move along the commands, Enter or Space runs one,
+    // Escape (or F10 again) leaves it. The captions carry no mnemonics, so Alt and F10 are the
+    // ways in.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(this, &altDown);
+        QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &altUp);
+    });
 
     move(position);
     const int menuHeight = menu->sizeHint().height();
