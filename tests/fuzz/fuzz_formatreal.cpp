@@ -33,6 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QChar mark = (data[10] & 1) ? QLatin1Char(',') : QLatin1Char('.');
     if (!std::isfinite(value) || (value != 0 && std::fabs(value) < LDBL_MIN))
         return 0;
+    // Only values arithmetic can produce: pseudo-denormals and unnormals, which the hardware
+    // and the C library read differently, come back changed from a multiplication by one.
+    volatile long double one = 1.0L;
+    const long double normalised = value * one;
+    if (std::memcmp(&normalised, &value, 10) != 0)
+        return 0;
 
     const QString text = frame::formatReal(value, mark);
     int significant = 0;

@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     static const QRegularExpression shape(
-        QStringLiteral("^ *[+-]?(?:[0-9]+|(?:\\$|0?[xX])[0-9a-fA-F]+)$"));
-    static const QRegularExpression decimal(QStringLiteral("^ *([+-]?)([0-9]+)$"));
+        QStringLiteral("^ *[+-]?(?:[0-9]+|(?:\\$|0?[xX])[0-9a-fA-F]+)\\z"));
+    static const QRegularExpression decimal(QStringLiteral("^ *([+-]?)([0-9]+)\\z"));
 
     bool accepted = false;
     std::int32_t value = 0;
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(shape.match(text).hasMatch(), "an accepted text has the shape of an integer");
         const QString canonical = frame::formatInteger(value);
         require(frame::parseInteger(canonical) == value, "the canonical text parses back");
-        static const QRegularExpression canonicalShape(QStringLiteral("^(?:0|-?[1-9][0-9]*)$"));
+        static const QRegularExpression canonicalShape(QStringLiteral("^(?:0|-?[1-9][0-9]*)\\z"));
         require(canonicalShape.match(canonical).hasMatch(), "formatInteger is canonical");
     }
 

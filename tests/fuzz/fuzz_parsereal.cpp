@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     static const QRegularExpression commaShape(
-        QStringLiteral("^ *[+-]?(?:[0-9]+,?[0-9]*|,[0-9]*)(?:[eE][+-]?[0-9]*)? *$"));
+        QStringLiteral("^ *[+-]?(?:[0-9]+,?[0-9]*|,[0-9]*)(?:[eE][+-]?[0-9]*)? *\\z"));
     static const QRegularExpression stopShape(
-        QStringLiteral("^ *[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]*)(?:[eE][+-]?[0-9]*)? *$"));
+        QStringLiteral("^ *[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]*)(?:[eE][+-]?[0-9]*)? *\\z"));
 
     try {
         const frame::Extended value = frame::parseReal(text, mark);
