@@ -82,8 +82,8 @@ private Q_SLOTS:
                                                   << "a/b/1.txt"
                                                   << "HOME/a/b/1.txt";
         QTest::newRow("another letter lies under /mnt") << "D"
-                                                        << "work\\1.txt"
-                                                        << "/mnt/d/work/1.txt";
+                                                        << "lessons\\1.txt"
+                                                        << "/mnt/d/lessons/1.txt";
         QTest::newRow("lower-case letter") << "z"
                                            << "1.txt"
                                            << "/mnt/z/1.txt";
