@@ -67,11 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const long double magnitude = std::fabs(value);
     const int e = int(std::floor(std::log10(magnitude))) + 1;   // 10^(e-1) <= |v| < 10^e, roughly
-    // Half a unit in the 15th digit, with room for the exponent estimate and the scaling's
-    // rounding.
-    const long double halfUnit = 0.5L * std::pow(10.0L, e - 15) * (1.0L + 1e-12L);
-    require(std::fabs(back - value) <= halfUnit * 1.0000001L || std::fabs(back - value) <=
-                std::fabs(value) * 5e-15L,
+    // Half a unit in the 15th digit, plus the 18-digit rounding that comes before the carry
+    // into the 15th digit (0.005 of a unit: 1.00000000011668499.. is written 1.00000000011669),
+    // with room for the exponent estimate and the scaling's rounding.
+    const long double unit = std::pow(10.0L, e - 15);
+    require(std::fabs(back - value) <= 0.505L * unit * (1.0L + 1e-9L),
             "the text is within half a unit in the 15th digit", text);
     return 0;
 }
