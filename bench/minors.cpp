@@ -7,6 +7,7 @@
 //
 // usage: bench_minors [rounds]
 
+#include "benchsupport.h"
 #include "mainwindow.h"
 
 #include "frame/core/numbertext.h"
@@ -15,42 +16,21 @@
 #include "frame/widgets/fonts.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-double median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
-template <typename Work> double timeMs(frame::AnswerPanel &panel, Work work)
-{
-    QCoreApplication::processEvents();
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    QCoreApplication::processEvents();
-    (void)panel.lineAt(0);
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-} // namespace
+using bench::median;
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     frame::installFontSubstitutions();
     frame::setDecimalMark(QLatin1Char(','));
-    const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 21;
+    const int rounds = bench::roundsFrom(argc, argv);
 
     minorlister::TForm1 form;
     form.show();
@@ -69,6 +49,9 @@ int main(int argc, char **argv)
     }
     auto *compute = area->findChild<QPushButton *>(QStringLiteral("Button1"));
     frame::AnswerPanel &panel = *form.panel();
+    // The panel is read once inside each time, so that a layout it defers counts.
+    const auto timeMs
+        = [&panel](auto work) { return bench::timeMs(work, [&panel] { (void)panel.lineAt(0); }); };
 
     compute->click();
     const QString finalText = panel.text();
@@ -82,13 +65,13 @@ int main(int argc, char **argv)
     std::vector<double> setOnce;
     std::vector<double> formatting;
     for (int round = 0; round < rounds; ++round) {
-        click.push_back(timeMs(panel, [&] { compute->click(); }));
+        click.push_back(timeMs([&] { compute->click(); }));
         if (panel.text() != finalText) {
             std::fprintf(stderr, "a click gave a different listing\n");
             return 1;
         }
-        setOnce.push_back(timeMs(panel, [&] { panel.setPlainText(finalText); }));
-        formatting.push_back(timeMs(panel, [&] {
+        setOnce.push_back(timeMs([&] { panel.setPlainText(finalText); }));
+        formatting.push_back(timeMs([&] {
             qsizetype total = 0;
             for (int minor = 0; minor < 64; ++minor) {
                 for (int value = 0; value < 49; ++value) {
@@ -107,9 +90,8 @@ int main(int argc, char **argv)
     std::printf(
         "minors listing of an 8 x 8 matrix: %d lines, %lld characters; median of %d rounds\n",
         lines, static_cast<long long>(finalText.size()), rounds);
-    std::printf("  click of \"Вычислить\"                %8.3f ms\n", clickMs);
-    std::printf("  one setPlainText of the final text  %8.3f ms\n", onceMs);
-    std::printf("  ratio %.2f (goal <= 2)\n", clickMs / onceMs);
+    bench::printComparison("click of \"Вычислить\"", clickMs, "one setPlainText of the final text",
+                           onceMs, 2);
     std::printf("  for reference: formatting 3,136 values one by one %8.3f ms (%.2f x)\n",
                 median(formatting), median(formatting) / onceMs);
     return 0;

@@ -2,6 +2,8 @@
 // parseReal against strtold, on the same few thousand values and texts, best of several runs.
 // It prints the ratios with the goal beside them and asserts nothing.
 
+#include "benchsupport.h"
+
 #include "frame/core/numbertext.h"
 
 #include <QString>
@@ -77,8 +79,9 @@ Pair bestNanosecondsPerCall(std::size_t calls, Ours ours, Theirs theirs)
 void report(const char *ours, double oursNs, const char *theirs, double theirsNs)
 {
     const double ratio = oursNs / theirsNs;
-    std::printf("%-12s %8.1f ns/call   %-20s %8.1f ns/call   ratio %.2f (goal <= %.1f)%s\n", ours,
-                oursNs, theirs, theirsNs, ratio, goal, ratio <= goal ? "" : "  ABOVE GOAL");
+    std::printf("%-12s %8.1f ns/call   %-20s %8.1f ns/call   %s%s\n", ours, oursNs, theirs,
+                theirsNs, bench::ratioText(ratio, goal).c_str(),
+                ratio <= goal ? "" : "  ABOVE GOAL");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 //
 // usage: bench_operations [rounds]
 
+#include "benchsupport.h"
 #include "mainwindow.h"
 
 #include "frame/core/numbertext.h"
@@ -15,42 +16,21 @@
 #include "frame/widgets/fonts.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <vector>
 
-namespace {
-
-double median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
-double timeMs(const std::function<void()> &work)
-{
-    QCoreApplication::processEvents();
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    QCoreApplication::processEvents();
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-} // namespace
+using bench::median;
+using bench::timeMs;
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     frame::installFontSubstitutions();
     frame::setDecimalMark(QLatin1Char(','));
-    const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 21;
+    const int rounds = bench::roundsFrom(argc, argv);
 
     triangulator::TForm1 form;
     form.show();
@@ -127,9 +107,8 @@ int main(int argc, char **argv)
     std::printf("elimination step on an 8 x 8 matrix: 9 lines, %lld characters; median of %d "
                 "rounds\n",
                 static_cast<long long>(finalText.size()), rounds);
-    std::printf("  click of \"Вычислить\"                %8.3f ms\n", clickMs);
-    std::printf("  one setPlainText of the final text  %8.3f ms\n", onceMs);
-    std::printf("  ratio %.2f (goal <= 2)\n", clickMs / onceMs);
+    bench::printComparison("click of \"Вычислить\"", clickMs, "one setPlainText of the final text",
+                           onceMs, 2);
     std::printf("  for reference (whole clicks, ms):\n");
     std::printf("    %-22s %8.3f\n", "answer transfer", median(transfer));
     for (const Reference &reference : references)

@@ -6,16 +6,19 @@
 //
 // usage: bench_panel [rounds]
 
+#include "benchsupport.h"
+
 #include "frame/widgets/answerpanel.h"
 #include "frame/widgets/guard.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+using bench::median;
 
 namespace {
 
@@ -55,34 +58,20 @@ Counts writeListing(frame::AnswerPanel &panel)
     return counts;
 }
 
-double median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
-template <typename Work> double timeMs(frame::AnswerPanel &panel, Work work)
-{
-    QCoreApplication::processEvents();
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    QCoreApplication::processEvents();
-    (void)panel.lineAt(0);
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 21;
+    const int rounds = bench::roundsFrom(argc, argv);
 
     frame::AnswerPanel panel;
     panel.setLineWrapMode(QPlainTextEdit::WidgetWidth);
     panel.resize(620, 300);
     panel.show();
+    // The panel is read once inside each time, so that a layout it defers counts.
+    const auto timeMs
+        = [&panel](auto work) { return bench::timeMs(work, [&panel] { (void)panel.lineAt(0); }); };
 
     // The final text, built once the slow way, to be set in one call.
     Counts counts = writeListing(panel);
@@ -93,8 +82,8 @@ int main(int argc, char **argv)
     std::vector<double> setOnce;
     for (int round = 0; round < rounds; ++round) {
         throughPanel.push_back(
-            timeMs(panel, [&] { frame::runGuarded([&] { counts = writeListing(panel); }); }));
-        setOnce.push_back(timeMs(panel, [&] { panel.setPlainText(finalText); }));
+            timeMs([&] { frame::runGuarded([&] { counts = writeListing(panel); }); }));
+        setOnce.push_back(timeMs([&] { panel.setPlainText(finalText); }));
     }
     if (panel.text() != finalText) {
         std::fprintf(stderr, "the two ways gave different texts\n");
@@ -108,11 +97,11 @@ int main(int argc, char **argv)
 
     std::vector<double> oneByOne;
     for (int round = 0; round < std::min(rounds, 5); ++round)
-        oneByOne.push_back(timeMs(panel, [&] { writeListing(panel); }));
+        oneByOne.push_back(timeMs([&] { writeListing(panel); }));
 
     std::vector<double> reading;
     for (int round = 0; round < rounds; ++round) {
-        reading.push_back(timeMs(panel, [&] {
+        reading.push_back(timeMs([&] {
             qsizetype total = 0;
             for (int i = 0; i < panel.lineCount(); ++i)
                 total += panel.lineAt(i).size();
@@ -125,11 +114,10 @@ int main(int argc, char **argv)
     const double onceMs = median(setOnce);
     std::printf("listing: %d appends, %d line breaks, %d lines; median of %d rounds\n",
                 counts.appends, counts.lineBreaks, lines, rounds);
-    std::printf("  panel operations in one handler  %8.3f ms\n", panelMs);
-    std::printf("  one setPlainText of the text     %8.3f ms\n", onceMs);
-    std::printf("  ratio %.2f (goal <= 1.5)\n", panelMs / onceMs);
+    const int width = bench::printComparison("panel operations in one handler", panelMs,
+                                             "one setPlainText of the text", onceMs, 1.5);
     std::printf("  for reference: one operation at a time outside a handler %8.3f ms (%.1f x)\n",
                 median(oneByOne), median(oneByOne) / onceMs);
-    std::printf("  reading every line with lineAt   %8.3f ms\n", median(reading));
+    bench::printTime("reading every line with lineAt", median(reading), width);
     return 0;
 }

@@ -1,41 +1,24 @@
 #include "program.h"
 
-#include "frame/widgets/answerpanel.h"
-#include "frame/widgets/cellgrid.h"
-#include "frame/widgets/fonts.h"
-#include "support/savedialogs.h"
-#include "support/savefiles.h"
+#include "support/programfixture.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QTest>
 
-#include <memory>
+#include <algorithm>
 
+using testsupport::clientButton;
+using testsupport::clientEdit;
 using testsupport::readBytes;
 using testsupport::typeOver;
 
 namespace {
 
-QPushButton *clientButton(matrixops::TForm1 &form, const char *name)
-{
-    return form.client()->findChild<QPushButton *>(QString::fromLatin1(name),
-                                                   Qt::FindDirectChildrenOnly);
-}
-
-QLineEdit *field(matrixops::TForm1 &form, const QString &name)
-{
-    return frame::findCell(form.client(), name);
-}
-
 void fillGrid(matrixops::TForm1 &form, const QString &prefix, int rows, int columns)
 {
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= columns; ++c)
-            typeOver(field(form, frame::cellName(prefix, r, c)), QString::number(r + c));
-    }
+    testsupport::fillCells(form, prefix, rows, columns,
+                           [](int r, int c) { return QString::number(r + c); });
 }
 
 } // namespace
@@ -46,43 +29,23 @@ class TestMatrixopsSave : public QObject
 
 public:
     explicit TestMatrixopsSave(const testsupport::TempHome &home)
-        : m_home(home)
+        : m_fixture(home)
     { }
 
 private:
-    const testsupport::TempHome &m_home;
-    std::unique_ptr<matrixops::Program> m_program;
+    testsupport::ProgramFixture<matrixops::Program> m_fixture;
 
-    QString answerFile() const { return m_home.file(QStringLiteral("1.txt")); }
-
-    testsupport::ModalRun save()
-    {
-        return testsupport::runModal(
-            clientButton(m_program->form1, "BitBtn1"), &m_program->form2, [](QDialog *dialog) {
-                QTest::mouseClick(testsupport::buttonOf(dialog, "Button1"), Qt::LeftButton);
-            });
-    }
+    QString answerFile() const { return m_fixture.home().file(QStringLiteral("1.txt")); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        QCOMPARE(QDir::homePath(), m_home.path());
-    }
-
-    void init()
-    {
-        m_home.clear();
-        m_program = std::make_unique<matrixops::Program>();
-        m_program->form1.show();
-    }
-
-    void cleanup() { m_program.reset(); }
+    void initTestCase() { m_fixture.checkHome(); }
+    void init() { m_fixture.start(); }
+    void cleanup() { m_fixture.stop(); }
 
     void dialogOfTheProgram()
     {
-        frame::TForm2 &dialog = m_program->form2;
-        QCOMPARE(dialog.windowIcon().cacheKey(), m_program->form1.windowIcon().cacheKey());
+        frame::TForm2 &dialog = m_fixture.program().form2;
+        QCOMPARE(dialog.windowIcon().cacheKey(), m_fixture.form().windowIcon().cacheKey());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Сохранить"));
         QCOMPARE(dialog.pos(), QPoint(735, 326));
         QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("Label2")));
@@ -124,11 +87,11 @@ private Q_SLOTS:
         QFETCH(QStringList, typed);
         QFETCH(int, emptyLinesAfter);
         QFETCH(int, panelLines);
-        matrixops::TForm1 &form = m_program->form1;
-        typeOver(field(form, QStringLiteral("aa")), QString::number(columns));
-        typeOver(field(form, QStringLiteral("bb")), QString::number(rows));
-        typeOver(field(form, QStringLiteral("aa2")), QString::number(columns2));
-        typeOver(field(form, QStringLiteral("bb2")), QString::number(columns));
+        matrixops::TForm1 &form = m_fixture.form();
+        typeOver(clientEdit(form, QStringLiteral("aa")), QString::number(columns));
+        typeOver(clientEdit(form, QStringLiteral("bb")), QString::number(rows));
+        typeOver(clientEdit(form, QStringLiteral("aa2")), QString::number(columns2));
+        typeOver(clientEdit(form, QStringLiteral("bb2")), QString::number(columns));
         fillGrid(form, QStringLiteral("z"), rows, columns);
         fillGrid(form, QStringLiteral("q"), columns, columns2);
         form.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(operation);
@@ -142,17 +105,13 @@ private Q_SLOTS:
         }
         if (panelLines >= 0)
             QCOMPARE(panel->lineCount(), panelLines);
-        QByteArray expected;
-        for (int i = 0; i < panel->lineCount(); ++i)
-            expected += panel->lineAt(i).toUtf8() + "\r\n";
         QCOMPARE(panel->lineCount() + emptyLinesAfter,
                  std::max(rows * columns2 + rows + 1, panel->lineCount()));
-        for (int i = 0; i <= emptyLinesAfter; ++i)
-            expected += "\r\n";
+        const QByteArray expected = testsupport::savedBlock(*panel, emptyLinesAfter);
         if (operation == 1 && rows == 2)
             QVERIFY(expected.startsWith("\r\n")); // the sum's empty first line
 
-        const testsupport::ModalRun run = save();
+        const testsupport::ModalRun run = m_fixture.saveAnswer();
         QCOMPARE(run.boxes.size(), 0);
         QVERIFY(!run.stayedOpen);
         QCOMPARE(readBytes(answerFile()), expected);
@@ -161,13 +120,7 @@ private Q_SLOTS:
 
 int main(int argc, char **argv)
 {
-    // Drive C is the home folder: point it at a temporary one before the application starts.
-    testsupport::TempHome home;
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(matrixops::applicationTitle());
-    frame::installFontSubstitutions();
-    TestMatrixopsSave test(home);
-    return QTest::qExec(&test, argc, argv);
+    return testsupport::execInTempHome<TestMatrixopsSave>(argc, argv, matrixops::applicationTitle);
 }
 
 #include "tst_save.moc"

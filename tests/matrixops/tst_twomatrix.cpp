@@ -5,9 +5,8 @@
 
 #include "frame/core/numbertext.h"
 #include "frame/widgets/answerpanel.h"
-#include "frame/widgets/cellgrid.h"
 #include "frame/widgets/fonts.h"
-#include "support/modal.h"
+#include "support/mainform.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,34 +17,14 @@
 #include <memory>
 
 using matrixops::TForm1;
+using testsupport::click;
+using testsupport::clientButton;
+using testsupport::clientEdit;
+using testsupport::lines;
+using testsupport::typeCells;
+using testsupport::typeOver;
 
 namespace {
-
-// The user replaces a field's text: select all, then type; an empty text deletes it.
-void userTypes(QLineEdit *field, const QString &text)
-{
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(field, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(field, text);
-}
-
-QLineEdit *edit(TForm1 &form, const QString &name)
-{
-    auto *field = frame::findCell(form.client(), name);
-    if (!field)
-        qFatal("no edit box %s", qPrintable(name));
-    return field;
-}
-
-QPushButton *button(TForm1 &form, const char *name)
-{
-    auto *found = form.client()->findChild<QPushButton *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no button %s", name);
-    return found;
-}
 
 QComboBox *selector(TForm1 &form)
 {
@@ -61,50 +40,20 @@ struct Matrix
     QStringList cells;
 };
 
-void typeCells(TForm1 &form, const QString &prefix, const QStringList &cells)
-{
-    for (int r = 0; r < cells.size(); ++r) {
-        const QStringList texts = cells.at(r).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (int c = 0; c < texts.size(); ++c) {
-            QLineEdit *cell = edit(form, frame::cellName(prefix, r + 1, c + 1));
-            userTypes(cell, texts.at(c) == QLatin1String("_") ? QString() : texts.at(c));
-        }
-    }
-}
-
 // bb, aa, then aa2 and bb2 (which overrides what the coupling put into aa2), then the cells.
 void typeMatrices(TForm1 &form, const Matrix &first, const Matrix &second)
 {
-    userTypes(edit(form, QStringLiteral("bb")), first.rows);
-    userTypes(edit(form, QStringLiteral("aa")), first.columns);
-    userTypes(edit(form, QStringLiteral("aa2")), second.columns);
-    userTypes(edit(form, QStringLiteral("bb2")), second.rows);
+    typeOver(clientEdit(form, QStringLiteral("bb")), first.rows);
+    typeOver(clientEdit(form, QStringLiteral("aa")), first.columns);
+    typeOver(clientEdit(form, QStringLiteral("aa2")), second.columns);
+    typeOver(clientEdit(form, QStringLiteral("bb2")), second.rows);
     typeCells(form, QStringLiteral("z"), first.cells);
     typeCells(form, QStringLiteral("q"), second.cells);
-}
-
-// Clicks a button and returns the messages of the error boxes the click showed.
-QStringList click(TForm1 &form, const char *name)
-{
-    QStringList messages;
-    const auto boxes = testsupport::closeMessageBoxes(
-        [&] { QTest::mouseClick(button(form, name), Qt::LeftButton); });
-    for (const auto &box : boxes)
-        messages << box.text;
-    return messages;
 }
 
 void selectOperation(TForm1 &form, int index)
 {
     selector(form)->setCurrentIndex(index);
-}
-
-QString lines(std::initializer_list<const char *> list)
-{
-    QStringList all;
-    for (const char *line : list)
-        all << QString::fromUtf8(line);
-    return all.join(QLatin1Char('\n'));
 }
 
 // The texts of a grid's cells inside rows x columns, rows joined by "/", and which are shown.
@@ -114,7 +63,7 @@ QString cellTexts(TForm1 &form, const QString &prefix, int rows, int columns)
     for (int r = 1; r <= rows; ++r) {
         QStringList row;
         for (int c = 1; c <= columns; ++c)
-            row << edit(form, frame::cellName(prefix, r, c))->text();
+            row << clientEdit(form, frame::cellName(prefix, r, c))->text();
         all << row.join(QLatin1Char(' '));
     }
     return all.join(QLatin1Char('/'));
@@ -125,7 +74,7 @@ QString shownCells(TForm1 &form, const QString &prefix)
     QStringList shown;
     for (int r = 1; r <= 6; ++r) {
         for (int c = 1; c <= 6; ++c) {
-            QLineEdit *cell = edit(form, frame::cellName(prefix, r, c));
+            QLineEdit *cell = clientEdit(form, frame::cellName(prefix, r, c));
             if (!cell->isHidden())
                 shown << cell->objectName();
         }
@@ -326,8 +275,7 @@ void TestTwoMatrix::errorsLeaveThePanelEmpty()
 
     typeMatrices(*m_form, first, second);
     selectOperation(*m_form, operation);
-    const auto boxes = testsupport::closeMessageBoxes(
-        [&] { QTest::mouseClick(button(*m_form, "Button1"), Qt::LeftButton); });
+    const auto boxes = testsupport::clickAndCloseBoxes(clientButton(*m_form, "Button1"));
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.at(0).text, message);
     QCOMPARE(boxes.at(0).title, QStringLiteral("Умножение"));
@@ -362,7 +310,7 @@ void TestTwoMatrix::typedOperation()
 
     QComboBox *combo = selector(*m_form);
     combo->lineEdit()->setFocus();
-    userTypes(combo->lineEdit(), typed);
+    typeOver(combo->lineEdit(), typed);
     if (pressReturn)
         QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     QCOMPARE(click(*m_form, "Button1"), QStringList());
@@ -398,27 +346,27 @@ void TestTwoMatrix::copy()
     QFETCH(QString, copied);
     QFETCH(QString, shown);
 
-    userTypes(edit(*m_form, QStringLiteral("aa2")), QStringLiteral("4"));
-    userTypes(edit(*m_form, QStringLiteral("bb2")), QStringLiteral("3"));
+    typeOver(clientEdit(*m_form, QStringLiteral("aa2")), QStringLiteral("4"));
+    typeOver(clientEdit(*m_form, QStringLiteral("bb2")), QStringLiteral("3"));
     typeCells(*m_form, QStringLiteral("q"), { "a b c d", "e f g h", "i j k l" });
-    userTypes(edit(*m_form, QStringLiteral("bb2")), bb2Before);
-    userTypes(edit(*m_form, QStringLiteral("bb")), first.rows);
-    userTypes(edit(*m_form, QStringLiteral("aa")), first.columns);
+    typeOver(clientEdit(*m_form, QStringLiteral("bb2")), bb2Before);
+    typeOver(clientEdit(*m_form, QStringLiteral("bb")), first.rows);
+    typeOver(clientEdit(*m_form, QStringLiteral("aa")), first.columns);
     typeCells(*m_form, QStringLiteral("z"), first.cells);
-    QCOMPARE(edit(*m_form, QStringLiteral("aa2"))->text(), first.rows);
+    QCOMPARE(clientEdit(*m_form, QStringLiteral("aa2"))->text(), first.rows);
 
     QCOMPARE(click(*m_form, "Button3"), QStringList());
-    QCOMPARE(edit(*m_form, QStringLiteral("bb2"))->text(), first.rows);
-    QCOMPARE(edit(*m_form, QStringLiteral("aa2"))->text(), first.rows);
+    QCOMPARE(clientEdit(*m_form, QStringLiteral("bb2"))->text(), first.rows);
+    QCOMPARE(clientEdit(*m_form, QStringLiteral("aa2"))->text(), first.rows);
     QCOMPARE(cellTexts(*m_form, QStringLiteral("q"), 3, 4), copied);
     QCOMPARE(shownCells(*m_form, QStringLiteral("q")), shown);
 }
 
 void TestTwoMatrix::copyRightAfterStartShowsNothing()
 {
-    userTypes(edit(*m_form, QStringLiteral("z11")), QStringLiteral("5"));
+    typeOver(clientEdit(*m_form, QStringLiteral("z11")), QStringLiteral("5"));
     QCOMPARE(click(*m_form, "Button3"), QStringList());
-    QCOMPARE(edit(*m_form, QStringLiteral("q11"))->text(), QStringLiteral("5"));
+    QCOMPARE(clientEdit(*m_form, QStringLiteral("q11"))->text(), QStringLiteral("5"));
     QCOMPARE(shownCells(*m_form, QStringLiteral("q")), QString());
     QCOMPARE(shownCells(*m_form, QStringLiteral("z")), QString());
 }
@@ -437,7 +385,8 @@ void TestTwoMatrix::resetSetsEveryCellAndNothingElse()
     for (const QString &prefix : { QStringLiteral("z"), QStringLiteral("q") }) {
         for (int r = 1; r <= 6; ++r) {
             for (int c = 1; c <= 6; ++c)
-                QCOMPARE(edit(*m_form, frame::cellName(prefix, r, c))->text(), QStringLiteral("0"));
+                QCOMPARE(clientEdit(*m_form, frame::cellName(prefix, r, c))->text(),
+                         QStringLiteral("0"));
         }
     }
     QCOMPARE(shownCells(*m_form, QStringLiteral("z")), QStringLiteral("z11 z12 z21 z22"));
@@ -472,19 +421,12 @@ void TestTwoMatrix::selectorAndPanel()
     QCOMPARE(panel->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(panel->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     const QObjectList children = m_form->client()->children();
-    QVERIFY(children.indexOf(button(*m_form, "BitBtn1")) > children.indexOf(panel));
+    QVERIFY(children.indexOf(clientButton(*m_form, "BitBtn1")) > children.indexOf(panel));
 }
 
 void TestTwoMatrix::keyboardOrder()
 {
-    QWidget *area = m_form->client();
-    QStringList names;
-    QWidget *widget = m_form->panel();
-    do {
-        if (widget->parentWidget() == area && (widget->focusPolicy() & Qt::TabFocus))
-            names << widget->objectName();
-        widget = widget->nextInFocusChain();
-    } while (widget != m_form->panel() && names.size() < 1000);
+    const QStringList names = testsupport::focusOrder(m_form->client(), m_form->panel());
 
     QStringList expected{ "Memo1", "Button4", "Button1", "BitBtn1", "ComboBox1" };
     for (const QString &prefix : { QStringLiteral("z"), QStringLiteral("q") }) {

@@ -6,9 +6,8 @@
 #include "frame/core/errors.h"
 #include "frame/core/numbertext.h"
 #include "frame/widgets/answerpanel.h"
-#include "frame/widgets/cellgrid.h"
 #include "frame/widgets/fonts.h"
-#include "support/modal.h"
+#include "support/mainform.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,82 +17,29 @@
 #include <memory>
 
 using minorlister::TForm1;
+using testsupport::click;
+using testsupport::clientButton;
+using testsupport::clientEdit;
+using testsupport::focusOrder;
+using testsupport::lines;
+using testsupport::typeOver;
 
 namespace {
-
-// The user replaces a field's text: select all, then type; an empty text deletes it.
-void userTypes(QLineEdit *field, const QString &text)
-{
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(field, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(field, text);
-}
-
-QLineEdit *edit(TForm1 &form, const QString &name)
-{
-    auto *field = frame::findCell(form.client(), name);
-    if (!field)
-        qFatal("no edit box %s", qPrintable(name));
-    return field;
-}
-
-QPushButton *button(TForm1 &form, const char *name)
-{
-    auto *found = form.client()->findChild<QPushButton *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no button %s", name);
-    return found;
-}
 
 // Sizes first (bb, then aa), then the cells row by row: cells lists the rows, the texts of a row
 // separated by blanks.
 void typeMatrix(TForm1 &form, const QString &rows, const QString &columns,
                 const QStringList &cells = {})
 {
-    userTypes(edit(form, QStringLiteral("bb")), rows);
-    userTypes(edit(form, QStringLiteral("aa")), columns);
-    for (int r = 0; r < cells.size(); ++r) {
-        const QStringList texts = cells.at(r).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (int c = 0; c < texts.size(); ++c) {
-            QLineEdit *cell = edit(form, frame::cellName(QStringLiteral("z"), r + 1, c + 1));
-            userTypes(cell, texts.at(c) == QLatin1String("_") ? QString() : texts.at(c));
-        }
-    }
+    typeOver(clientEdit(form, QStringLiteral("bb")), rows);
+    typeOver(clientEdit(form, QStringLiteral("aa")), columns);
+    testsupport::typeCells(form, QStringLiteral("z"), cells);
 }
 
 // Clicks "Вычислить" and returns the messages of the error boxes it showed.
 QStringList compute(TForm1 &form)
 {
-    QStringList messages;
-    const auto boxes = testsupport::closeMessageBoxes(
-        [&] { QTest::mouseClick(button(form, "Button1"), Qt::LeftButton); });
-    for (const auto &box : boxes)
-        messages << box.text;
-    return messages;
-}
-
-// The names of the client area's controls that take the focus by Tab, in the keyboard order
-// starting from first.
-QStringList focusOrder(QWidget *area, QWidget *first)
-{
-    QStringList names;
-    QWidget *widget = first;
-    do {
-        if (widget->parentWidget() == area && (widget->focusPolicy() & Qt::TabFocus))
-            names << widget->objectName();
-        widget = widget->nextInFocusChain();
-    } while (widget != first && names.size() < 1000);
-    return names;
-}
-
-QString lines(std::initializer_list<const char *> list)
-{
-    QStringList all;
-    for (const char *line : list)
-        all << QString::fromUtf8(line);
-    return all.join(QLatin1Char('\n'));
+    return click(form, "Button1");
 }
 
 } // namespace
@@ -147,7 +93,7 @@ void TestMinors::startUpListsTheHiddenOneByOne()
 {
     for (int r = 1; r <= 8; ++r) {
         for (int c = 1; c <= 8; ++c)
-            QVERIFY(edit(*m_form, frame::cellName(QStringLiteral("z"), r, c))->isHidden());
+            QVERIFY(clientEdit(*m_form, frame::cellName(QStringLiteral("z"), r, c))->isHidden());
     }
     QCOMPARE(compute(*m_form), QStringList());
     QCOMPARE(m_form->panel()->text(), QStringLiteral("1"));
@@ -268,8 +214,7 @@ void TestMinors::errorsLeaveThePanelEmpty()
     QCOMPARE(m_form->panel()->text(), QStringLiteral("1"));
 
     typeMatrix(*m_form, rows, columns, cells);
-    const auto boxes = testsupport::closeMessageBoxes(
-        [&] { QTest::mouseClick(button(*m_form, "Button1"), Qt::LeftButton); });
+    const auto boxes = testsupport::clickAndCloseBoxes(clientButton(*m_form, "Button1"));
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.at(0).text, message);
     QCOMPARE(boxes.at(0).title, QStringLiteral("Опеределитель"));
@@ -346,20 +291,20 @@ void TestMinors::resetSetsEveryCellAndNothingElse()
     const QString answer = m_form->panel()->text();
     QVERIFY(answer.size() > 1);
 
-    QTest::mouseClick(button(*m_form, "Button4"), Qt::LeftButton);
+    QTest::mouseClick(clientButton(*m_form, "Button4"), Qt::LeftButton);
     for (int r = 1; r <= 8; ++r) {
         for (int c = 1; c <= 8; ++c) {
-            QLineEdit *cell = edit(*m_form, frame::cellName(QStringLiteral("z"), r, c));
+            QLineEdit *cell = clientEdit(*m_form, frame::cellName(QStringLiteral("z"), r, c));
             QCOMPARE(cell->text(), QStringLiteral("0"));
             QCOMPARE(cell->isHidden(), r > 3 || c > 3);
         }
     }
     QCOMPARE(m_form->panel()->text(), answer);
-    QCOMPARE(edit(*m_form, QStringLiteral("aa"))->text(), QStringLiteral("3"));
-    QCOMPARE(edit(*m_form, QStringLiteral("bb"))->text(), QStringLiteral("3"));
+    QCOMPARE(clientEdit(*m_form, QStringLiteral("aa"))->text(), QStringLiteral("3"));
+    QCOMPARE(clientEdit(*m_form, QStringLiteral("bb"))->text(), QStringLiteral("3"));
 
     typeMatrix(*m_form, QStringLiteral("4"), QStringLiteral("4"));
-    QCOMPARE(edit(*m_form, QStringLiteral("z44"))->text(), QStringLiteral("0"));
+    QCOMPARE(clientEdit(*m_form, QStringLiteral("z44"))->text(), QStringLiteral("0"));
 }
 
 void TestMinors::controlsStandInTheirPlaces()
@@ -384,7 +329,7 @@ void TestMinors::controlsStandInTheirPlaces()
     }
     // The save button is drawn above the panel it lies on.
     const QObjectList children = area->children();
-    QVERIFY(children.indexOf(button(*m_form, "BitBtn1")) > children.indexOf(m_form->panel()));
+    QVERIFY(children.indexOf(clientButton(*m_form, "BitBtn1")) > children.indexOf(m_form->panel()));
 
     // Keyboard order: panel, reset, save, the cells row by row, compute, aa, bb.
     typeMatrix(*m_form, QStringLiteral("8"), QStringLiteral("8"));
@@ -403,7 +348,7 @@ void TestMinors::answerLineCountReadsTheSizes()
 {
     typeMatrix(*m_form, QStringLiteral("3"), QStringLiteral("2"));
     QCOMPARE(m_form->answerLineCount(), 2 * 3 * 3);
-    userTypes(edit(*m_form, QStringLiteral("aa")), QStringLiteral("q"));
+    typeOver(clientEdit(*m_form, QStringLiteral("aa")), QStringLiteral("q"));
     QVERIFY_THROWS_EXCEPTION(frame::EConvertError, m_form->answerLineCount());
 }
 

@@ -1,45 +1,13 @@
 #include "program.h"
 
-#include "frame/widgets/answerpanel.h"
-#include "frame/widgets/cellgrid.h"
-#include "frame/widgets/fonts.h"
-#include "support/savedialogs.h"
-#include "support/savefiles.h"
+#include "support/programfixture.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QTest>
 
-#include <memory>
-
+using testsupport::clientButton;
+using testsupport::clientEdit;
 using testsupport::readBytes;
 using testsupport::typeOver;
-
-namespace {
-
-QPushButton *clientButton(minorlister::TForm1 &form, const char *name)
-{
-    return form.client()->findChild<QPushButton *>(QString::fromLatin1(name),
-                                                   Qt::FindDirectChildrenOnly);
-}
-
-QLineEdit *field(minorlister::TForm1 &form, const QString &name)
-{
-    return frame::findCell(form.client(), name);
-}
-
-// The panel's text lines, each ending with CR LF, then empty lines and the closing one.
-QByteArray blockOf(const frame::AnswerPanel &panel, int emptyLinesAfter)
-{
-    QByteArray block;
-    for (int i = 0; i < panel.lineCount(); ++i)
-        block += panel.lineAt(i).toUtf8() + "\r\n";
-    for (int i = 0; i <= emptyLinesAfter; ++i)
-        block += "\r\n";
-    return block;
-}
-
-} // namespace
 
 class TestMinorlisterSave : public QObject
 {
@@ -47,43 +15,23 @@ class TestMinorlisterSave : public QObject
 
 public:
     explicit TestMinorlisterSave(const testsupport::TempHome &home)
-        : m_home(home)
+        : m_fixture(home)
     { }
 
 private:
-    const testsupport::TempHome &m_home;
-    std::unique_ptr<minorlister::Program> m_program;
+    testsupport::ProgramFixture<minorlister::Program> m_fixture;
 
-    QString answerFile() const { return m_home.file(QStringLiteral("3.txt")); }
-
-    testsupport::ModalRun save()
-    {
-        return testsupport::runModal(
-            clientButton(m_program->form1, "BitBtn1"), &m_program->form2, [](QDialog *dialog) {
-                QTest::mouseClick(testsupport::buttonOf(dialog, "Button1"), Qt::LeftButton);
-            });
-    }
+    QString answerFile() const { return m_fixture.home().file(QStringLiteral("3.txt")); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        QCOMPARE(QDir::homePath(), m_home.path());
-    }
-
-    void init()
-    {
-        m_home.clear();
-        m_program = std::make_unique<minorlister::Program>();
-        m_program->form1.show();
-    }
-
-    void cleanup() { m_program.reset(); }
+    void initTestCase() { m_fixture.checkHome(); }
+    void init() { m_fixture.start(); }
+    void cleanup() { m_fixture.stop(); }
 
     void dialogOfTheProgram()
     {
-        frame::TForm2 &dialog = m_program->form2;
-        QCOMPARE(dialog.windowIcon().cacheKey(), m_program->form1.windowIcon().cacheKey());
+        frame::TForm2 &dialog = m_fixture.program().form2;
+        QCOMPARE(dialog.windowIcon().cacheKey(), m_fixture.form().windowIcon().cacheKey());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Сохранить ответ"));
         QCOMPARE(dialog.pos(), QPoint(231, 449));
         QCOMPARE(testsupport::editOf(&dialog, "Edit2")->text(), QStringLiteral("3.txt"));
@@ -111,32 +59,29 @@ private Q_SLOTS:
         QFETCH(int, rows);
         QFETCH(int, panelLines);
         QFETCH(int, emptyLinesAfter);
-        minorlister::TForm1 &form = m_program->form1;
-        typeOver(field(form, QStringLiteral("aa")), QString::number(columns));
-        typeOver(field(form, QStringLiteral("bb")), QString::number(rows));
-        for (int r = 1; r <= rows; ++r) {
-            for (int c = 1; c <= columns; ++c)
-                typeOver(field(form, frame::cellName(QStringLiteral("z"), r, c)),
-                         QString::number(r * 10 + c));
-        }
+        minorlister::TForm1 &form = m_fixture.form();
+        typeOver(clientEdit(form, QStringLiteral("aa")), QString::number(columns));
+        typeOver(clientEdit(form, QStringLiteral("bb")), QString::number(rows));
+        testsupport::fillCells(form, QStringLiteral("z"), rows, columns,
+                               [](int r, int c) { return QString::number(r * 10 + c); });
         QTest::mouseClick(clientButton(form, "Button1"), Qt::LeftButton);
         QCOMPARE(form.panel()->lineCount(), panelLines);
         if (rows == 1)
             QCOMPARE(form.panel()->lineAt(0), QStringLiteral("1"));
 
-        const testsupport::ModalRun run = save();
+        const testsupport::ModalRun run = m_fixture.saveAnswer();
         QCOMPARE(run.boxes.size(), 0);
         QVERIFY(!run.stayedOpen);
-        QCOMPARE(readBytes(answerFile()), blockOf(*form.panel(), emptyLinesAfter));
+        QCOMPARE(readBytes(answerFile()), testsupport::savedBlock(*form.panel(), emptyLinesAfter));
     }
 
     void letterInSizeFieldLeavesNewFileEmpty()
     {
-        minorlister::TForm1 &form = m_program->form1;
-        typeOver(field(form, QStringLiteral("aa")), QStringLiteral("a"));
-        QCOMPARE(field(form, QStringLiteral("aa"))->text(), QStringLiteral("a"));
+        minorlister::TForm1 &form = m_fixture.form();
+        typeOver(clientEdit(form, QStringLiteral("aa")), QStringLiteral("a"));
+        QCOMPARE(clientEdit(form, QStringLiteral("aa"))->text(), QStringLiteral("a"));
 
-        const testsupport::ModalRun run = save();
+        const testsupport::ModalRun run = m_fixture.saveAnswer();
         QCOMPARE(run.boxes.size(), 1);
         QCOMPARE(run.boxes[0].text, QStringLiteral("'a' is not a valid integer value."));
         QCOMPARE(run.boxes[0].title, QStringLiteral("Опеределитель"));
@@ -147,13 +92,8 @@ private Q_SLOTS:
 
 int main(int argc, char **argv)
 {
-    // Drive C is the home folder: point it at a temporary one before the application starts.
-    testsupport::TempHome home;
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(minorlister::applicationTitle());
-    frame::installFontSubstitutions();
-    TestMinorlisterSave test(home);
-    return QTest::qExec(&test, argc, argv);
+    return testsupport::execInTempHome<TestMinorlisterSave>(argc, argv,
+                                                            minorlister::applicationTitle);
 }
 
 #include "tst_save.moc"

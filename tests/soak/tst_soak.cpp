@@ -11,6 +11,8 @@
 
 #include "frame/widgets/answerpanel.h"
 #include "frame/widgets/shell.h"
+#include "support/savefiles.h"
+#include "support/userinput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +30,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -127,21 +128,6 @@ private:
         return text;
     }
 
-    void typeInto(QWidget *widget, const QString &text)
-    {
-        widget->setFocus();
-        for (QChar c : text) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClick(widget, c.toLatin1());
-            } else {
-                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-                QApplication::sendEvent(widget, &press);
-                QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-                QApplication::sendEvent(widget, &release);
-            }
-        }
-    }
-
     template<typename W>
     QList<W *> visible(QWidget *root)
     {
@@ -166,7 +152,7 @@ private:
                 edit->setFocus();
                 QTest::keyClick(edit, Qt::Key_Backspace);
             } else {
-                typeInto(edit, randomText());
+                testsupport::typeInto(edit, randomText());
             }
         } else if (kind < 48) {
             const auto edits = visible<QLineEdit>(m_main);
@@ -183,7 +169,7 @@ private:
                 QTest::mouseClick(buttons[pick(int(buttons.size()))], Qt::LeftButton);
         } else if (kind < 90) {
             auto *panel = m_main->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
-            typeInto(panel, randomText());
+            testsupport::typeInto(panel, randomText());
             if (pick(3) == 0)
                 QTest::keyClick(panel, Qt::Key_Return);
         } else if (kind < 94) {
@@ -191,7 +177,7 @@ private:
                 if (pick(2))
                     combo->setCurrentIndex(pick(3));
                 else
-                    typeInto(combo->lineEdit(), randomText());
+                    testsupport::typeInto(combo->lineEdit(), randomText());
             }
         } else {
             const char *item = pick(2) ? "N2" : "N3";
@@ -313,9 +299,8 @@ class SoakTest : public QObject
 private Q_SLOTS:
     void randomActions()
     {
-        QTemporaryDir home;
+        const testsupport::TempHome home; // HOME points at it until the end of the soak
         QVERIFY(home.isValid());
-        qputenv("HOME", home.path().toLocal8Bit());
         QVERIFY(QDir(home.path()).mkdir(QStringLiteral("sub")));
 
         const quint32 seed = qEnvironmentVariableIsSet("MW_SOAK_SEED")

@@ -3,11 +3,10 @@
 // Driving the save dialogs as the user does: typing into their fields (Cyrillic too) and
 // pressing their buttons, with every message box closed and recorded.
 
-#include "support/modal.h"
+#include "support/userinput.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QKeyEvent>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -15,22 +14,6 @@
 #include <functional>
 
 namespace testsupport {
-
-// Types text into widget key by key. QTest::keyClicks goes through Latin-1, so other
-// characters are sent as key events carrying their text.
-inline void typeText(QWidget *widget, const QString &text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(widget, c.toLatin1());
-        } else {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(widget, &press);
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(widget, &release);
-        }
-    }
-}
 
 // Replaces the text of an edit box the way a user does: select all, delete, type.
 inline void retype(QLineEdit *edit, const QString &text)
@@ -58,19 +41,13 @@ inline QList<SeenBox> click(QWidget *dialog, const char *button)
         QTest::qFail("no such button", __FILE__, __LINE__);
         return {};
     }
-    return closeMessageBoxes([target] { QTest::mouseClick(target, Qt::LeftButton); });
+    return clickAndCloseBoxes(target);
 }
 
-} // namespace testsupport
-
-namespace testsupport {
-
-// Replaces the whole text of an edit box by typing over its selection, without emptying it
-// first (a size field reacts to an emptied text at once).
-inline void typeOver(QLineEdit *edit, const QString &text)
+// Presses the dialog's OK button (Button1) with a plain click.
+inline void pressOk(QDialog *dialog)
 {
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    typeText(edit, text);
+    QTest::mouseClick(buttonOf(dialog, "Button1"), Qt::LeftButton);
 }
 
 struct ModalRun

@@ -1,43 +1,15 @@
 #include "program.h"
 
-#include "frame/widgets/answerpanel.h"
-#include "frame/widgets/cellgrid.h"
-#include "frame/widgets/fonts.h"
-#include "support/savedialogs.h"
-#include "support/savefiles.h"
+#include "support/programfixture.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QTest>
 
-#include <memory>
-
+using testsupport::clientButton;
+using testsupport::clientEdit;
 using testsupport::readBytes;
+using testsupport::savedBlock;
 using testsupport::typeOver;
-
-namespace {
-
-QPushButton *clientButton(triangulator::TForm1 &form, const char *name)
-{
-    return form.client()->findChild<QPushButton *>(QString::fromLatin1(name),
-                                                   Qt::FindDirectChildrenOnly);
-}
-
-QLineEdit *field(triangulator::TForm1 &form, const QString &name)
-{
-    return frame::findCell(form.client(), name);
-}
-
-QByteArray linesOf(const frame::AnswerPanel &panel)
-{
-    QByteArray lines;
-    for (int i = 0; i < panel.lineCount(); ++i)
-        lines += panel.lineAt(i).toUtf8() + "\r\n";
-    return lines;
-}
-
-} // namespace
 
 class TestTriangulatorSave : public QObject
 {
@@ -45,26 +17,18 @@ class TestTriangulatorSave : public QObject
 
 public:
     explicit TestTriangulatorSave(const testsupport::TempHome &home)
-        : m_home(home)
+        : m_fixture(home)
     { }
 
 private:
-    const testsupport::TempHome &m_home;
-    std::unique_ptr<triangulator::Program> m_program;
+    testsupport::ProgramFixture<triangulator::Program> m_fixture;
 
-    QString answerFile() const { return m_home.file(QStringLiteral("1.txt")); }
-
-    testsupport::ModalRun save()
-    {
-        return testsupport::runModal(
-            clientButton(m_program->form1, "BitBtn1"), &m_program->form2, [](QDialog *dialog) {
-                QTest::mouseClick(testsupport::buttonOf(dialog, "Button1"), Qt::LeftButton);
-            });
-    }
+    triangulator::TForm1 &form() { return m_fixture.form(); }
+    QString answerFile() const { return m_fixture.home().file(QStringLiteral("1.txt")); }
 
     void saveSucceeds()
     {
-        const testsupport::ModalRun run = save();
+        const testsupport::ModalRun run = m_fixture.saveAnswer();
         QCOMPARE(run.boxes.size(), 0);
         QVERIFY(!run.stayedOpen);
     }
@@ -72,37 +36,22 @@ private:
     // A size x size matrix, then "Вычислить".
     void eliminate(int size)
     {
-        triangulator::TForm1 &form = m_program->form1;
-        typeOver(field(form, QStringLiteral("aa")), QString::number(size));
-        typeOver(field(form, QStringLiteral("bb")), QString::number(size));
-        for (int r = 1; r <= size; ++r) {
-            for (int c = 1; c <= size; ++c)
-                typeOver(field(form, frame::cellName(QStringLiteral("z"), r, c)),
-                         QString::number(r == c ? 2 : r + c));
-        }
-        QTest::mouseClick(clientButton(form, "Button1"), Qt::LeftButton);
+        typeOver(clientEdit(form(), QStringLiteral("aa")), QString::number(size));
+        typeOver(clientEdit(form(), QStringLiteral("bb")), QString::number(size));
+        testsupport::fillCells(form(), QStringLiteral("z"), size, size,
+                               [](int r, int c) { return QString::number(r == c ? 2 : r + c); });
+        QTest::mouseClick(clientButton(form(), "Button1"), Qt::LeftButton);
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        QCOMPARE(QDir::homePath(), m_home.path());
-    }
-
-    void init()
-    {
-        m_home.clear();
-        m_program = std::make_unique<triangulator::Program>();
-        m_program->form1.show();
-    }
-
-    void cleanup() { m_program.reset(); }
+    void initTestCase() { m_fixture.checkHome(); }
+    void init() { m_fixture.start(); }
+    void cleanup() { m_fixture.stop(); }
 
     void dialogOfTheProgram()
     {
-        frame::TForm2 &dialog = m_program->form2;
-        QCOMPARE(dialog.windowIcon().cacheKey(), m_program->form1.windowIcon().cacheKey());
+        frame::TForm2 &dialog = m_fixture.program().form2;
+        QCOMPARE(dialog.windowIcon().cacheKey(), form().windowIcon().cacheKey());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Сохранить ответ"));
         QCOMPARE(dialog.pos(), QPoint(232, 362));
         QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("Label2")));
@@ -116,9 +65,9 @@ private Q_SLOTS:
     void eliminationStepSavedTwice()
     {
         eliminate(2);
-        frame::AnswerPanel *panel = m_program->form1.panel();
+        frame::AnswerPanel *panel = form().panel();
         QCOMPARE(panel->lineCount(), 3);
-        const QByteArray block = linesOf(*panel) + "\r\n";
+        const QByteArray block = savedBlock(*panel);
         QCOMPARE(block.count("\r\n"), 4);
         saveSucceeds();
         QCOMPARE(readBytes(answerFile()), block);
@@ -129,9 +78,9 @@ private Q_SLOTS:
     void emptiedPanelGivesEmptyLines()
     {
         eliminate(2);
-        QTest::mouseClick(clientButton(m_program->form1, "Button4"), Qt::LeftButton);
-        QCOMPARE(m_program->form1.panel()->lineCount(), 1);
-        typeOver(field(m_program->form1, QStringLiteral("bb")), QStringLiteral("3"));
+        QTest::mouseClick(clientButton(form(), "Button4"), Qt::LeftButton);
+        QCOMPARE(form().panel()->lineCount(), 1);
+        typeOver(clientEdit(form(), QStringLiteral("bb")), QStringLiteral("3"));
         saveSucceeds();
         QCOMPARE(readBytes(answerFile()), QByteArray("\r\n\r\n\r\n\r\n\r\n"));
     }
@@ -140,17 +89,17 @@ private Q_SLOTS:
     void rowCountLoweredAfterComputing()
     {
         eliminate(3);
-        frame::AnswerPanel *panel = m_program->form1.panel();
+        frame::AnswerPanel *panel = form().panel();
         QCOMPARE(panel->lineCount(), 4);
-        typeOver(field(m_program->form1, QStringLiteral("bb")), QStringLiteral("2"));
+        typeOver(clientEdit(form(), QStringLiteral("bb")), QStringLiteral("2"));
         saveSucceeds();
-        QCOMPARE(readBytes(answerFile()), linesOf(*panel) + "\r\n");
+        QCOMPARE(readBytes(answerFile()), savedBlock(*panel));
     }
 
     void letterInRowCountLeavesNewFileEmpty()
     {
-        typeOver(field(m_program->form1, QStringLiteral("bb")), QStringLiteral("x"));
-        const testsupport::ModalRun run = save();
+        typeOver(clientEdit(form(), QStringLiteral("bb")), QStringLiteral("x"));
+        const testsupport::ModalRun run = m_fixture.saveAnswer();
         QCOMPARE(run.boxes.size(), 1);
         QCOMPARE(run.boxes[0].text, QStringLiteral("'x' is not a valid integer value."));
         QCOMPARE(run.boxes[0].title, triangulator::applicationTitle());
@@ -161,13 +110,8 @@ private Q_SLOTS:
 
 int main(int argc, char **argv)
 {
-    // Drive C is the home folder: point it at a temporary one before the application starts.
-    testsupport::TempHome home;
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(triangulator::applicationTitle());
-    frame::installFontSubstitutions();
-    TestTriangulatorSave test(home);
-    return QTest::qExec(&test, argc, argv);
+    return testsupport::execInTempHome<TestTriangulatorSave>(argc, argv,
+                                                             triangulator::applicationTitle);
 }
 
 #include "tst_save.moc"

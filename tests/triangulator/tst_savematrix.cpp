@@ -1,42 +1,19 @@
 #include "program.h"
 
-#include "frame/widgets/cellgrid.h"
-#include "frame/widgets/fonts.h"
-#include "support/savedialogs.h"
-#include "support/savefiles.h"
+#include "support/programfixture.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QTest>
 
 #include <memory>
 
 using testsupport::buttonOf;
+using testsupport::clientEdit;
 using testsupport::editOf;
+using testsupport::pressOk;
 using testsupport::readBytes;
 using testsupport::typeOver;
 using testsupport::writeBytes;
-
-namespace {
-
-QPushButton *clientButton(triangulator::TForm1 &form, const char *name)
-{
-    return form.client()->findChild<QPushButton *>(QString::fromLatin1(name),
-                                                   Qt::FindDirectChildrenOnly);
-}
-
-QLineEdit *field(triangulator::TForm1 &form, const QString &name)
-{
-    return frame::findCell(form.client(), name);
-}
-
-void pressOk(QDialog *dialog)
-{
-    QTest::mouseClick(buttonOf(dialog, "Button1"), Qt::LeftButton);
-}
-
-} // namespace
 
 class TestSaveMatrix : public QObject
 {
@@ -44,19 +21,18 @@ class TestSaveMatrix : public QObject
 
 public:
     explicit TestSaveMatrix(const testsupport::TempHome &home)
-        : m_home(home)
+        : m_fixture(home)
     { }
 
 private:
-    const testsupport::TempHome &m_home;
-    std::unique_ptr<triangulator::Program> m_program;
+    testsupport::ProgramFixture<triangulator::Program> m_fixture;
 
-    QString matrixFile() const { return m_home.file(QStringLiteral("2.txt")); }
-    triangulator::TForm1 &form() { return m_program->form1; }
+    QString matrixFile() const { return m_fixture.home().file(QStringLiteral("2.txt")); }
+    triangulator::TForm1 &form() { return m_fixture.form(); }
 
     testsupport::ModalRun save(const std::function<void(QDialog *)> &steps = pressOk)
     {
-        return testsupport::runModal(clientButton(form(), "BitBtn3"), &m_program->form5, steps);
+        return m_fixture.save("BitBtn3", m_fixture.program().form5, steps);
     }
 
     void saveSucceeds()
@@ -68,29 +44,18 @@ private:
 
     void setSize(int columns, int rows)
     {
-        typeOver(field(form(), QStringLiteral("aa")), QString::number(columns));
-        typeOver(field(form(), QStringLiteral("bb")), QString::number(rows));
+        typeOver(clientEdit(form(), QStringLiteral("aa")), QString::number(columns));
+        typeOver(clientEdit(form(), QStringLiteral("bb")), QString::number(rows));
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        QCOMPARE(QDir::homePath(), m_home.path());
-    }
-
-    void init()
-    {
-        m_home.clear();
-        m_program = std::make_unique<triangulator::Program>();
-        form().show();
-    }
-
-    void cleanup() { m_program.reset(); }
+    void initTestCase() { m_fixture.checkHome(); }
+    void init() { m_fixture.start(); }
+    void cleanup() { m_fixture.stop(); }
 
     void layout()
     {
-        triangulator::TForm5 &d = m_program->form5;
+        triangulator::TForm5 &d = m_fixture.program().form5;
         QCOMPARE(d.objectName(), QStringLiteral("Form5"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Сохранить матрицу"));
         QCOMPARE(d.windowIcon().cacheKey(), form().windowIcon().cacheKey());
@@ -129,9 +94,9 @@ private Q_SLOTS:
     // At start the sizes read 1 and no cell is shown; z11 lies inside the size all the same.
     void initialFieldsSaveTheHiddenCell()
     {
-        QVERIFY(!field(form(), QStringLiteral("z11"))->isVisible());
+        QVERIFY(!clientEdit(form(), QStringLiteral("z11"))->isVisible());
         saveSucceeds();
-        QCOMPARE(m_home.entries(), QStringList{ "2.txt" });
+        QCOMPARE(m_fixture.home().entries(), QStringList{ "2.txt" });
         QCOMPARE(readBytes(matrixFile()), QByteArray("\r\n0 | \r\n"));
     }
 
@@ -140,12 +105,12 @@ private Q_SLOTS:
     void matrixSavedTwice()
     {
         setSize(3, 2);
-        typeOver(field(form(), QStringLiteral("z11")), QStringLiteral("1,5"));
-        typeOver(field(form(), QStringLiteral("z12")), QStringLiteral("abc"));
-        field(form(), QStringLiteral("z13"))->setText(QStringLiteral("-0,333333333333333"));
-        typeOver(field(form(), QStringLiteral("z21")), QStringLiteral(" 7 "));
-        typeOver(field(form(), QStringLiteral("z14")), QStringLiteral("9"));
-        typeOver(field(form(), QStringLiteral("z31")), QStringLiteral("9"));
+        typeOver(clientEdit(form(), QStringLiteral("z11")), QStringLiteral("1,5"));
+        typeOver(clientEdit(form(), QStringLiteral("z12")), QStringLiteral("abc"));
+        clientEdit(form(), QStringLiteral("z13"))->setText(QStringLiteral("-0,333333333333333"));
+        typeOver(clientEdit(form(), QStringLiteral("z21")), QStringLiteral(" 7 "));
+        typeOver(clientEdit(form(), QStringLiteral("z14")), QStringLiteral("9"));
+        typeOver(clientEdit(form(), QStringLiteral("z31")), QStringLiteral("9"));
         const QByteArray block("\r\n1,5 | abc | -0,333333333333333 | \r\n 7  | 0 | 0 | \r\n");
         saveSucceeds();
         QCOMPARE(readBytes(matrixFile()), block);
@@ -172,7 +137,7 @@ private Q_SLOTS:
     void letterInColumnsStopsTheSave()
     {
         setSize(2, 2);
-        typeOver(field(form(), QStringLiteral("aa")), QStringLiteral("k"));
+        typeOver(clientEdit(form(), QStringLiteral("aa")), QStringLiteral("k"));
         const testsupport::ModalRun run = save();
         QCOMPARE(run.boxes.size(), 1);
         QCOMPARE(run.boxes[0].text, QStringLiteral("'k' is not a valid integer value."));
@@ -210,7 +175,7 @@ private Q_SLOTS:
         } else if (setup == QLatin1String("full")) {
             QVERIFY(QFile::link(QStringLiteral("/dev/full"), matrixFile()));
         }
-        const QStringList before = m_home.entries();
+        const QStringList before = m_fixture.home().entries();
         QString nameSeen;
         const testsupport::ModalRun run = save([&](QDialog *dialog) {
             testsupport::retype(editOf(dialog, "Edit2"), name);
@@ -221,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(run.boxes[0].text, message);
         QVERIFY(run.stayedOpen);
         QCOMPARE(nameSeen, name);
-        QCOMPARE(m_home.entries(), before);
+        QCOMPARE(m_fixture.home().entries(), before);
         if (readOnly)
             QCOMPARE(readBytes(matrixFile()), QByteArray("keep"));
     }
@@ -233,26 +198,20 @@ private Q_SLOTS:
             dialog->close();
         });
         QCOMPARE(run.boxes.size(), 0);
-        QCOMPARE(m_home.entries(), QStringList());
+        QCOMPARE(m_fixture.home().entries(), QStringList());
         QString nameSeen;
         run = save([&](QDialog *dialog) {
             nameSeen = editOf(dialog, "Edit2")->text();
             pressOk(dialog);
         });
         QCOMPARE(nameSeen, QStringLiteral("m.txt"));
-        QCOMPARE(m_home.entries(), QStringList{ "m.txt" });
+        QCOMPARE(m_fixture.home().entries(), QStringList{ "m.txt" });
     }
 };
 
 int main(int argc, char **argv)
 {
-    // Drive C is the home folder: point it at a temporary one before the application starts.
-    testsupport::TempHome home;
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(triangulator::applicationTitle());
-    frame::installFontSubstitutions();
-    TestSaveMatrix test(home);
-    return QTest::qExec(&test, argc, argv);
+    return testsupport::execInTempHome<TestSaveMatrix>(argc, argv, triangulator::applicationTitle);
 }
 
 #include "tst_savematrix.moc"

@@ -10,7 +10,7 @@
 #include "frame/widgets/cellgrid.h"
 #include "frame/widgets/fonts.h"
 
-#include "support/modal.h"
+#include "support/mainform.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -60,12 +60,7 @@ public:
         if (!field)
             return;
         field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) {
-            QTest::keyClick(field, Qt::Key_Backspace);
-            return;
-        }
-        QTest::keyClicks(field, text);
+        typeOver(field, text);
     }
 
     // Types a matrix given row by row, after typing its size into aa and bb.
@@ -122,12 +117,7 @@ public:
             QTest::qFail(qPrintable(QStringLiteral("no button ") + name), __FILE__, __LINE__);
             return {};
         }
-        QStringList messages;
-        const QList<SeenBox> boxes
-            = closeMessageBoxes([button] { QTest::mouseClick(button, Qt::LeftButton); });
-        for (const SeenBox &box : boxes)
-            messages << box.text;
-        return messages;
+        return clickForMessages(button);
     }
 
     static QString cell(int r, int c) { return QStringLiteral("z%1%2").arg(r).arg(c); }
@@ -182,12 +172,6 @@ inline const QString pick = QStringLiteral("Button9"); // "Подобрать"
 inline const QString resetFactors = QStringLiteral("Button8");
 inline const QString resetAll = QStringLiteral("Button4");
 } // namespace button
-
-// Lines joined by "\n", the way the panel's text reads.
-inline QString lines(const QStringList &list)
-{
-    return list.join(QLatin1Char('\n'));
-}
 
 // The columns of an operation case: what the user does first, the button clicked, the texts of
 // the message boxes it opens, and the texts expected afterwards ("name=text", see observe).
