@@ -158,7 +158,10 @@ TForm1::TForm1(QWidget *parent)
     m_aa2->setAccessibleName(QStringLiteral("Вторая матрица, число столбцов"));
     m_bb2->setAccessibleName(QStringLiteral("Вторая матрица, число строк"));
     button3->setAccessibleName(QStringLiteral("Скопировать первую матрицу во вторую"));
+    // A combo box's name is its current text under some screen readers; the description
+    // says what the box is for there.
     m_operation->setAccessibleName(QStringLiteral("Действие над матрицами"));
+    m_operation->setAccessibleDescription(m_operation->accessibleName());
     bitBtn1->setAccessibleName(QStringLiteral("Сохранить ответ в файл"));
 
     m_first = new frame::CellGrid(area, QStringLiteral("z"), capacity, m_aa, m_bb,

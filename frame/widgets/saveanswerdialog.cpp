@@ -64,6 +64,9 @@ SaveDialog::SaveDialog(const SaveAnswerLayout &layout, const QString &objectName
               pixelFont(QStringLiteral("MS Sans Serif"), 19));
     m_name = makeEdit(this, QStringLiteral("Edit2"), layout.defaultFileName,
                       QRect(43, 35 + top, 206, 21), noTypingLimit);
+    // What a screen reader says for the two parts of the path.
+    m_drive->setAccessibleName(QStringLiteral("Буква диска"));
+    m_name->setAccessibleName(QStringLiteral("Путь к файлу на диске"));
 
     QPushButton *ok = makeDialogButton(this, QStringLiteral("Button1"), QStringLiteral("OK"),
                                        QRect(layout.cancelButton ? 46 : 94, 64, 75, 25),

@@ -117,8 +117,9 @@ TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *pa
     m_track->setTickPosition(QSlider::TicksBelow);
     m_track->setTickInterval(1);
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Тип шрифта ответа: "),
-              QRect(18, 64, 209, 27), pixelFont(QStringLiteral("Times New Roman"), 24));
+    QLabel *faceLabel
+        = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Тип шрифта ответа: "),
+                    QRect(18, 64, 209, 27), pixelFont(QStringLiteral("Times New Roman"), 24));
 
     auto *face = new FaceBox(this);
     m_face = face;
@@ -146,7 +147,11 @@ TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *pa
     applyTabOrder({ { 0, m_track }, { 1, ok }, { 2, m_face }, { 3, italic }, { 4, bold } });
     // What a screen reader says: the two toggles show only a letter.
     m_track->setAccessibleName(QStringLiteral("Размер шрифта ответа"));
+    // A combo box's name is its current text under some screen readers; its label and the
+    // description say what the box is for there.
+    faceLabel->setBuddy(m_face);
     m_face->setAccessibleName(QStringLiteral("Тип шрифта ответа"));
+    m_face->setAccessibleDescription(m_face->accessibleName());
     bold->setAccessibleName(QStringLiteral("Полужирный шрифт ответа"));
     italic->setAccessibleName(QStringLiteral("Курсивный шрифт ответа"));
     m_track->setFocus();

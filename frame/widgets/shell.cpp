@@ -13,6 +13,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPointer>
 #include <QShortcut>
 #include <QTimer>
 #include <QTranslator>
@@ -43,6 +44,49 @@ void loadQtTranslations(QApplication &app)
 // caption bar. The client area is the outer size less these and less the menu bar.
 constexpr int frameBorder = 4;
 constexpr int captionHeight = 19;
+
+// The menu bar from the keyboard. F10 opens it as a press and release of Alt does: the first
+// command is highlighted, the arrow keys move along the commands, Enter runs one, Escape leaves.
+// The captions carry no mnemonics, so Alt and F10 are the ways in.
+//
+// A command that opens a dialog takes the focus away while the menu bar holds it, and the bar
+// would keep it when the window is active again; it goes back to the control the user left.
+class MenuKeyboard : public QObject
+{
+public:
+    MenuKeyboard(QMainWindow *window, QMenuBar *menu, QWidget *client)
+        : QObject(window)
+        , m_menu(menu)
+    {
+        auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+        connect(f10, &QShortcut::activated, this, [window] {
+            // A key event of the Alt key itself counts Alt among its modifiers when made
+            // without it.
+            QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &altDown);
+            QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+            QCoreApplication::sendEvent(window, &altUp);
+        });
+        connect(qApp, &QApplication::focusChanged, this, [this, client](QWidget *, QWidget *now) {
+            if (now && client->isAncestorOf(now))
+                m_lastControl = now;
+        });
+        menu->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_menu && event->type() == QEvent::FocusIn && !m_menu->activeAction()
+            && static_cast<QFocusEvent *>(event)->reason() != Qt::MenuBarFocusReason
+            && m_lastControl)
+            m_lastControl->setFocus(static_cast<QFocusEvent *>(event)->reason());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMenuBar *m_menu;
+    QPointer<QWidget> m_lastControl;
+};
 
 } // namespace
 
@@ -109,17 +153,7 @@ MainForm::MainForm(const QString &caption, QPoint position, QSize outerSize,
         connectGuarded(action, &QAction::triggered, this, [this, h = item.handler] { (this->*h)(); });
     }
 
-    // F10 opens the menu bar for the keyboard as a press and release of Alt does: the first
-    // command is highlighted, the arrow keys move along the commands, Enter or Space runs one,
-    // Escape (or F10 again) leaves it. The captions carry no mnemonics, so Alt and F10 are the
-    // ways in.
-    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-        QCoreApplication::sendEvent(this, &altDown);
-        QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-        QCoreApplication::sendEvent(this, &altUp);
-    });
+    new MenuKeyboard(this, menu, m_client);
 
     move(position);
     const int menuHeight = menu->sizeHint().height();
