@@ -251,10 +251,18 @@ private Q_SLOTS:
         QStringList seenBack;
         QString opened;
         bool closedByEscape = false;
+        bool focusInside = false;
         bool timedOut = false;
         testsupport::answerModals([&] { form.open(opener); },
                                   [&](QWidget *modal) {
                                       opened = modal->objectName();
+                                      // Keys reach the dialog once its activation has been
+                                      // processed, which a loaded machine may do only after
+                                      // this answer has started.
+                                      focusInside = QTest::qWaitFor([modal] {
+                                          QWidget *focus = QApplication::focusWidget();
+                                          return focus && modal->isAncestorOf(focus);
+                                      });
                                       seen = walk(order.size(), Qt::Key_Tab);
                                       seenBack = walk(order.size(), Qt::Key_Backtab);
                                       press(Qt::Key_Escape);
@@ -262,6 +270,7 @@ private Q_SLOTS:
                                   },
                                   10000, &timedOut);
         QVERIFY(!timedOut);
+        QVERIFY(focusInside);
         QCOMPARE(opened, dialog);
         QCOMPARE(seen, roundTrip(order, false));
         QCOMPARE(seenBack, roundTrip(order, true));
