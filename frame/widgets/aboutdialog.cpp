@@ -9,14 +9,6 @@
 
 namespace frame {
 
-namespace {
-
-// The window frame the dialog's outer size includes (as the main windows count it).
-constexpr int frameBorder = 4;
-constexpr int captionHeight = 19;
-
-} // namespace
-
 TForm4::TForm4(const AboutLayout &layout, QWidget *parent)
     : QDialog(parent)
     , m_memo(new QPlainTextEdit(this))
@@ -26,9 +18,7 @@ TForm4::TForm4(const AboutLayout &layout, QWidget *parent)
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     if (layout.windowIcon && parent)
         setWindowIcon(parent->windowIcon());
-    move(layout.position);
-    setFixedSize(layout.outerSize.width() - 2 * frameBorder,
-                 layout.outerSize.height() - 2 * frameBorder - captionHeight);
+    placeWindow(this, layout.position, layout.outerSize);
 
     m_memo->setObjectName(QStringLiteral("Memo1"));
     m_memo->setAccessibleName(QStringLiteral("Сведения о программе"));

@@ -43,6 +43,29 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     return place(new QPushButton(caption, parent), name, rect, font);
 }
 
+QPushButton *makeDialogButton(QWidget *parent, const QString &name, const QString &caption,
+                              const QRect &rect, const QFont &font)
+{
+    QPushButton *button = makeButton(parent, name, caption, rect, font);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QSize clientSize(QSize outerSize, int menuHeight)
+{
+    constexpr int frameBorder = 4;
+    constexpr int captionHeight = 19;
+    return {outerSize.width() - 2 * frameBorder,
+            outerSize.height() - 2 * frameBorder - captionHeight - menuHeight};
+}
+
+void placeWindow(QWidget *window, QPoint position, QSize outerSize)
+{
+    window->move(position);
+    window->setFixedSize(clientSize(outerSize));
+}
+
 void applyTabOrder(std::vector<std::pair<int, QWidget *>> order)
 {
     std::stable_sort(order.begin(), order.end(),

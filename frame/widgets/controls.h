@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <initializer_list>
@@ -26,6 +28,17 @@ LimitedLineEdit *makeEdit(QWidget *parent, const QString &name, const QString &t
                           const QRect &rect, int typingLimit, const QFont &font = QFont());
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
                         const QRect &rect, const QFont &font = QFont());
+
+// A push button of a dialog that is never the dialog's default: Enter presses none of them.
+QPushButton *makeDialogButton(QWidget *parent, const QString &name, const QString &caption,
+                              const QRect &rect, const QFont &font = QFont());
+
+// The windows give their outer size, frame and caption bar included: a border of 4 pixels on
+// each side and a caption bar of 19. The client area is the outer size less these (and less
+// the menu bar's height, for a main window).
+QSize clientSize(QSize outerSize, int menuHeight = 0);
+// Places a window at its screen position with the fixed client size of its outer size.
+void placeWindow(QWidget *window, QPoint position, QSize outerSize);
 
 // Sets the keyboard focus order from the windows' tab numbers: the widgets are chained in
 // increasing order of their number.

@@ -17,27 +17,12 @@ namespace frame {
 
 namespace {
 
-// The window frame the outer sizes include, as for the main windows: a thin border on each side
-// and a caption bar.
-constexpr int frameBorder = 4;
-constexpr int captionHeight = 19;
-
 // The path fields set no length limit of their own.
 constexpr int noTypingLimit = 32767;
 
 QFont timesFont()
 {
     return pixelFont(QStringLiteral("Times New Roman"), 19);
-}
-
-QPushButton *makeDialogButton(QWidget *parent, const QString &name, const QString &caption,
-                              const QRect &rect, const QFont &font)
-{
-    QPushButton *button = makeButton(parent, name, caption, rect, font);
-    // No default button: Enter in a field does not press it.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
 }
 
 } // namespace
@@ -49,9 +34,7 @@ SaveDialog::SaveDialog(const SaveAnswerLayout &layout, const QString &objectName
     // The caption; the window icon is the program's, inherited from the main window (the parent).
     setWindowTitle(layout.caption);
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
-    move(layout.position);
-    setFixedSize(layout.outerSize.width() - 2 * frameBorder,
-                 layout.outerSize.height() - 2 * frameBorder - captionHeight);
+    placeWindow(this, layout.position, layout.outerSize);
 
     const int top = layout.promptLabel ? 0 : -3;
     if (layout.promptLabel) {

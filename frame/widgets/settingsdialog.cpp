@@ -19,9 +19,6 @@ namespace frame {
 
 namespace {
 
-// The window frame the dialog's outer size includes (as the main windows count it).
-constexpr int frameBorder = 4;
-constexpr int captionHeight = 19;
 constexpr QSize outerSize(506, 178);
 
 const QString groupCaption = QStringLiteral("Настроить размер шрифта ответа");
@@ -77,17 +74,6 @@ private:
     bool m_confirmingTyped = false;
 };
 
-// A push button of this dialog.
-QPushButton *makeDialogButton(QWidget *parent, const QString &name, const QString &caption,
-                              const QRect &rect, const QFont &font)
-{
-    QPushButton *button = makeButton(parent, name, caption, rect, font);
-    // No button is the dialog's default: Enter presses none of them.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
 } // namespace
 
 TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *parent)
@@ -99,9 +85,7 @@ TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *pa
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     if (windowIcon && parent)
         setWindowIcon(parent->windowIcon());
-    move(position);
-    setFixedSize(outerSize.width() - 2 * frameBorder,
-                 outerSize.height() - 2 * frameBorder - captionHeight);
+    placeWindow(this, position, outerSize);
 
     m_group = new QGroupBox(groupCaption, this);
     m_group->setObjectName(QStringLiteral("GroupBox1"));

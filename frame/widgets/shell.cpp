@@ -1,5 +1,6 @@
 #include "shell.h"
 
+#include "controls.h"
 #include "guard.h"
 #include "fonts.h"
 #include "pictures.h"
@@ -39,11 +40,6 @@ void loadQtTranslations(QApplication &app)
             delete translator;
     }
 }
-
-// The window frame the outer sizes of the windows include: a thin border on each side and a
-// caption bar. The client area is the outer size less these and less the menu bar.
-constexpr int frameBorder = 4;
-constexpr int captionHeight = 19;
 
 // The menu bar from the keyboard. F10 opens it as a press and release of Alt does: the first
 // command is highlighted, the arrow keys move along the commands, Enter runs one, Escape leaves.
@@ -157,8 +153,7 @@ MainForm::MainForm(const QString &caption, QPoint position, QSize outerSize,
 
     move(position);
     const int menuHeight = menu->sizeHint().height();
-    m_client->setFixedSize(outerSize.width() - 2 * frameBorder,
-                           outerSize.height() - 2 * frameBorder - captionHeight - menuHeight);
+    m_client->setFixedSize(clientSize(outerSize, menuHeight));
     setFixedSize(m_client->width(), m_client->height() + menuHeight);
 }
 
