@@ -106,20 +106,24 @@ QChar readSystemMark()
 QChar g_decimalMark;
 bool g_decimalMarkRead = false;
 
+// Both number texts begin alike: leading spaces, then one optional sign. Moves p past them and
+// tells whether the sign was a minus.
+bool skipSpacesAndSign(const char16_t *&p, const char16_t *end)
+{
+    while (p != end && *p == u' ')
+        ++p;
+    if (p != end && (*p == u'-' || *p == u'+'))
+        return *p++ == u'-';
+    return false;
+}
+
 } // namespace
 
 std::int32_t parseInteger(const QString &text)
 {
     const char16_t *p = QStringView(text).utf16();
     const char16_t *const end = p + text.size();
-    while (p != end && *p == u' ') {
-        ++p;
-    }
-    bool negative = false;
-    if (p != end && (*p == u'-' || *p == u'+')) {
-        negative = *p == u'-';
-        ++p;
-    }
+    const bool negative = skipSpacesAndSign(p, end);
     if (p == end) {
         throw EConvertError::notInteger(text);
     }
@@ -178,14 +182,7 @@ Extended parseReal(const QString &text, QChar mark)
     const char16_t *p = QStringView(text).utf16();
     const char16_t *const end = p + text.size();
 
-    while (p != end && *p == u' ') {
-        ++p;
-    }
-    bool negative = false;
-    if (p != end && (*p == u'-' || *p == u'+')) {
-        negative = *p == u'-';
-        ++p;
-    }
+    const bool negative = skipSpacesAndSign(p, end);
 
     Extended value = 0;
     bool taken = false;

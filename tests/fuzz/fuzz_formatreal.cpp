@@ -3,6 +3,7 @@
 
 #include "frame/core/errors.h"
 #include "frame/core/numbertext.h"
+#include "require.h"
 
 #include <QString>
 
@@ -11,18 +12,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-
-namespace {
-
-void require(bool condition, const char *what, const QString &text)
-{
-    if (!condition) {
-        std::fprintf(stderr, "property failed: %s (%s)\n", what, text.toUtf8().constData());
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -4,6 +4,7 @@
 
 #include "frame/core/errors.h"
 #include "frame/core/numbertext.h"
+#include "require.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -11,18 +12,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-
-void require(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "property failed: %s\n", what);
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
