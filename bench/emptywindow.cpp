@@ -15,8 +15,9 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QWidget::paintEvent(event);
-        if (m_seen)
+        if (m_seen) {
             return;
+        }
         m_seen = true;
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);

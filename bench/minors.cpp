@@ -80,8 +80,9 @@ int main(int argc, char **argv)
                                  .size();
                 }
             }
-            if (total == 0)
+            if (total == 0) {
                 std::abort();
+            }
         }));
     }
 

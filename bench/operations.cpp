@@ -111,7 +111,8 @@ int main(int argc, char **argv)
                            onceMs, 2);
     std::printf("  for reference (whole clicks, ms):\n");
     std::printf("    %-22s %8.3f\n", "answer transfer", median(transfer));
-    for (const Reference &reference : references)
+    for (const Reference &reference : references) {
         std::printf("    %-22s %8.3f\n", reference.label, median(reference.samples));
+    }
     return 0;
 }

@@ -96,17 +96,20 @@ int main(int argc, char **argv)
     }
 
     std::vector<double> oneByOne;
-    for (int round = 0; round < std::min(rounds, 5); ++round)
+    for (int round = 0; round < std::min(rounds, 5); ++round) {
         oneByOne.push_back(timeMs([&] { writeListing(panel); }));
+    }
 
     std::vector<double> reading;
     for (int round = 0; round < rounds; ++round) {
         reading.push_back(timeMs([&] {
             qsizetype total = 0;
-            for (int i = 0; i < panel.lineCount(); ++i)
+            for (int i = 0; i < panel.lineCount(); ++i) {
                 total += panel.lineAt(i).size();
-            if (total == 0)
+            }
+            if (total == 0) {
                 std::abort();
+            }
         }));
     }
 

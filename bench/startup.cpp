@@ -38,13 +38,14 @@ double now()
 bool runOnce(const std::string &exe, Sample &sample)
 {
     int out[2];
-    if (pipe(out) != 0)
+    if (pipe(out) != 0) {
         return false;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char *> argv{const_cast<char *>(exe.c_str()), nullptr};
+    std::vector<char *> argv{ const_cast<char *>(exe.c_str()), nullptr };
     pid_t pid = 0;
     const double start = now();
     const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
@@ -57,22 +58,23 @@ bool runOnce(const std::string &exe, Sample &sample)
     std::string text;
     char buffer[256];
     ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0) {
         text.append(buffer, std::size_t(n));
+    }
     close(out[0]);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     const auto at = text.find("first-paint ");
-    if (at == std::string::npos)
+    if (at == std::string::npos) {
         return false;
+    }
     sample.seconds = std::strtod(text.c_str() + at + 12, nullptr) - start;
     sample.peakKiB = usage.ru_maxrss;
     return true;
 }
 
-template<typename T>
-T median(std::vector<T> v)
+template <typename T> T median(std::vector<T> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -81,7 +83,7 @@ T median(std::vector<T> v)
 void compare(const std::string &folder, const std::string &platform, int runs)
 {
     const std::string baseline = folder + "/bench/bench_emptywindow";
-    for (const char *program : {"triangulator", "minorlister", "matrixops"}) {
+    for (const char *program : { "triangulator", "minorlister", "matrixops" }) {
         const std::string exe = folder + "/" + program + "/" + program;
         std::vector<double> t, tb;
         std::vector<long> m, mb;
@@ -123,10 +125,12 @@ int main(int argc, char **argv)
     if (access("/usr/bin/Xvfb", X_OK) == 0) {
         const char *display = ":97";
         pid_t xvfb = 0;
-        std::vector<char *> xargv{const_cast<char *>("Xvfb"), const_cast<char *>(display),
-                                  const_cast<char *>("-screen"), const_cast<char *>("0"),
-                                  const_cast<char *>("1280x1024x24"), const_cast<char *>("-nolisten"),
-                                  const_cast<char *>("tcp"), nullptr};
+        std::vector<char *> xargv{
+            const_cast<char *>("Xvfb"),         const_cast<char *>(display),
+            const_cast<char *>("-screen"),      const_cast<char *>("0"),
+            const_cast<char *>("1280x1024x24"), const_cast<char *>("-nolisten"),
+            const_cast<char *>("tcp"),          nullptr
+        };
         if (posix_spawn(&xvfb, "/usr/bin/Xvfb", nullptr, nullptr, xargv.data(), environ) == 0) {
             usleep(700 * 1000);
             setenv("DISPLAY", display, 1);

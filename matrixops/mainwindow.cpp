@@ -108,12 +108,15 @@ TForm1::TForm1(QWidget *parent)
     m_operation->setInsertPolicy(QComboBox::NoInsert);
     m_operation->setFont(timesFont(48));
     QPalette blue = m_operation->palette();
-    for (QPalette::ColorRole role : { QPalette::Text, QPalette::ButtonText, QPalette::WindowText })
+    for (QPalette::ColorRole role :
+         { QPalette::Text, QPalette::ButtonText, QPalette::WindowText }) {
         blue.setColor(role, Qt::blue);
+    }
     m_operation->setPalette(blue);
     m_operation->addItems({ QStringLiteral("*"), QStringLiteral("+"), QStringLiteral("-") });
-    for (int i = 0; i < m_operation->count(); ++i)
+    for (int i = 0; i < m_operation->count(); ++i) {
         m_operation->setItemData(i, QSize(0, 55), Qt::SizeHintRole);
+    }
     m_operation->setCurrentIndex(0);
     m_operation->setGeometry(396, 72, 57, m_operation->sizeHint().height());
 
@@ -144,10 +147,12 @@ TForm1::TForm1(QWidget *parent)
                    { 80, m_aa2 },
                    { 81, m_bb2 },
                    { 82, button3 } });
-    for (int i = 0; i < firstCells.size(); ++i)
+    for (int i = 0; i < firstCells.size(); ++i) {
         order.emplace_back(6 + i, firstCells.at(i)); // row-major: 6 + 6 (r - 1) + (c - 1)
-    for (int i = 0; i < secondCells.size(); ++i)
+    }
+    for (int i = 0; i < secondCells.size(); ++i) {
         order.emplace_back(42 + i, secondCells.at(i));
+    }
     frame::applyTabOrder(order);
 
     // What a screen reader says for the controls that have no caption, or whose caption is a
@@ -188,8 +193,9 @@ int TForm1::answerLineCount() const
 int TForm1::selectedOperation() const
 {
     const int index = m_operation->currentIndex();
-    if (index < 0 || m_operation->currentText() != m_operation->itemText(index))
+    if (index < 0 || m_operation->currentText() != m_operation->itemText(index)) {
         return -1;
+    }
     return index;
 }
 
@@ -198,8 +204,9 @@ void TForm1::Button1Click()
     m_panel->clear();
     m_values.productValues.fill(0.0);
     for (auto *matrix : { &m_values.firstValues, &m_values.secondValues }) {
-        for (auto &column : *matrix)
+        for (auto &column : *matrix) {
             column.fill(0.0);
+        }
     }
     const struct
     {
@@ -210,12 +217,14 @@ void TForm1::Button1Click()
         const int rows = sizeOf(matrix.grid->rowsField());
         for (int r = 1; r <= rows; ++r) {
             const int columns = sizeOf(matrix.grid->columnsField());
-            for (int c = 1; c <= columns; ++c)
+            for (int c = 1; c <= columns; ++c) {
                 (*matrix.values)[c][r] = cellNumber(matrix.grid->cell(r, c));
+            }
         }
     }
-    for (QString &line : m_values.workingLines)
+    for (QString &line : m_values.workingLines) {
         line.clear();
+    }
 
     switch (selectedOperation()) {
     case 0:
@@ -274,8 +283,9 @@ void TForm1::computeEntrywise(Entrywise operation)
     const QString valueEnd = QStringLiteral(" | ");
     for (int r = 1; r <= rows; ++r) {
         m_panel->addLine();
-        for (int c = 1; c <= columns; ++c)
+        for (int c = 1; c <= columns; ++c) {
             m_panel->append(frame::formatReal(m_values.entrywiseValues[c][r]) + valueEnd);
+        }
     }
 }
 
@@ -286,8 +296,9 @@ void TForm1::Button3Click()
     const int rows = sizeOf(m_bb);
     for (int r = 1; r <= rows; ++r) {
         const int columns = sizeOf(m_aa);
-        for (int c = 1; c <= columns; ++c)
+        for (int c = 1; c <= columns; ++c) {
             m_second->cell(r, c)->setText(m_first->cell(r, c)->text());
+        }
     }
 }
 
@@ -296,8 +307,9 @@ void TForm1::Button4Click()
     const QString zero = QStringLiteral("0");
     for (frame::CellGrid *grid : { m_first, m_second }) {
         for (int r = 1; r <= capacity; ++r) {
-            for (int c = 1; c <= capacity; ++c)
+            for (int c = 1; c <= capacity; ++c) {
                 grid->cell(r, c)->setText(zero);
+            }
         }
     }
 }

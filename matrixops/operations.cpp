@@ -21,10 +21,11 @@ void buildProduct(Values &values, int bb, int aa, int aa2)
                 working += frame::formatReal(a) + times + frame::formatReal(b);
                 values.productValues[k]
                     = frame::storeDouble(frame::add(frame::mul(a, b), values.productValues[k]));
-                if (j < aa)
+                if (j < aa) {
                     working += plus;
-                else
+                } else {
                     working += bar + frame::formatInteger(i) + frame::formatInteger(m);
+                }
             }
         }
     }

@@ -45,8 +45,9 @@ public:
     {
         const auto key = std::bit_cast<quint64>(v);
         auto found = m_texts.constFind(key);
-        if (found == m_texts.cend())
+        if (found == m_texts.cend()) {
             found = m_texts.insert(key, frame::formatReal(frame::roundThousandths(v)) + m_end);
+        }
         return *found;
     }
 
@@ -112,8 +113,9 @@ TForm1::TForm1(QWidget *parent)
     std::vector<std::pair<int, QWidget *>> order{ { 0, m_panel },   { 1, m_button4 },
                                                   { 2, m_bitBtn1 }, { 67, m_button1 },
                                                   { 68, m_aa },     { 69, m_bb } };
-    for (int i = 0; i < cells.size(); ++i)
+    for (int i = 0; i < cells.size(); ++i) {
         order.emplace_back(3 + i, cells.at(i)); // row-major: 3 + 8 (r - 1) + (c - 1)
+    }
     frame::applyTabOrder(order);
 
     // What a screen reader says for the controls that have no caption.
@@ -150,8 +152,9 @@ void TForm1::Button1Click()
     int columns = 0;
     for (int r = 1; r <= rows; ++r) {
         columns = frame::parseInteger(m_aa->text());
-        for (int c = 1; c <= columns; ++c)
+        for (int c = 1; c <= columns; ++c) {
             z[r][c] = cellNumber(m_grid->cell(r, c));
+        }
     }
 
     const std::vector<std::vector<double>> minorValues = collectMinorValues(z, rows, columns);
@@ -171,8 +174,9 @@ void TForm1::Button1Click()
             written = 0;
         }
         ++written;
-        for (double v : row)
+        for (double v : row) {
             m_panel->append(listed(v));
+        }
     }
 }
 
@@ -180,8 +184,9 @@ void TForm1::Button4Click()
 {
     const QString zero = QStringLiteral("0");
     for (int r = 1; r <= capacity; ++r) {
-        for (int c = 1; c <= capacity; ++c)
+        for (int c = 1; c <= capacity; ++c) {
             m_grid->cell(r, c)->setText(zero);
+        }
     }
 }
 

@@ -257,8 +257,9 @@ TForm1::TForm1(QWidget *parent)
         { button6, u"Прибавить строку к строке" },
         { bitBtn3, u"Сохранить матрицу в файл" },
     };
-    for (const auto &[widget, name] : spoken)
+    for (const auto &[widget, name] : spoken) {
         widget->setAccessibleName(QString::fromUtf16(name));
+    }
 
     m_grid = new frame::CellGrid(area, QStringLiteral("z"), capacity, aa, bb,
                                  frame::CellGrid::Rules::A, true);

@@ -41,7 +41,8 @@ frame::SaveAnswerLayout saveAnswerLayout()
 
 Program::Program()
     : form1()
-    , form2(saveAnswerLayout(), form1.panel(), [this] { return form1.answerLineCount(); }, &form1)
+    , form2(
+          saveAnswerLayout(), form1.panel(), [this] { return form1.answerLineCount(); }, &form1)
     , form3(form1.panel(), QPoint(272, 581), false, &form1)
     , form4(aboutLayout(), &form1)
     , form5(&form1)

@@ -11,7 +11,10 @@ namespace frame {
 class Error : public std::exception
 {
 public:
-    explicit Error(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    explicit Error(QString message)
+        : m_message(std::move(message))
+        , m_utf8(m_message.toUtf8())
+    { }
     const QString &message() const noexcept { return m_message; }
     const char *what() const noexcept override { return m_utf8.constData(); }
 
@@ -25,23 +28,23 @@ class EConvertError : public Error
 {
 public:
     using Error::Error;
-    static EConvertError notInteger(const QString &text);   // "'%s' is not a valid integer value"
-    static EConvertError notReal(const QString &text);      // "'%s' is not a valid floating point value"
+    static EConvertError notInteger(const QString &text); // "'%s' is not a valid integer value"
+    static EConvertError notReal(const QString &text); // "'%s' is not a valid floating point value"
 };
 
-class EZeroDivide : public Error   // "Floating point division by zero"
+class EZeroDivide : public Error // "Floating point division by zero"
 {
 public:
     EZeroDivide();
 };
 
-class EOverflow : public Error     // "Floating point overflow"
+class EOverflow : public Error // "Floating point overflow"
 {
 public:
     EOverflow();
 };
 
-class EInvalidOp : public Error    // "Invalid floating point operation"
+class EInvalidOp : public Error // "Invalid floating point operation"
 {
 public:
     EInvalidOp();

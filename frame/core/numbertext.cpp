@@ -110,10 +110,12 @@ bool g_decimalMarkRead = false;
 // tells whether the sign was a minus.
 bool skipSpacesAndSign(const char16_t *&p, const char16_t *end)
 {
-    while (p != end && *p == u' ')
+    while (p != end && *p == u' ') {
         ++p;
-    if (p != end && (*p == u'-' || *p == u'+'))
+    }
+    if (p != end && (*p == u'-' || *p == u'+')) {
         return *p++ == u'-';
+    }
     return false;
 }
 

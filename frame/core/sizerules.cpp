@@ -46,20 +46,26 @@ void applyRuleSetA(SizeFields &fields)
 {
     constexpr int capacity = 8;
     const QString full = QStringLiteral("8");
-    if (sortsBeforeZero(fields.columns()))
+    if (sortsBeforeZero(fields.columns())) {
         fields.setColumns(full);
-    if (sortsBeforeZero(fields.rows()))
+    }
+    if (sortsBeforeZero(fields.rows())) {
         fields.setRows(full);
+    }
     // A letter (or a longer text starting with 9) stays in place and the grid keeps its
     // visibility; the first run after it is replaced puts both fields right.
-    if (outsideDigits(fields.columns()))
+    if (outsideDigits(fields.columns())) {
         return;
-    if (outsideDigits(fields.rows()))
+    }
+    if (outsideDigits(fields.rows())) {
         return;
-    if (outsideRange(fields.columns(), capacity))
+    }
+    if (outsideRange(fields.columns(), capacity)) {
         fields.setColumns(full);
-    if (outsideRange(fields.rows(), capacity))
+    }
+    if (outsideRange(fields.rows(), capacity)) {
         fields.setRows(full);
+    }
     fields.refresh();
 }
 
@@ -68,14 +74,18 @@ void applyRuleSetB(SizeFields &fields)
     constexpr int capacity = 6;
     const QString one = QStringLiteral("1");
     const QString full = QStringLiteral("6");
-    if (outsideDigits(fields.columns()))
+    if (outsideDigits(fields.columns())) {
         fields.setColumns(one);
-    if (outsideDigits(fields.rows()))
+    }
+    if (outsideDigits(fields.rows())) {
         fields.setRows(one);
-    if (outsideRange(fields.columns(), capacity))
+    }
+    if (outsideRange(fields.columns(), capacity)) {
         fields.setColumns(full);
-    if (outsideRange(fields.rows(), capacity))
+    }
+    if (outsideRange(fields.rows(), capacity)) {
         fields.setRows(full);
+    }
     fields.couple();
     fields.refresh();
 }

@@ -21,10 +21,10 @@ public:
     virtual ~SizeFields() = default;
     virtual QString columns() const = 0;
     virtual QString rows() const = 0;
-    virtual void setColumns(const QString &text) = 0;   // may run nested handlers
-    virtual void setRows(const QString &text) = 0;      // may run nested handlers
-    virtual void refresh() = 0;                         // refreshGrid of the fields' grid
-    virtual void couple() {}                            // rule set B step 5 (aa2 := bb), if any
+    virtual void setColumns(const QString &text) = 0; // may run nested handlers
+    virtual void setRows(const QString &text) = 0; // may run nested handlers
+    virtual void refresh() = 0; // refreshGrid of the fields' grid
+    virtual void couple() { } // rule set B step 5 (aa2 := bb), if any
 };
 
 // Rule set A (capacity 8): empty or before "0" becomes "8"; a text after "9" stops the run

@@ -42,12 +42,14 @@ void writeAll(int fd, const char *data, qsizetype size)
     while (size > 0) {
         const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
         if (written < 0) {
-            if (errno == EINTR)
+            if (errno == EINTR) {
                 continue;
+            }
             raiseErrno(errno);
         }
-        if (written == 0)
+        if (written == 0) {
             raiseErrno(EIO);
+        }
         data += written;
         size -= written;
     }
@@ -57,18 +59,22 @@ void writeAll(int fd, const char *data, qsizetype size)
 
 QString mapDrivePath(const QString &drive, const QString &rest, const QString &home)
 {
-    if (drive.size() != 1 || !isAsciiLetter(drive.front()))
+    if (drive.size() != 1 || !isAsciiLetter(drive.front())) {
         throw EInOutError(3);
-    if (drive.size() + 2 + rest.size() > maxDrivePathLength)
+    }
+    if (drive.size() + 2 + rest.size() > maxDrivePathLength) {
         throw EInOutError(3);
-    if (rest.contains(QChar(u'\0')))
+    }
+    if (rest.contains(QChar(u'\0'))) {
         throw EInOutError(3);
+    }
 
     const QChar letter = drive.front().toLower();
     QString root = letter == u'c' ? (home.isEmpty() ? QDir::homePath() : home)
                                   : QStringLiteral("/mnt/") + letter;
-    while (root.endsWith(u'/'))
+    while (root.endsWith(u'/')) {
         root.chop(1);
+    }
     QString tail = rest;
     tail.replace(u'\\', u'/');
     // The root is never left out, so a leading separator in rest stays inside the drive.
@@ -103,8 +109,9 @@ TextFile::TextFile(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
     // A name the local encoding cannot hold (a lone surrogate) would come out as another name.
-    if (QFile::decodeName(native) != path)
+    if (QFile::decodeName(native) != path) {
         throw EInOutError(3);
+    }
     // Non-blocking only while opening, so that a pipe without a reader fails instead of
     // freezing the window.
     const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
@@ -114,8 +121,9 @@ TextFile::TextFile(const QString &path)
         // and a missing folder now shows as ENOENT again.
         fd = openRetrying(native, flags | O_CREAT | O_EXCL, 0666);
     }
-    if (fd < 0)
+    if (fd < 0) {
         raiseErrno(errno);
+    }
     const int status = ::fcntl(fd, F_GETFL);
     if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) < 0) {
         const int error = errno;
@@ -127,8 +135,9 @@ TextFile::TextFile(const QString &path)
 
 TextFile::~TextFile()
 {
-    if (m_fd < 0)
+    if (m_fd < 0) {
         return;
+    }
     // Leaving by an error: what was written so far still reaches the file where it can.
     if (!m_pending.isEmpty()) {
         [[maybe_unused]] const ssize_t written
@@ -150,8 +159,9 @@ void TextFile::writeLine()
 
 void TextFile::flushPending()
 {
-    if (m_fd < 0)
+    if (m_fd < 0) {
         raiseErrno(EBADF);
+    }
     // Taken out first: after a failure nothing is written twice.
     const QByteArray data = std::exchange(m_pending, QByteArray());
     writeAll(m_fd, data.constData(), data.size());
@@ -162,8 +172,9 @@ void TextFile::close()
     flushPending();
     const int fd = std::exchange(m_fd, -1);
     // After EINTR the descriptor is closed all the same; any other failure is reported.
-    if (::close(fd) != 0 && errno != EINTR)
+    if (::close(fd) != 0 && errno != EINTR) {
         raiseErrno(errno);
+    }
 }
 
 } // namespace frame

@@ -16,8 +16,9 @@ TForm4::TForm4(const AboutLayout &layout, QWidget *parent)
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("О программе"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
-    if (layout.windowIcon && parent)
+    if (layout.windowIcon && parent) {
         setWindowIcon(parent->windowIcon());
+    }
     placeWindow(this, layout.position, layout.outerSize);
 
     m_memo->setObjectName(QStringLiteral("Memo1"));

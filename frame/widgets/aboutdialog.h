@@ -13,11 +13,11 @@ namespace frame {
 
 struct AboutLayout
 {
-    QPoint position;      // window left, top on the screen
-    QSize outerSize;      // window size
-    QRect memo;           // Memo1 in the client area
-    QRect button;         // BitBtn1 in the client area
-    QStringList lines;    // the seven lines, blanks at their ends included
+    QPoint position; // window left, top on the screen
+    QSize outerSize; // window size
+    QRect memo; // Memo1 in the client area
+    QRect button; // BitBtn1 in the client area
+    QStringList lines; // the seven lines, blanks at their ends included
     bool windowIcon = false;
 };
 

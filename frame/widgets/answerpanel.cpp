@@ -64,8 +64,9 @@ bool AnswerPanel::caretAtEndEmpty() const
 
 void AnswerPanel::beginPending()
 {
-    if (m_pending)
+    if (m_pending) {
         return;
+    }
     m_pending = true;
     m_replaceAll = false;
     m_tail = QStringList{ QString() };
@@ -75,12 +76,14 @@ void AnswerPanel::appendToPending(const QString &s)
 {
     int start = 0;
     for (int i = 0; i < s.size(); ++i) {
-        if (!isBreak(s[i]))
+        if (!isBreak(s[i])) {
             continue;
+        }
         m_tail.last() += QStringView(s).mid(start, i - start);
         m_tail.append(QString());
-        if (s[i] == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n')
+        if (s[i] == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n') {
             ++i;
+        }
         start = i + 1;
     }
     m_tail.last() += QStringView(s).mid(start);
@@ -91,8 +94,9 @@ void AnswerPanel::clear()
     m_pending = true;
     m_replaceAll = true;
     m_tail = QStringList{ QString() };
-    if (!deferring())
+    if (!deferring()) {
         settle();
+    }
 }
 
 void AnswerPanel::append(const QString &s)
@@ -108,44 +112,50 @@ void AnswerPanel::append(const QString &s)
     }
     beginPending();
     appendToPending(s);
-    if (!deferring())
+    if (!deferring()) {
         settle();
+    }
 }
 
 void AnswerPanel::addLine()
 {
     beginPending();
     m_tail.append(QString());
-    if (!deferring())
+    if (!deferring()) {
         settle();
+    }
 }
 
 int AnswerPanel::lineCount() const
 {
-    if (m_pending && m_replaceAll)
+    if (m_pending && m_replaceAll) {
         return int(m_tail.size());
+    }
     const int blocks = document()->blockCount();
     return m_pending ? blocks + int(m_tail.size()) - 1 : blocks;
 }
 
 QString AnswerPanel::lineAt(int i) const
 {
-    if (i < 0 || i >= lineCount())
+    if (i < 0 || i >= lineCount()) {
         return QString();
+    }
     QString line;
     if (m_pending && m_replaceAll) {
         line = m_tail[i];
     } else {
         const int lastBlock = document()->blockCount() - 1;
-        if (i < lastBlock || !m_pending)
+        if (i < lastBlock || !m_pending) {
             line = document()->findBlockByNumber(i).text();
-        else if (i == lastBlock)
+        } else if (i == lastBlock) {
             line = document()->findBlockByNumber(i).text() + m_tail.first();
-        else
+        } else {
             line = m_tail[i - lastBlock];
+        }
     }
-    if (line.size() > maxLineLength)
+    if (line.size() > maxLineLength) {
         line.truncate(maxLineLength);
+    }
     return line;
 }
 
@@ -154,24 +164,27 @@ QString AnswerPanel::text() const
     QString all;
     const int count = lineCount();
     for (int i = 0; i < count; ++i) {
-        if (i > 0)
+        if (i > 0) {
             all += u'\n';
-        if (m_pending && m_replaceAll)
+        }
+        if (m_pending && m_replaceAll) {
             all += m_tail[i];
-        else if (m_pending && i >= document()->blockCount())
+        } else if (m_pending && i >= document()->blockCount()) {
             all += m_tail[i - document()->blockCount() + 1];
-        else if (m_pending && i == document()->blockCount() - 1)
+        } else if (m_pending && i == document()->blockCount() - 1) {
             all += document()->findBlockByNumber(i).text() + m_tail.first();
-        else
+        } else {
             all += document()->findBlockByNumber(i).text();
+        }
     }
     return all;
 }
 
 void AnswerPanel::settle()
 {
-    if (!m_pending)
+    if (!m_pending) {
         return;
+    }
     const bool replaceAll = m_replaceAll;
     const QString added = m_tail.join(u'\n');
     m_pending = false;
@@ -193,15 +206,17 @@ void AnswerPanel::settle()
 
 bool AnswerPanel::event(QEvent *event)
 {
-    if (m_pending && touchesText(event->type()))
+    if (m_pending && touchesText(event->type())) {
         settle();
+    }
     return QPlainTextEdit::event(event);
 }
 
 bool AnswerPanel::viewportEvent(QEvent *event)
 {
-    if (m_pending && touchesText(event->type()))
+    if (m_pending && touchesText(event->type())) {
         settle();
+    }
     return QPlainTextEdit::viewportEvent(event);
 }
 

@@ -17,17 +17,21 @@ namespace {
 
 bool equalIgnoringAsciiCase(const QString &a, const QString &b)
 {
-    if (a.size() != b.size())
+    if (a.size() != b.size()) {
         return false;
+    }
     for (qsizetype i = 0; i < a.size(); ++i) {
         char16_t x = a.at(i).unicode();
         char16_t y = b.at(i).unicode();
-        if (x >= u'A' && x <= u'Z')
+        if (x >= u'A' && x <= u'Z') {
             x = char16_t(x - u'A' + u'a');
-        if (y >= u'A' && y <= u'Z')
+        }
+        if (y >= u'A' && y <= u'Z') {
             y = char16_t(y - u'A' + u'a');
-        if (x != y)
+        }
+        if (x != y) {
             return false;
+        }
     }
     return true;
 }
@@ -49,8 +53,9 @@ public:
     void refresh() override { m_grid.refreshGrid(); }
     void couple() override
     {
-        if (m_target)
+        if (m_target) {
             m_target->setText(m_grid.rowsField()->text());
+        }
     }
 
 private:
@@ -62,8 +67,9 @@ void setShown(QWidget *widget, bool shown)
 {
     // Only a change is applied: a cell that stays inside the size is not hidden on the way, so it
     // keeps the keyboard focus, and a refresh that changes nothing touches nothing.
-    if (widget->isHidden() == shown)
+    if (widget->isHidden() == shown) {
         widget->setVisible(shown);
+    }
 }
 
 } // namespace
@@ -80,12 +86,14 @@ QString cellName(const QString &prefix, int row)
 
 QLineEdit *findCell(QWidget *window, const QString &name)
 {
-    if (!window)
+    if (!window) {
         return nullptr;
+    }
     for (QObject *child : window->children()) {
         auto *edit = qobject_cast<QLineEdit *>(child);
-        if (edit && equalIgnoringAsciiCase(edit->objectName(), name))
+        if (edit && equalIgnoringAsciiCase(edit->objectName(), name)) {
             return edit;
+        }
     }
     return nullptr;
 }
@@ -126,19 +134,22 @@ CellGrid::CellGrid(QWidget *window, const QString &prefix, int capacity, QLineEd
 {
     m_cells.reserve(capacity * capacity);
     for (int r = 1; r <= capacity; ++r) {
-        for (int c = 1; c <= capacity; ++c)
+        for (int c = 1; c <= capacity; ++c) {
             m_cells.append(findCell(window, cellName(prefix, r, c)));
+        }
     }
     if (withRowFields) {
-        for (int r = 2; r <= capacity; ++r)
+        for (int r = 2; r <= capacity; ++r) {
             m_rowFields.append(findCell(window, cellName(QStringLiteral("y"), r)));
+        }
     }
 }
 
 QLineEdit *CellGrid::cell(int row, int column) const
 {
-    if (row < 1 || row > m_capacity || column < 1 || column > m_capacity)
+    if (row < 1 || row > m_capacity || column < 1 || column > m_capacity) {
         return nullptr;
+    }
     return m_cells.at((row - 1) * m_capacity + (column - 1));
 }
 
@@ -146,18 +157,20 @@ void CellGrid::attach()
 {
     // Each run, including one started by a write inside another run, has its own guard: an error
     // ends only that run, and the write that started it returns normally to its writer.
-    for (QLineEdit *field : { m_columns, m_rows })
+    for (QLineEdit *field : { m_columns, m_rows }) {
         connectGuarded(field, &QLineEdit::textChanged, this, [this] { sizeChanged(); });
+    }
 }
 
 void CellGrid::sizeChanged()
 {
     Q_EMIT handlerStarted();
     GridFields fields(*this, m_couplingTarget);
-    if (m_rules == Rules::A)
+    if (m_rules == Rules::A) {
         applyRuleSetA(fields);
-    else
+    } else {
         applyRuleSetB(fields);
+    }
 }
 
 void CellGrid::refreshGrid()
@@ -169,26 +182,31 @@ void CellGrid::refreshGrid()
     int columns = 0;
     try {
         rows = parseInteger(m_rows->text());
-        if (rows >= 1)
+        if (rows >= 1) {
             columns = parseInteger(m_columns->text());
+        }
     } catch (...) {
-        for (QLineEdit *cell : std::as_const(m_cells))
+        for (QLineEdit *cell : std::as_const(m_cells)) {
             setShown(cell, false);
-        for (QLineEdit *field : std::as_const(m_rowFields))
+        }
+        for (QLineEdit *field : std::as_const(m_rowFields)) {
             setShown(field, false);
+        }
         throw;
     }
     const int shownRows = std::clamp(rows, 0, m_capacity);
     const int shownColumns = std::clamp(columns, 0, m_capacity);
     for (int r = 1; r <= m_capacity; ++r) {
         for (int c = 1; c <= m_capacity; ++c) {
-            if (QLineEdit *cell = this->cell(r, c))
+            if (QLineEdit *cell = this->cell(r, c)) {
                 setShown(cell, r <= shownRows && c <= shownColumns);
+            }
         }
     }
     for (int i = 0; i < m_rowFields.size(); ++i) {
-        if (QLineEdit *field = m_rowFields.at(i))
+        if (QLineEdit *field = m_rowFields.at(i)) {
             setShown(field, i + 2 <= shownRows);
+        }
     }
     Q_EMIT refreshed();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 #include <QRect>
+#include <QString>
 #include <QVector>
 
 #include <functional>
@@ -47,7 +47,7 @@ public:
     QLineEdit *columnsField() const { return m_columns; }
     QLineEdit *rowsField() const { return m_rows; }
     int capacity() const { return m_capacity; }
-    QLineEdit *cell(int row, int column) const;   // nullptr outside 1..capacity
+    QLineEdit *cell(int row, int column) const; // nullptr outside 1..capacity
 
     // Rule set B's coupling (matrixops): after validating, aaChange writes the text of this
     // grid's rows field into target (aa2), which runs the target grid's own handler.
@@ -64,8 +64,8 @@ public:
     void refreshGrid();
 
 Q_SIGNALS:
-    void handlerStarted();   // a run of the change handler begins (for tests and tracing)
-    void refreshed();        // refreshGrid ran
+    void handlerStarted(); // a run of the change handler begins (for tests and tracing)
+    void refreshed(); // refreshGrid ran
 
 private:
     QWidget *m_window;
@@ -76,8 +76,8 @@ private:
     Rules m_rules;
     bool m_withRowFields;
     QLineEdit *m_couplingTarget = nullptr;
-    QVector<QLineEdit *> m_cells;       // row-major, (r-1)*capacity + (c-1)
-    QVector<QLineEdit *> m_rowFields;   // y2 ... y8 at index 0 ... 6
+    QVector<QLineEdit *> m_cells; // row-major, (r-1)*capacity + (c-1)
+    QVector<QLineEdit *> m_rowFields; // y2 ... y8 at index 0 ... 6
 };
 
 } // namespace frame

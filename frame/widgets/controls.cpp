@@ -11,13 +11,13 @@ namespace frame {
 
 namespace {
 
-template<typename W>
-W *place(W *widget, const QString &name, const QRect &rect, const QFont &font)
+template <typename W> W *place(W *widget, const QString &name, const QRect &rect, const QFont &font)
 {
     widget->setObjectName(name);
     widget->setGeometry(rect);
-    if (font != QFont())
+    if (font != QFont()) {
         widget->setFont(font);
+    }
     return widget;
 }
 
@@ -56,8 +56,8 @@ QSize clientSize(QSize outerSize, int menuHeight)
 {
     constexpr int frameBorder = 4;
     constexpr int captionHeight = 19;
-    return {outerSize.width() - 2 * frameBorder,
-            outerSize.height() - 2 * frameBorder - captionHeight - menuHeight};
+    return { outerSize.width() - 2 * frameBorder,
+             outerSize.height() - 2 * frameBorder - captionHeight - menuHeight };
 }
 
 void placeWindow(QWidget *window, QPoint position, QSize outerSize)
@@ -70,8 +70,9 @@ void applyTabOrder(std::vector<std::pair<int, QWidget *>> order)
 {
     std::stable_sort(order.begin(), order.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < order.size(); ++i)
+    for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    }
 }
 
 void applyTabOrder(std::initializer_list<std::pair<int, QWidget *>> order)

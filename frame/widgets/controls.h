@@ -7,8 +7,8 @@
 #include <QString>
 
 #include <initializer_list>
-#include <vector>
 #include <utility>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;

@@ -19,8 +19,9 @@ void runGuarded(const std::function<void()> &handler)
     ++events.m_depth;
     auto leave = [&events] {
         --events.m_depth;
-        if (events.m_depth == 0)
+        if (events.m_depth == 0) {
             Q_EMIT events.settle();
+        }
     };
     try {
         handler();
@@ -28,18 +29,21 @@ void runGuarded(const std::function<void()> &handler)
     } catch (const Error &error) {
         leave();
         // Work deferred by the handlers that are still running becomes visible behind the box too.
-        if (events.m_depth > 0)
+        if (events.m_depth > 0) {
             Q_EMIT events.settle();
+        }
         showError(error);
     } catch (const std::exception &error) {
         leave();
-        if (events.m_depth > 0)
+        if (events.m_depth > 0) {
             Q_EMIT events.settle();
+        }
         showError(Error(QString::fromUtf8(error.what())));
     } catch (...) {
         leave();
-        if (events.m_depth > 0)
+        if (events.m_depth > 0) {
             Q_EMIT events.settle();
+        }
         showError(Error(QStringLiteral("Unknown error")));
     }
 }

@@ -39,7 +39,7 @@ private:
 };
 
 // Connects a signal to a handler through runGuarded.
-template<typename Sender, typename Signal, typename Handler>
+template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection connectGuarded(Sender *sender, Signal signal, QObject *context,
                                        Handler handler)
 {

@@ -25,11 +25,13 @@ public:
 
     State validate(QString &input, int &) const override
     {
-        if (!m_edit->isUndoAvailable())
+        if (!m_edit->isUndoAvailable()) {
             return Acceptable;
+        }
         const qsizetype length = input.size();
-        if (length > m_edit->typingLimit() && length > m_before.size())
+        if (length > m_edit->typingLimit() && length > m_before.size()) {
             return Invalid;
+        }
         return Acceptable;
     }
 

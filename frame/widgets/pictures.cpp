@@ -184,10 +184,11 @@ QIcon multiplyRowsIcon()
 QIcon programIcon(const QString &program)
 {
     Draw draw = drawTriangulator;
-    if (program == QLatin1String("minorlister"))
+    if (program == QLatin1String("minorlister")) {
         draw = drawMinorLister;
-    else if (program == QLatin1String("matrixops"))
+    } else if (program == QLatin1String("matrixops")) {
         draw = drawMatrixOps;
+    }
     // The installed desktop icon where there is one, named by the program's application id.
     return QIcon::fromTheme(QStringLiteral("ru.matrixworkbench.") + program, drawnIcon(draw));
 }

@@ -44,8 +44,9 @@ public:
         : QComboBox(parent)
     {
         connect(this, &QComboBox::activated, this, [this](int index) {
-            if (!m_confirmingTyped)
+            if (!m_confirmingTyped) {
                 m_picked = index;
+            }
         });
     }
 
@@ -83,8 +84,9 @@ TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *pa
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Настройки"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
-    if (windowIcon && parent)
+    if (windowIcon && parent) {
         setWindowIcon(parent->windowIcon());
+    }
     placeWindow(this, position, outerSize);
 
     m_group = new QGroupBox(groupCaption, this);
@@ -145,8 +147,9 @@ TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *pa
     // an action or release that leaves the position as it was runs it too.
     connectGuarded(m_track, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     connect(m_track, &QSlider::actionTriggered, this, [this](int) {
-        if (m_track->sliderPosition() == m_track->value())
+        if (m_track->sliderPosition() == m_track->value()) {
             runGuarded([this] { TrackBar1Change(); });
+        }
     });
     connectGuarded(m_track, &QSlider::sliderReleased, this, [this] { TrackBar1Change(); });
 
@@ -173,8 +176,9 @@ void TForm3::TrackBar1Change()
 void TForm3::ComboBox1Change()
 {
     const int index = static_cast<FaceBox *>(m_face)->picked();
-    if (index < 0)
+    if (index < 0) {
         return;
+    }
     QFont font = m_panel->font();
     font.setFamily(m_face->itemText(index));
     m_panel->setFont(font);

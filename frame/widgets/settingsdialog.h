@@ -22,9 +22,9 @@ public:
 
     void TrackBar1Change();
     void ComboBox1Change();
-    void Button2Click();   // "K": italic
-    void Button3Click();   // "Ж": bold
-    void Button1Click();   // "OK"
+    void Button2Click(); // "K": italic
+    void Button3Click(); // "Ж": bold
+    void Button1Click(); // "OK"
 
     bool italicOn() const { return m_italicOn; }
     bool boldOn() const { return m_boldOn; }

@@ -1,8 +1,8 @@
 #include "shell.h"
 
 #include "controls.h"
-#include "guard.h"
 #include "fonts.h"
+#include "guard.h"
 #include "pictures.h"
 
 #include "frame/core/errors.h"
@@ -32,12 +32,13 @@ namespace {
 void loadQtTranslations(QApplication &app)
 {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const QString &name : {QStringLiteral("qtbase_ru")}) {
+    for (const QString &name : { QStringLiteral("qtbase_ru") }) {
         auto *translator = new QTranslator(&app);
-        if (translator->load(name, folder))
+        if (translator->load(name, folder)) {
             QApplication::installTranslator(translator);
-        else
+        } else {
             delete translator;
+        }
     }
 }
 
@@ -64,8 +65,9 @@ public:
             QCoreApplication::sendEvent(window, &altUp);
         });
         connect(qApp, &QApplication::focusChanged, this, [this, client](QWidget *, QWidget *now) {
-            if (now && client->isAncestorOf(now))
+            if (now && client->isAncestorOf(now)) {
                 m_lastControl = now;
+            }
         });
         menu->installEventFilter(this);
     }
@@ -74,8 +76,9 @@ public:
     {
         if (watched == m_menu && event->type() == QEvent::FocusIn && !m_menu->activeAction()
             && static_cast<QFocusEvent *>(event)->reason() != Qt::MenuBarFocusReason
-            && m_lastControl)
+            && m_lastControl) {
             m_lastControl->setFocus(static_cast<QFocusEvent *>(event)->reason());
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -86,7 +89,8 @@ private:
 
 } // namespace
 
-Application::Application(int &argc, char **argv, const QString &title) : QApplication(argc, argv)
+Application::Application(int &argc, char **argv, const QString &title)
+    : QApplication(argc, argv)
 {
     // A file-size limit makes a write fail with EFBIG, shown as an input/output error, instead
     // of ending the program with SIGXFSZ.
@@ -116,13 +120,13 @@ bool Application::notify(QObject *receiver, QEvent *event)
 
 bool Application::event(QEvent *event)
 {
-    if (event->type() == QEvent::LocaleChange)
+    if (event->type() == QEvent::LocaleChange) {
         refreshDecimalMark();
+    }
     return QApplication::event(event);
 }
 
-MainForm::MainForm(const QString &caption, QPoint position, QSize outerSize,
-                   const QString &program)
+MainForm::MainForm(const QString &caption, QPoint position, QSize outerSize, const QString &program)
     : m_client(new QWidget(this))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -139,14 +143,15 @@ MainForm::MainForm(const QString &caption, QPoint position, QSize outerSize,
         QString caption;
         void (MainForm::*handler)();
     } items[] = {
-        {"N1", QStringLiteral("Выход"), &MainForm::N1Click},
-        {"N2", QStringLiteral("Настройки"), &MainForm::N2Click},
-        {"N3", QStringLiteral("О программе"), &MainForm::N3Click},
+        { "N1", QStringLiteral("Выход"), &MainForm::N1Click },
+        { "N2", QStringLiteral("Настройки"), &MainForm::N2Click },
+        { "N3", QStringLiteral("О программе"), &MainForm::N3Click },
     };
     for (const auto &item : items) {
         QAction *action = menu->addAction(item.caption);
         action->setObjectName(QString::fromLatin1(item.name));
-        connectGuarded(action, &QAction::triggered, this, [this, h = item.handler] { (this->*h)(); });
+        connectGuarded(action, &QAction::triggered, this,
+                       [this, h = item.handler] { (this->*h)(); });
     }
 
     new MenuKeyboard(this, menu, m_client);
@@ -186,8 +191,9 @@ void MainForm::BitBtn1Click()
 
 void showModal(QDialog *dialog)
 {
-    if (dialog)
+    if (dialog) {
         dialog->exec();
+    }
 }
 
 namespace {
@@ -220,8 +226,9 @@ private:
 
 int runProgram(MainForm &mainWindow)
 {
-    if (qEnvironmentVariableIsSet("MW_EXIT_AT_FIRST_PAINT"))
+    if (qEnvironmentVariableIsSet("MW_EXIT_AT_FIRST_PAINT")) {
         mainWindow.installEventFilter(new FirstPaintProbe(&mainWindow));
+    }
     mainWindow.show();
     QApplication::exec();
     return 0;

@@ -35,8 +35,7 @@ class MainForm : public QMainWindow
 {
     Q_OBJECT
 public:
-    MainForm(const QString &caption, QPoint position, QSize outerSize,
-             const QString &program);
+    MainForm(const QString &caption, QPoint position, QSize outerSize, const QString &program);
 
     // The client area: cells, fields, buttons and the panel are its direct children, at the
     // positions the window gives.

@@ -15,31 +15,37 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size < 11)
+    if (size < 11) {
         return 0;
+    }
     long double value = 0;
     std::memcpy(&value, data, 10);
     const QChar mark = (data[10] & 1) ? QLatin1Char(',') : QLatin1Char('.');
-    if (!std::isfinite(value) || (value != 0 && std::fabs(value) < LDBL_MIN))
+    if (!std::isfinite(value) || (value != 0 && std::fabs(value) < LDBL_MIN)) {
         return 0;
+    }
     // Only values arithmetic can produce: pseudo-denormals and unnormals, which the hardware
     // and the C library read differently, come back changed from a multiplication by one.
     volatile long double one = 1.0L;
     const long double normalised = value * one;
-    if (std::memcmp(&normalised, &value, 10) != 0)
+    if (std::memcmp(&normalised, &value, 10) != 0) {
         return 0;
+    }
 
     const QString text = frame::formatReal(value, mark);
     int significant = 0;
     bool leading = true;
     for (QChar c : text) {
-        if (c == QLatin1Char('E'))
+        if (c == QLatin1Char('E')) {
             break;
+        }
         if (c.isDigit()) {
-            if (c != QLatin1Char('0'))
+            if (c != QLatin1Char('0')) {
                 leading = false;
-            if (!leading)
+            }
+            if (!leading) {
                 ++significant;
+            }
         }
     }
     require(significant <= 15, "at most 15 significant digits", text);
@@ -55,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const long double magnitude = std::fabs(value);
-    const int e = int(std::floor(std::log10(magnitude))) + 1;   // 10^(e-1) <= |v| < 10^e, roughly
+    const int e = int(std::floor(std::log10(magnitude))) + 1; // 10^(e-1) <= |v| < 10^e, roughly
     // Half a unit in the 15th digit, plus the 18-digit rounding that comes before the carry
     // into the 15th digit (0.005 of a unit: 1.00000000011668499.. is written 1.00000000011669),
     // with room for the exponent estimate and the scaling's rounding.

@@ -41,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto m = decimal.match(text);
     if (m.hasMatch()) {
         QString digits = m.captured(2);
-        while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+        while (digits.size() > 1 && digits.startsWith(QLatin1Char('0'))) {
             digits.remove(0, 1);
+        }
         if (digits.size() <= 11) {
             const QByteArray bytes = digits.toLatin1();
             long long magnitude = 0;
@@ -50,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const long long exact = m.captured(1) == QLatin1String("-") ? -magnitude : magnitude;
             const bool inRange = exact >= INT32_MIN && exact <= INT32_MAX;
             require(accepted == inRange, "a decimal text is accepted exactly when in range");
-            if (accepted)
+            if (accepted) {
                 require(value == exact, "a decimal text gives its value");
+            }
         } else {
             require(!accepted, "a decimal text of more than 11 digits is out of range");
         }

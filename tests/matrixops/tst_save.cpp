@@ -103,13 +103,15 @@ private Q_SLOTS:
             QTest::keyClick(panel, Qt::Key_Return);
             testsupport::typeText(panel, line);
         }
-        if (panelLines >= 0)
+        if (panelLines >= 0) {
             QCOMPARE(panel->lineCount(), panelLines);
+        }
         QCOMPARE(panel->lineCount() + emptyLinesAfter,
                  std::max(rows * columns2 + rows + 1, panel->lineCount()));
         const QByteArray expected = testsupport::savedBlock(*panel, emptyLinesAfter);
-        if (operation == 1 && rows == 2)
+        if (operation == 1 && rows == 2) {
             QVERIFY(expected.startsWith("\r\n")); // the sum's empty first line
+        }
 
         const testsupport::ModalRun run = m_fixture.saveAnswer();
         QCOMPARE(run.boxes.size(), 0);

@@ -62,8 +62,9 @@ QString cellTexts(TForm1 &form, const QString &prefix, int rows, int columns)
     QStringList all;
     for (int r = 1; r <= rows; ++r) {
         QStringList row;
-        for (int c = 1; c <= columns; ++c)
+        for (int c = 1; c <= columns; ++c) {
             row << clientEdit(form, frame::cellName(prefix, r, c))->text();
+        }
         all << row.join(QLatin1Char(' '));
     }
     return all.join(QLatin1Char('/'));
@@ -75,8 +76,9 @@ QString shownCells(TForm1 &form, const QString &prefix)
     for (int r = 1; r <= 6; ++r) {
         for (int c = 1; c <= 6; ++c) {
             QLineEdit *cell = clientEdit(form, frame::cellName(prefix, r, c));
-            if (!cell->isHidden())
+            if (!cell->isHidden()) {
                 shown << cell->objectName();
+            }
         }
     }
     return shown.join(QLatin1Char(' '));
@@ -311,8 +313,9 @@ void TestTwoMatrix::typedOperation()
     QComboBox *combo = selector(*m_form);
     combo->lineEdit()->setFocus();
     typeOver(combo->lineEdit(), typed);
-    if (pressReturn)
+    if (pressReturn) {
         QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    }
     QCOMPARE(click(*m_form, "Button1"), QStringList());
     QCOMPARE(m_form->panel()->text(), expected);
     QCOMPARE(combo->count(), 3);
@@ -384,9 +387,10 @@ void TestTwoMatrix::resetSetsEveryCellAndNothingElse()
     QCOMPARE(click(*m_form, "Button4"), QStringList());
     for (const QString &prefix : { QStringLiteral("z"), QStringLiteral("q") }) {
         for (int r = 1; r <= 6; ++r) {
-            for (int c = 1; c <= 6; ++c)
+            for (int c = 1; c <= 6; ++c) {
                 QCOMPARE(clientEdit(*m_form, frame::cellName(prefix, r, c))->text(),
                          QStringLiteral("0"));
+            }
         }
     }
     QCOMPARE(shownCells(*m_form, QStringLiteral("z")), QStringLiteral("z11 z12 z21 z22"));
@@ -407,8 +411,9 @@ void TestTwoMatrix::selectorAndPanel()
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(combo->currentText(), QStringLiteral("*"));
     QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
+    for (int i = 0; i < combo->count(); ++i) {
         items << combo->itemText(i);
+    }
     QCOMPARE(items, (QStringList{ "*", "+", "-" }));
     QCOMPARE(combo->font().pixelSize(), 48);
     QCOMPARE(combo->lineEdit()->palette().color(QPalette::Text), QColor(Qt::blue));
@@ -431,8 +436,9 @@ void TestTwoMatrix::keyboardOrder()
     QStringList expected{ "Memo1", "Button4", "Button1", "BitBtn1", "ComboBox1" };
     for (const QString &prefix : { QStringLiteral("z"), QStringLiteral("q") }) {
         for (int r = 1; r <= 6; ++r) {
-            for (int c = 1; c <= 6; ++c)
+            for (int c = 1; c <= 6; ++c) {
                 expected << frame::cellName(prefix, r, c);
+            }
         }
     }
     expected << "aa"

@@ -92,8 +92,9 @@ void TestMinors::cleanup()
 void TestMinors::startUpListsTheHiddenOneByOne()
 {
     for (int r = 1; r <= 8; ++r) {
-        for (int c = 1; c <= 8; ++c)
+        for (int c = 1; c <= 8; ++c) {
             QVERIFY(clientEdit(*m_form, frame::cellName(QStringLiteral("z"), r, c))->isHidden());
+        }
     }
     QCOMPARE(compute(*m_form), QStringList());
     QCOMPARE(m_form->panel()->text(), QStringLiteral("1"));
@@ -260,15 +261,18 @@ void TestMinors::eightByEightAgainstMinorsStruckOutHere()
     for (int minor = 1; minor <= 64; ++minor) {
         const int struckRow = (minor - 1) / 8 + 1;
         const int struckColumn = (minor - 1) % 8 + 1;
-        if (minor > 1)
+        if (minor > 1) {
             expected << QString() << QString::number(minor) + QStringLiteral("  ");
+        }
         for (int r = 1; r <= 8; ++r) {
-            if (r == struckRow)
+            if (r == struckRow) {
                 continue;
+            }
             QString line;
             for (int c = 1; c <= 8; ++c) {
-                if (c != struckColumn)
+                if (c != struckColumn) {
                     line += text[r][c] + QStringLiteral(" | ");
+                }
             }
             expected << line;
         }
@@ -335,8 +339,9 @@ void TestMinors::controlsStandInTheirPlaces()
     typeMatrix(*m_form, QStringLiteral("8"), QStringLiteral("8"));
     QStringList expected{ "Memo1", "Button4", "BitBtn1" };
     for (int r = 1; r <= 8; ++r) {
-        for (int c = 1; c <= 8; ++c)
+        for (int c = 1; c <= 8; ++c) {
             expected << frame::cellName(QStringLiteral("z"), r, c);
+        }
     }
     expected << "Button1"
              << "aa"

@@ -66,8 +66,9 @@ private Q_SLOTS:
                                [](int r, int c) { return QString::number(r * 10 + c); });
         QTest::mouseClick(clientButton(form, "Button1"), Qt::LeftButton);
         QCOMPARE(form.panel()->lineCount(), panelLines);
-        if (rows == 1)
+        if (rows == 1) {
             QCOMPARE(form.panel()->lineAt(0), QStringLiteral("1"));
+        }
 
         const testsupport::ModalRun run = m_fixture.saveAnswer();
         QCOMPARE(run.boxes.size(), 0);

@@ -39,8 +39,9 @@ QStringList byTabNumber(std::vector<std::pair<int, QString>> order)
 {
     std::sort(order.begin(), order.end());
     QStringList names;
-    for (const auto &entry : order)
+    for (const auto &entry : order) {
         names << entry.second;
+    }
     return names;
 }
 
@@ -55,24 +56,29 @@ QStringList mainWindowOrder()
                 "Button4", "Button5", "menstolb1", "menstolb2", "BitBtn1", "ym2",
                 "ym3",     "ym4",     "ym5",       "ym6",       "ym1",     "BitBtn2",
                 "sl1",     "ymn",     "Button6",   "sl2",       "ym7",     "ym8" };
-        for (int tab = 0; tab < int(std::size(fixed)); ++tab)
+        for (int tab = 0; tab < int(std::size(fixed)); ++tab) {
             add(tab, QString::fromLatin1(fixed[tab]));
-        for (int r = 1; r <= 8; ++r) {
-            for (int c = 1; c <= 8; ++c)
-                add(15 + 8 * r + c, frame::cellName(QStringLiteral("z"), r, c));
         }
-        for (int r = 2; r <= 8; ++r)
+        for (int r = 1; r <= 8; ++r) {
+            for (int c = 1; c <= 8; ++c) {
+                add(15 + 8 * r + c, frame::cellName(QStringLiteral("z"), r, c));
+            }
+        }
+        for (int r = 2; r <= 8; ++r) {
             add(86 + r, frame::cellName(QStringLiteral("y"), r));
+        }
         const char *last[] = { "Button1", "Button3", "Button7", "Button8", "BitBtn3", "Button9" };
-        for (int i = 0; i < int(std::size(last)); ++i)
+        for (int i = 0; i < int(std::size(last)); ++i) {
             add(95 + i, QString::fromLatin1(last[i]));
+        }
     } else if (isMatrixOps()) {
         const std::pair<int, const char *> fixed[]
             = { { 0, "Memo1" },     { 1, "Button4" }, { 3, "Button1" }, { 4, "BitBtn1" },
                 { 5, "ComboBox1" }, { 78, "aa" },     { 79, "bb" },     { 80, "aa2" },
                 { 81, "bb2" },      { 82, "Button3" } };
-        for (const auto &[tab, name] : fixed)
+        for (const auto &[tab, name] : fixed) {
             add(tab, QString::fromLatin1(name));
+        }
         for (int r = 1; r <= 6; ++r) {
             for (int c = 1; c <= 6; ++c) {
                 add(6 + 6 * (r - 1) + (c - 1), frame::cellName(QStringLiteral("z"), r, c));
@@ -84,8 +90,9 @@ QStringList mainWindowOrder()
         add(1, QStringLiteral("Button4"));
         add(2, QStringLiteral("BitBtn1"));
         for (int r = 1; r <= 8; ++r) {
-            for (int c = 1; c <= 8; ++c)
+            for (int c = 1; c <= 8; ++c) {
                 add(3 + 8 * (r - 1) + (c - 1), frame::cellName(QStringLiteral("z"), r, c));
+            }
         }
         add(67, QStringLiteral("Button1"));
         add(68, QStringLiteral("aa"));
@@ -97,8 +104,9 @@ QStringList mainWindowOrder()
 // The size fields and the largest sizes, in the order the user types them.
 std::vector<std::pair<QString, QString>> largestSizes()
 {
-    if (isMatrixOps())
+    if (isMatrixOps()) {
         return { { "bb", "6" }, { "aa", "6" }, { "aa2", "6" }, { "bb2", "6" } };
+    }
     return { { "aa", "8" }, { "bb", "8" } };
 }
 
@@ -107,18 +115,21 @@ std::vector<std::pair<QString, QString>> largestSizes()
 QString focusedName()
 {
     QWidget *widget = QApplication::focusWidget();
-    if (!widget)
+    if (!widget) {
         return QStringLiteral("(nothing)");
-    if (QWidget *owner = widget->parentWidget(); owner && owner->focusProxy() == widget)
+    }
+    if (QWidget *owner = widget->parentWidget(); owner && owner->focusProxy() == widget) {
         return owner->objectName();
+    }
     return widget->objectName();
 }
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget *target = QApplication::focusWidget();
-    if (!target)
+    if (!target) {
         target = QApplication::activeWindow();
+    }
     QTest::keyClick(target, key, modifiers);
 }
 
@@ -137,8 +148,9 @@ QStringList walk(int count, Qt::Key key)
 QStringList roundTrip(const QStringList &order, bool backwards)
 {
     QStringList expected = order;
-    if (backwards)
+    if (backwards) {
         std::reverse(expected.begin() + 1, expected.end());
+    }
     expected << order.first();
     return expected;
 }
@@ -158,10 +170,12 @@ void typeInto(QWidget *window, const QString &name, const QString &text)
 QString spokenPurpose(QWidget *widget)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-    if (!accessible)
+    if (!accessible) {
         return QString();
-    if (accessible->role() == QAccessible::ComboBox)
+    }
+    if (accessible->role() == QAccessible::ComboBox) {
         return accessible->text(QAccessible::Description);
+    }
     return accessible->text(QAccessible::Name);
 }
 
@@ -172,8 +186,9 @@ QList<QWidget *> focusTargets(QWidget *window)
     QList<QWidget *> targets;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() || widget->isWindow()
-            || widget->window() != window)
+            || widget->window() != window) {
             continue;
+        }
         targets << widget;
     }
     return targets;
@@ -206,11 +221,13 @@ private Q_SLOTS:
     {
         QFETCH(bool, backwards);
         QWidget *area = m_program->form1.client();
-        for (const auto &[field, size] : largestSizes())
+        for (const auto &[field, size] : largestSizes()) {
             typeInto(area, field, size);
+        }
         const auto cells = area->findChildren<QLineEdit *>();
-        for (QLineEdit *cell : cells)
+        for (QLineEdit *cell : cells) {
             QVERIFY2(cell->isVisible(), qPrintable(cell->objectName()));
+        }
 
         const QStringList order = mainWindowOrder();
         m_program->form1.panel()->setFocus(Qt::TabFocusReason);
@@ -231,14 +248,16 @@ private Q_SLOTS:
                                << order;
         };
         QStringList saveAnswer{ "Edit1", "Edit2", "Button1" };
-        if (program == QLatin1String("minorlister"))
+        if (program == QLatin1String("minorlister")) {
             saveAnswer << "Button2";
+        }
         row("save answer", "Form2", "BitBtn1", saveAnswer);
         row("settings", "Form3", "N2",
             { "TrackBar1", "Button1", "ComboBox1", "Button2", "Button3" });
         row("about", "Form4", "N3", { "Memo1", "BitBtn1" });
-        if (isTriangulator())
+        if (isTriangulator()) {
             row("save matrix", "Form5", "BitBtn3", { "Edit1", "Edit2", "Button1" });
+        }
     }
 
     void dialogTabOrder()
@@ -320,11 +339,13 @@ private Q_SLOTS:
         QWidget *area = m_program->form1.client();
         typeInto(area, QStringLiteral("bb"), QStringLiteral("2"));
         typeInto(area, QStringLiteral("aa"), QStringLiteral("2"));
-        if (isMatrixOps())
+        if (isMatrixOps()) {
             typeInto(area, QStringLiteral("bb2"), QStringLiteral("2"));
+        }
         m_program->form1.panel()->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 200 && focusedName() != QLatin1String("Button1"); ++i)
+        for (int i = 0; i < 200 && focusedName() != QLatin1String("Button1"); ++i) {
             press(Qt::Key_Tab);
+        }
         QCOMPARE(focusedName(), QStringLiteral("Button1"));
         const auto boxes = testsupport::closeMessageBoxes([] { press(Qt::Key_Space); });
         QVERIFY(boxes.isEmpty());
@@ -334,8 +355,10 @@ private Q_SLOTS:
     void everyFocusTargetHasASpokenName()
     {
         QList<QWidget *> windows{ &m_program->form1 };
-        for (QDialog *dialog : m_program->form1.findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
+        for (QDialog *dialog :
+             m_program->form1.findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
             windows << dialog;
+        }
         for (QWidget *window : std::as_const(windows)) {
             const QList<QWidget *> targets = focusTargets(window);
             QVERIFY(!targets.isEmpty());
@@ -433,8 +456,10 @@ private:
             enterMenu(QKeyCombination(Qt::Key_F10));
             QMenuBar *menu = m_form.menuBar();
             for (int i = 0;
-                 i < 3 && menu->activeAction() && menu->activeAction()->objectName() != opener; ++i)
+                 i < 3 && menu->activeAction() && menu->activeAction()->objectName() != opener;
+                 ++i) {
                 press(Qt::Key_Right);
+            }
             press(Qt::Key_Return);
         }
 

@@ -30,18 +30,20 @@ struct Expected
 Expected expected()
 {
     const QString name = QStringLiteral(PROGRAM_NAME);
-    if (name == QLatin1String("triangulator"))
-        return {QStringLiteral("Опеределитель"),
-                QStringLiteral("C") + QStringLiteral("ведение матрицы к треугольному виду"),
-                {QStringLiteral("Form2"), QStringLiteral("Form3"), QStringLiteral("Form4"),
-                 QStringLiteral("Form5")}};
-    if (name == QLatin1String("minorlister"))
-        return {QStringLiteral("Опеределитель"),
-                QStringLiteral("Миноры - для транспонирования по формуле"),
-                {QStringLiteral("Form2"), QStringLiteral("Form3"), QStringLiteral("Form4")}};
-    return {QStringLiteral("Умножение"),
-            QStringLiteral("Нахождение произведения  и суммы матриц  и ход решения"),
-            {QStringLiteral("Form2"), QStringLiteral("Form3"), QStringLiteral("Form4")}};
+    if (name == QLatin1String("triangulator")) {
+        return { QStringLiteral("Опеределитель"),
+                 QStringLiteral("C") + QStringLiteral("ведение матрицы к треугольному виду"),
+                 { QStringLiteral("Form2"), QStringLiteral("Form3"), QStringLiteral("Form4"),
+                   QStringLiteral("Form5") } };
+    }
+    if (name == QLatin1String("minorlister")) {
+        return { QStringLiteral("Опеределитель"),
+                 QStringLiteral("Миноры - для транспонирования по формуле"),
+                 { QStringLiteral("Form2"), QStringLiteral("Form3"), QStringLiteral("Form4") } };
+    }
+    return { QStringLiteral("Умножение"),
+             QStringLiteral("Нахождение произведения  и суммы матриц  и ход решения"),
+             { QStringLiteral("Form2"), QStringLiteral("Form3"), QStringLiteral("Form4") } };
 }
 
 } // namespace
@@ -83,8 +85,9 @@ private Q_SLOTS:
             QVERIFY(!action->menu());
             QVERIFY(action->isEnabled());
         }
-        QCOMPARE(items, (QStringList{QStringLiteral("N1=Выход"), QStringLiteral("N2=Настройки"),
-                                     QStringLiteral("N3=О программе")}));
+        QCOMPARE(items,
+                 (QStringList{ QStringLiteral("N1=Выход"), QStringLiteral("N2=Настройки"),
+                               QStringLiteral("N3=О программе") }));
     }
 
     void exitEndsTheLoopWithCodeZero()
@@ -115,15 +118,16 @@ private Q_SLOTS:
             [&] { program.form1.findChild<QAction *>(QStringLiteral("N3"))->trigger(); },
             [&](QWidget *modal) {
                 seen << modal->objectName() + QLatin1Char('|') + modal->windowTitle();
-                if (byFrame)
+                if (byFrame) {
                     modal->close();
-                else
+                } else {
                     QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("BitBtn1")),
                                       Qt::LeftButton);
+                }
             },
             10000, &timedOut);
         QVERIFY(!timedOut);
-        QCOMPARE(seen, QStringList{QStringLiteral("Form4|О программе")});
+        QCOMPARE(seen, QStringList{ QStringLiteral("Form4|О программе") });
         QVERIFY(!program.form4.isVisible());
         // The dialog lives on, hidden, and opens again.
         seen.clear();
@@ -134,7 +138,7 @@ private Q_SLOTS:
                 modal->close();
             },
             10000, &timedOut);
-        QCOMPARE(seen, QStringList{QStringLiteral("Form4")});
+        QCOMPARE(seen, QStringList{ QStringLiteral("Form4") });
     }
 
     void errorBoxCarriesTheProgramTitle()

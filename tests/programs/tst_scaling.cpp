@@ -42,16 +42,18 @@ QRect inkRect(const QFont &font, const QRect &rect, int alignment, const QString
     for (int y = 0; y < canvas.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
         for (int x = 0; x < canvas.width(); ++x) {
-            if (qAlpha(line[x]) < 96)
+            if (qAlpha(line[x]) < 96) {
                 continue;
+            }
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
             bottom = std::max(bottom, y);
         }
     }
-    if (right < 0)
+    if (right < 0) {
         return QRect();
+    }
     const auto toLogical = [ratio](int device) { return int(std::floor(device / ratio)); };
     const QRect ink(QPoint(toLogical(left), toLogical(top)),
                     QPoint(toLogical(right), toLogical(bottom)));
@@ -69,8 +71,9 @@ QString describe(const QWidget *widget, const QRect &ink, const QRect &room)
 QList<QWidget *> windowsOf(QWidget *mainWindow)
 {
     QList<QWidget *> windows{ mainWindow };
-    for (QDialog *dialog : mainWindow->findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
+    for (QDialog *dialog : mainWindow->findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
         windows << dialog;
+    }
     return windows;
 }
 
@@ -84,8 +87,9 @@ private Q_SLOTS:
     void init()
     {
         m_program = std::make_unique<PROGRAM::Program>();
-        for (QWidget *window : windowsOf(&m_program->form1))
+        for (QWidget *window : windowsOf(&m_program->form1)) {
             window->ensurePolished();
+        }
     }
 
     void cleanup() { m_program.reset(); }
@@ -97,13 +101,15 @@ private Q_SLOTS:
         QStringList clipped;
         for (QWidget *window : windowsOf(&m_program->form1)) {
             for (QLabel *label : window->findChildren<QLabel *>()) {
-                if (label->text().isEmpty() || label->window() != window)
+                if (label->text().isEmpty() || label->window() != window) {
                     continue;
+                }
                 const QRect room = label->rect();
                 const QRect ink = inkRect(label->font(), label->contentsRect(),
                                           int(label->alignment()), label->text(), ratio);
-                if (!room.contains(ink))
+                if (!room.contains(ink)) {
                     clipped << describe(label, ink, room);
+                }
                 ++checked;
             }
         }
@@ -119,8 +125,9 @@ private Q_SLOTS:
         QStringList clipped;
         for (QWidget *window : windowsOf(&m_program->form1)) {
             for (QPushButton *button : window->findChildren<QPushButton *>()) {
-                if (button->text().isEmpty() || button->window() != window)
+                if (button->text().isEmpty() || button->window() != window) {
                     continue;
+                }
                 QStyleOptionButton option;
                 option.initFrom(button);
                 option.text = button->text();
@@ -129,8 +136,9 @@ private Q_SLOTS:
                 const QRect ink
                     = inkRect(button->font(), contents, Qt::AlignCenter, button->text(), ratio);
                 const QRect room = button->rect().adjusted(1, 1, -1, -1);
-                if (!room.contains(ink))
+                if (!room.contains(ink)) {
                     clipped << describe(button, ink, room);
+                }
             }
         }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
@@ -154,8 +162,9 @@ private Q_SLOTS:
         const auto buttons = m_program->form1.client()->findChildren<QAbstractButton *>(
             Qt::FindDirectChildrenOnly);
         for (QAbstractButton *button : buttons) {
-            if (button->icon().isNull())
+            if (button->icon().isNull()) {
                 continue;
+            }
             const QSize size = button->iconSize();
             const QPixmap picture = button->icon().pixmap(size, ratio);
             QCOMPARE(picture.size(), size * ratio);
@@ -171,8 +180,9 @@ private Q_SLOTS:
     void picturesAreNotEnlarged()
     {
         const qreal ratio = m_program->form1.devicePixelRatio();
-        if (ratio < 2)
+        if (ratio < 2) {
             QSKIP("needs a scale factor of 2 or more");
+        }
         auto *save
             = m_program->form1.client()->findChild<QAbstractButton *>(QStringLiteral("BitBtn1"));
         QVERIFY(save);

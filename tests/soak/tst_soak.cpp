@@ -61,7 +61,10 @@ QStringList systemMessages()
 class Soak
 {
 public:
-    Soak(quint32 seed, const QString &home) : m_random(seed), m_home(home) {}
+    Soak(quint32 seed, const QString &home)
+        : m_random(seed)
+        , m_home(home)
+    { }
 
     QString failure;
     int actions = 0;
@@ -71,8 +74,10 @@ public:
     void run(QWidget *mainWindow, int steps)
     {
         m_main = mainWindow;
-        for (const QString &pattern : systemMessages())
-            m_allowed << QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
+        for (const QString &pattern : systemMessages()) {
+            m_allowed << QRegularExpression(pattern,
+                                            QRegularExpression::DotMatchesEverythingOption);
+        }
         // A timer does not fire again while its own slot runs, and a dialog's answer may raise
         // a message box inside it: one timer answers the dialogs, another the message boxes.
         QTimer poll, boxPoll;
@@ -87,8 +92,9 @@ public:
             ++actions;
             QApplication::processEvents();
             checkSizes();
-            if (!m_main->isVisible())
+            if (!m_main->isVisible()) {
                 fail(QStringLiteral("the main window closed"));
+            }
         }
         poll.stop();
         boxPoll.stop();
@@ -104,8 +110,9 @@ private:
 
     void fail(const QString &what)
     {
-        if (failure.isEmpty())
+        if (failure.isEmpty()) {
             failure = QStringLiteral("step %1: %2").arg(actions).arg(what);
+        }
     }
 
     int pick(int n) { return int(m_random.bounded(quint32(n))); }
@@ -113,28 +120,32 @@ private:
     QString randomText()
     {
         static const QStringList pieces = {
-            QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
-            QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("-"), QStringLiteral("+"),
-            QStringLiteral(","), QStringLiteral("."), QStringLiteral("e"), QStringLiteral("E"),
-            QStringLiteral(" "), QStringLiteral("a"), QStringLiteral("x"), QStringLiteral("$"),
-            QStringLiteral("ж"), QStringLiteral("Я"), QStringLiteral("1e400"),
-            QStringLiteral("1e16"), QStringLiteral(",3333"), QStringLiteral("0x1F"),
-            QStringLiteral("\\"), QStringLiteral("/"), QStringLiteral(":"),
+            QStringLiteral("0"),     QStringLiteral("1"),    QStringLiteral("2"),
+            QStringLiteral("5"),     QStringLiteral("7"),    QStringLiteral("9"),
+            QStringLiteral("-"),     QStringLiteral("+"),    QStringLiteral(","),
+            QStringLiteral("."),     QStringLiteral("e"),    QStringLiteral("E"),
+            QStringLiteral(" "),     QStringLiteral("a"),    QStringLiteral("x"),
+            QStringLiteral("$"),     QStringLiteral("ж"),    QStringLiteral("Я"),
+            QStringLiteral("1e400"), QStringLiteral("1e16"), QStringLiteral(",3333"),
+            QStringLiteral("0x1F"),  QStringLiteral("\\"),   QStringLiteral("/"),
+            QStringLiteral(":"),
         };
         QString text;
         const int n = 1 + pick(6);
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             text += pieces[pick(int(pieces.size()))];
+        }
         return text;
     }
 
-    template<typename W>
-    QList<W *> visible(QWidget *root)
+    template <typename W> QList<W *> visible(QWidget *root)
     {
         QList<W *> out;
-        for (W *w : root->findChildren<W *>())
-            if (w->isVisible() && w->isEnabled() && w->window() == root->window())
+        for (W *w : root->findChildren<W *>()) {
+            if (w->isVisible() && w->isEnabled() && w->window() == root->window()) {
                 out << w;
+            }
+        }
         return out;
     }
 
@@ -143,11 +154,13 @@ private:
         const int kind = pick(100);
         if (kind < 45) {
             const auto edits = visible<QLineEdit>(m_main);
-            if (edits.isEmpty())
+            if (edits.isEmpty()) {
                 return;
+            }
             QLineEdit *edit = edits[pick(int(edits.size()))];
-            if (pick(2))
+            if (pick(2)) {
                 edit->selectAll();
+            }
             if (pick(4) == 0) {
                 edit->setFocus();
                 QTest::keyClick(edit, Qt::Key_Backspace);
@@ -156,8 +169,9 @@ private:
             }
         } else if (kind < 48) {
             const auto edits = visible<QLineEdit>(m_main);
-            if (edits.isEmpty())
+            if (edits.isEmpty()) {
                 return;
+            }
             QLineEdit *edit = edits[pick(int(edits.size()))];
             QApplication::clipboard()->setText(randomText().repeated(1 + pick(50)));
             edit->setFocus();
@@ -165,19 +179,22 @@ private:
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         } else if (kind < 85) {
             const auto buttons = visible<QPushButton>(m_main);
-            if (!buttons.isEmpty())
+            if (!buttons.isEmpty()) {
                 QTest::mouseClick(buttons[pick(int(buttons.size()))], Qt::LeftButton);
+            }
         } else if (kind < 90) {
             auto *panel = m_main->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
             testsupport::typeInto(panel, randomText());
-            if (pick(3) == 0)
+            if (pick(3) == 0) {
                 QTest::keyClick(panel, Qt::Key_Return);
+            }
         } else if (kind < 94) {
             if (auto *combo = m_main->findChild<QComboBox *>(QStringLiteral("ComboBox1"))) {
-                if (pick(2))
+                if (pick(2)) {
                     combo->setCurrentIndex(pick(3));
-                else
+                } else {
                     testsupport::typeInto(combo->lineEdit(), randomText());
+                }
             }
         } else {
             const char *item = pick(2) ? "N2" : "N3";
@@ -188,18 +205,21 @@ private:
     void checkSizes()
     {
         const bool ruleB = programName == QLatin1String("matrixops");
-        QStringList fields = {QStringLiteral("aa"), QStringLiteral("bb")};
-        if (ruleB)
+        QStringList fields = { QStringLiteral("aa"), QStringLiteral("bb") };
+        if (ruleB) {
             fields << QStringLiteral("aa2") << QStringLiteral("bb2");
+        }
         for (const QString &name : fields) {
             const QString text = m_main->findChild<QLineEdit *>(name)->text();
             bool ok = text.size() == 1;
-            if (ok && ruleB)
+            if (ok && ruleB) {
                 ok = text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('6');
-            else if (ok)
-                ok = text[0] >= QLatin1Char('0');   // a digit, or a character after "9"
-            if (!ok)
+            } else if (ok) {
+                ok = text[0] >= QLatin1Char('0'); // a digit, or a character after "9"
+            }
+            if (!ok) {
                 fail(QStringLiteral("size field %1 holds '%2'").arg(name, text));
+            }
         }
     }
 
@@ -210,8 +230,9 @@ private:
         while (it.hasNext()) {
             const QString path = it.next();
             QFile f(path);
-            if (f.open(QIODevice::ReadOnly))
+            if (f.open(QIODevice::ReadOnly)) {
                 m_before[path] = f.readAll();
+            }
         }
     }
 
@@ -223,32 +244,39 @@ private:
                 fail(QStringLiteral("a save removed %1").arg(path));
                 continue;
             }
-            if (!f.readAll().startsWith(bytes))
+            if (!f.readAll().startsWith(bytes)) {
                 fail(QStringLiteral("a save altered what %1 held").arg(path));
+            }
         }
     }
 
     void answerModal(bool boxesOnly)
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_answered || boxesOnly != bool(qobject_cast<QMessageBox *>(modal)))
+        if (!modal || modal == m_answered
+            || boxesOnly != bool(qobject_cast<QMessageBox *>(modal))) {
             return;
+        }
         m_answered = modal;
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             ++boxes;
             bool known = false;
-            for (const auto &re : m_allowed)
+            for (const auto &re : m_allowed) {
                 known = known || re.match(box->text()).hasMatch();
-            if (!known)
+            }
+            if (!known) {
                 fail(QStringLiteral("unexpected message '%1'").arg(box->text()));
-            if (box->windowTitle() != QApplication::applicationDisplayName())
+            }
+            if (box->windowTitle() != QApplication::applicationDisplayName()) {
                 fail(QStringLiteral("message box caption '%1'").arg(box->windowTitle()));
+            }
             box->done(QMessageBox::Ok);
             return;
         }
         auto *dialog = qobject_cast<QDialog *>(modal);
-        if (!dialog)
+        if (!dialog) {
             return;
+        }
         const QString name = dialog->objectName();
         if (name == QLatin1String("Form2") || name == QLatin1String("Form5")) {
             auto *drive = dialog->findChild<QLineEdit *>(QStringLiteral("Edit1"));
@@ -256,9 +284,12 @@ private:
             // Mostly the home drive and a few names in it, sometimes a bad drive or folder.
             const int what = pick(10);
             drive->setText(what == 0 ? QStringLiteral("QQ") : QStringLiteral("C"));
-            const QStringList names = {QStringLiteral("a.txt"), QStringLiteral("b.txt"),
-                                       QStringLiteral("sub\\c.txt"), QStringLiteral("none\\d.txt"),
-                                       QString(), QStringLiteral("sub")};
+            const QStringList names = { QStringLiteral("a.txt"),
+                                        QStringLiteral("b.txt"),
+                                        QStringLiteral("sub\\c.txt"),
+                                        QStringLiteral("none\\d.txt"),
+                                        QString(),
+                                        QStringLiteral("sub") };
             file->setText(names[pick(int(names.size()))]);
             snapshot();
             if (pick(6) == 0) {
@@ -272,19 +303,22 @@ private:
         } else if (name == QLatin1String("Form3")) {
             auto *slider = dialog->findChild<QSlider *>(QStringLiteral("TrackBar1"));
             slider->setFocus();
-            const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_Home,
-                                    Qt::Key_End};
+            const Qt::Key keys[]
+                = { Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End };
             QTest::keyClick(slider, keys[pick(5)]);
             dialog->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(pick(3));
-            if (pick(2))
+            if (pick(2)) {
                 QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Button2")),
                                   Qt::LeftButton);
-            if (pick(2))
+            }
+            if (pick(2)) {
                 QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Button3")),
                                   Qt::LeftButton);
+            }
         }
-        if (dialog->isVisible())
+        if (dialog->isVisible()) {
             dialog->close();
+        }
         // The dialogs live on and come back as the same widget at their next showing.
         m_answered = nullptr;
     }
@@ -304,11 +338,11 @@ private Q_SLOTS:
         QVERIFY(QDir(home.path()).mkdir(QStringLiteral("sub")));
 
         const quint32 seed = qEnvironmentVariableIsSet("MW_SOAK_SEED")
-                                 ? quint32(qEnvironmentVariableIntValue("MW_SOAK_SEED"))
-                                 : QRandomGenerator::global()->generate();
+            ? quint32(qEnvironmentVariableIntValue("MW_SOAK_SEED"))
+            : QRandomGenerator::global()->generate();
         const int steps = qEnvironmentVariableIsSet("MW_SOAK_STEPS")
-                              ? qEnvironmentVariableIntValue("MW_SOAK_STEPS")
-                              : 4000;
+            ? qEnvironmentVariableIntValue("MW_SOAK_STEPS")
+            : 4000;
 
         PROGRAM::Program program;
         program.form1.show();

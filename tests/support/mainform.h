@@ -22,8 +22,9 @@ namespace testsupport {
 inline QLineEdit *clientEdit(const frame::MainForm &form, const QString &name)
 {
     QLineEdit *edit = frame::findCell(form.client(), name);
-    if (!edit)
+    if (!edit) {
         qFatal("no edit box %s", qPrintable(name));
+    }
     return edit;
 }
 
@@ -32,8 +33,9 @@ inline QPushButton *clientButton(const frame::MainForm &form, const char *name)
 {
     auto *button = form.client()->findChild<QPushButton *>(QString::fromLatin1(name),
                                                            Qt::FindDirectChildrenOnly);
-    if (!button)
+    if (!button) {
         qFatal("no button %s", name);
+    }
     return button;
 }
 
@@ -62,8 +64,9 @@ inline void fillCells(const frame::MainForm &form, const QString &prefix, int ro
                       const std::function<QString(int, int)> &text)
 {
     for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= columns; ++c)
+        for (int c = 1; c <= columns; ++c) {
             typeOver(clientEdit(form, frame::cellName(prefix, r, c)), text(r, c));
+        }
     }
 }
 
@@ -74,8 +77,9 @@ inline QStringList focusOrder(QWidget *area, QWidget *first)
     QStringList names;
     QWidget *widget = first;
     do {
-        if (widget->parentWidget() == area && (widget->focusPolicy() & Qt::TabFocus))
+        if (widget->parentWidget() == area && (widget->focusPolicy() & Qt::TabFocus)) {
             names << widget->objectName();
+        }
         widget = widget->nextInFocusChain();
     } while (widget != first && names.size() < 1000);
     return names;

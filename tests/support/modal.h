@@ -40,31 +40,34 @@ inline void answerModals(const std::function<void()> &trigger,
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        if (clock.elapsed() > timeoutMs) {
-            expired = true;
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-            else
-                modal->close();
+        if (!modal) {
             return;
         }
-        if (modal == answered)
+        if (clock.elapsed() > timeoutMs) {
+            expired = true;
+            if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+                dialog->reject();
+            } else {
+                modal->close();
+            }
             return;
+        }
+        if (modal == answered) {
+            return;
+        }
         answered = modal;
         respond(modal);
     });
     poll.start();
     trigger();
     poll.stop();
-    if (timedOut)
+    if (timedOut) {
         *timedOut = expired;
+    }
 }
 
 // Runs trigger() and closes every message box it opens with its OK button, recording each.
-inline QList<SeenBox> closeMessageBoxes(const std::function<void()> &trigger,
-                                        int timeoutMs = 10000)
+inline QList<SeenBox> closeMessageBoxes(const std::function<void()> &trigger, int timeoutMs = 10000)
 {
     QList<SeenBox> seen;
     bool expired = false;
@@ -72,15 +75,17 @@ inline QList<SeenBox> closeMessageBoxes(const std::function<void()> &trigger,
         trigger,
         [&](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
-            if (!box)
+            if (!box) {
                 return;
-            seen.append({box->windowTitle(), box->text(), box->icon(),
-                         int(box->buttons().size())});
+            }
+            seen.append(
+                { box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()) });
             box->done(QMessageBox::Ok);
         },
         timeoutMs, &expired);
-    if (expired)
+    if (expired) {
         QTest::qFail("a modal widget stayed open", __FILE__, __LINE__);
+    }
     return seen;
 }
 

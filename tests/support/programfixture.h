@@ -73,10 +73,12 @@ private:
 inline QByteArray savedBlock(const frame::AnswerPanel &panel, int emptyLinesAfter = 0)
 {
     QByteArray block;
-    for (int i = 0; i < panel.lineCount(); ++i)
+    for (int i = 0; i < panel.lineCount(); ++i) {
         block += panel.lineAt(i).toUtf8() + "\r\n";
-    for (int i = 0; i <= emptyLinesAfter; ++i)
+    }
+    for (int i = 0; i <= emptyLinesAfter; ++i) {
         block += "\r\n";
+    }
     return block;
 }
 

@@ -81,8 +81,9 @@ inline ModalRun runModal(QAbstractButton *opener, QDialog *dialog,
                      }
                  },
                  10000, &expired);
-    if (expired)
+    if (expired) {
         QTest::qFail("a modal widget stayed open", __FILE__, __LINE__);
+    }
     return run;
 }
 

@@ -27,11 +27,13 @@ namespace testsupport {
 inline QByteArray readBytes(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return QByteArray();
+    }
     QByteArray bytes = file.readAll();
-    if (bytes.isNull())
+    if (bytes.isNull()) {
         bytes = QByteArray("");
+    }
     return bytes;
 }
 
@@ -48,8 +50,9 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes)
 inline bool setImmutable(const QString &path, bool on)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
         return false;
+    }
     int flags = 0;
     bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
     if (done) {
@@ -63,11 +66,13 @@ inline bool setImmutable(const QString &path, bool on)
 inline bool immutableWorksIn(const QString &folder)
 {
     QTemporaryDir probe(folder + QStringLiteral("/immutable-probe-XXXXXX"));
-    if (!probe.isValid())
+    if (!probe.isValid()) {
         return false;
+    }
     const QString file = probe.filePath(QStringLiteral("probe"));
-    if (!writeBytes(file, "x") || !setImmutable(file, true))
+    if (!writeBytes(file, "x") || !setImmutable(file, true)) {
         return false;
+    }
     setImmutable(file, false);
     return true;
 }
@@ -81,8 +86,9 @@ public:
     TempHome()
     {
         QString base = QDir::tempPath();
-        if (!immutableWorksIn(base) && immutableWorksIn(QDir::currentPath()))
+        if (!immutableWorksIn(base) && immutableWorksIn(QDir::currentPath())) {
             base = QDir::currentPath();
+        }
         m_dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/home-XXXXXX"));
         m_oldHome = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(m_dir->path()));
@@ -100,10 +106,11 @@ public:
         const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
                                                | QDir::NoDotAndDotDot);
         for (const QFileInfo &entry : entries) {
-            if (entry.isDir() && !entry.isSymLink())
+            if (entry.isDir() && !entry.isSymLink()) {
                 QDir(entry.filePath()).removeRecursively();
-            else
+            } else {
                 QFile::remove(entry.filePath());
+            }
         }
     }
 
@@ -132,8 +139,9 @@ public:
             m_immutable = true;
         } else if (::geteuid() != 0) {
             m_active = ::chmod(QFile::encodeName(path).constData(), 0444) == 0;
-            if (!m_active)
+            if (!m_active) {
                 m_reason = QStringLiteral("the file's mode cannot be changed");
+            }
         } else {
             m_reason = QStringLiteral("running as root on a file system without immutable "
                                       "files: mode bits do not stop root");
@@ -142,8 +150,9 @@ public:
     }
     ~ReadOnlyFile()
     {
-        if (m_immutable)
+        if (m_immutable) {
             setImmutable(m_path, false);
+        }
     }
     ReadOnlyFile(const ReadOnlyFile &) = delete;
     ReadOnlyFile &operator=(const ReadOnlyFile &) = delete;

@@ -43,10 +43,11 @@ inline void typeInto(QWidget *widget, const QString &text)
 inline void typeOver(QLineEdit *edit, const QString &text)
 {
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
+    if (text.isEmpty()) {
         QTest::keyClick(edit, Qt::Key_Backspace);
-    else
+    } else {
         typeText(edit, text);
+    }
 }
 
 // Clicks button; returns the message boxes the click showed, each closed with OK.
@@ -59,8 +60,9 @@ inline QList<SeenBox> clickAndCloseBoxes(QAbstractButton *button)
 inline QStringList clickForMessages(QAbstractButton *button)
 {
     QStringList messages;
-    for (const SeenBox &box : clickAndCloseBoxes(button))
+    for (const SeenBox &box : clickAndCloseBoxes(button)) {
         messages << box.text;
+    }
     return messages;
 }
 

@@ -32,8 +32,9 @@ void addCells(Exercise &exercise, const QString &prefix, const QStringList &rows
 {
     for (int r = 1; r <= rows.size(); ++r) {
         const QStringList texts = rows.at(r - 1).split(u' ');
-        for (int c = 1; c <= texts.size(); ++c)
+        for (int c = 1; c <= texts.size(); ++c) {
             exercise.fields.emplace_back(frame::cellName(prefix, r, c), texts.at(c - 1));
+        }
     }
 }
 
@@ -85,13 +86,15 @@ int main(int argc, char **argv)
     const QDir folder(arguments.at(1));
     PROGRAM::Program program;
     program.form1.show();
-    if (!QTest::qWaitForWindowExposed(&program.form1))
+    if (!QTest::qWaitForWindowExposed(&program.form1)) {
         return 1;
+    }
     // Without a window manager the window may never be reported active; typing goes to the
     // focused field all the same.
     program.form1.activateWindow();
-    if (!QTest::qWaitForWindowActive(&program.form1, 1000))
+    if (!QTest::qWaitForWindowActive(&program.form1, 1000)) {
         std::fprintf(stderr, "note: the main window is not active\n");
+    }
 
     QWidget *area = program.form1.client();
     const Exercise exercise = typicalExercise();
@@ -116,21 +119,24 @@ int main(int argc, char **argv)
     // The answer from its first line, with the caret there.
     program.form1.panel()->setFocus(Qt::OtherFocusReason);
     program.form1.panel()->moveCursor(QTextCursor::Start);
-    if (!save(&program.form1, folder.filePath(QStringLiteral(PROGRAM_NAME ".png"))))
+    if (!save(&program.form1, folder.filePath(QStringLiteral(PROGRAM_NAME ".png")))) {
         return 1;
+    }
 
     if (arguments.contains(QLatin1String("--settings"))) {
         program.form3.show();
-        if (!QTest::qWaitForWindowExposed(&program.form3))
+        if (!QTest::qWaitForWindowExposed(&program.form3)) {
             return 1;
+        }
         // One step up the size scale, so the group's caption shows the size.
         auto *track = program.form3.findChild<QSlider *>(QStringLiteral("TrackBar1"));
         if (track) {
             track->setFocus(Qt::TabFocusReason);
             QTest::keyClick(track, Qt::Key_Right);
         }
-        if (!save(&program.form3, folder.filePath(QStringLiteral("settings.png"))))
+        if (!save(&program.form3, folder.filePath(QStringLiteral("settings.png")))) {
             return 1;
+        }
         program.form3.hide();
     }
     return 0;

@@ -24,8 +24,9 @@ namespace {
 long double determinant(const QList<QList<long double>> &m)
 {
     const auto n = m.size();
-    if (n == 1)
+    if (n == 1) {
         return m[0][0];
+    }
     long double sum = 0;
     for (qsizetype j = 0; j < n; ++j) {
         QList<QList<long double>> minor;
@@ -44,8 +45,9 @@ QList<QList<long double>> numbers(const QList<QStringList> &texts)
     QList<QList<long double>> m;
     for (const QStringList &row : texts) {
         QList<long double> values;
-        for (const QString &text : row)
+        for (const QString &text : row) {
             values << frame::parseReal(text, QLatin1Char(','));
+        }
         m << values;
     }
     return m;
@@ -283,15 +285,17 @@ void TestElimination::transferFromSizeZero_data()
     // A step on two full rows stores 1 and 2 * 1 + 1 = 3 in every column; aa at 0 then becomes
     // -1 and so 8, and column 8 would need the stored column 9, which does not exist.
     QStringList twoRows{ "aa=8", "bb=2" };
-    for (int c = 1; c <= 8; ++c)
+    for (int c = 1; c <= 8; ++c) {
         twoRows << QStringLiteral("z1%1=1").arg(c) << QStringLiteral("z2%1=2").arg(c);
+    }
     QTest::newRow("no columns") << (twoRows + QStringList{ "click=Button1", "aa=0" })
                                 << QList<QStringList>{ { "3", "3", "3", "3", "3", "3", "3", "0" } };
 
     QStringList oneColumn{ "aa=2", "bb=8" };
-    for (int r = 1; r <= 8; ++r)
+    for (int r = 1; r <= 8; ++r) {
         oneColumn << QStringLiteral("%1=%2").arg(Workbench::cell(r, 1)).arg(r)
                   << QStringLiteral("%1=%2").arg(Workbench::cell(r, 2)).arg(r);
+    }
     QTest::newRow("no rows") << (oneColumn
                                  + QStringList{ "y2=0", "y3=0", "y4=0", "y5=0", "y6=0", "y7=0",
                                                 "y8=0", "click=Button1", "bb=0" })

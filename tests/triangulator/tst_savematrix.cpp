@@ -85,8 +85,9 @@ private Q_SLOTS:
         QVERIFY(!ok->autoDefault() && !ok->isDefault());
         QList<QWidget *> chain{ drive };
         for (QWidget *w = drive->nextInFocusChain(); w != drive; w = w->nextInFocusChain()) {
-            if ((w->focusPolicy() & Qt::TabFocus) && d.isAncestorOf(w))
+            if ((w->focusPolicy() & Qt::TabFocus) && d.isAncestorOf(w)) {
                 chain << w;
+            }
         }
         QCOMPARE(chain, (QList<QWidget *>{ drive, name, ok }));
     }
@@ -170,8 +171,9 @@ private Q_SLOTS:
         if (setup == QLatin1String("readonly")) {
             QVERIFY(writeBytes(matrixFile(), "keep"));
             readOnly = std::make_unique<testsupport::ReadOnlyFile>(matrixFile());
-            if (!readOnly->active())
+            if (!readOnly->active()) {
                 QSKIP(qPrintable(readOnly->reason()));
+            }
         } else if (setup == QLatin1String("full")) {
             QVERIFY(QFile::link(QStringLiteral("/dev/full"), matrixFile()));
         }
@@ -187,8 +189,9 @@ private Q_SLOTS:
         QVERIFY(run.stayedOpen);
         QCOMPARE(nameSeen, name);
         QCOMPARE(m_fixture.home().entries(), before);
-        if (readOnly)
+        if (readOnly) {
             QCOMPARE(readBytes(matrixFile()), QByteArray("keep"));
+        }
     }
 
     void fieldsKeptBetweenShowingsAndFrameCloseWritesNothing()

@@ -128,14 +128,15 @@ void TestWorkbench::controls()
     QVERIFY(control);
     QCOMPARE(control->geometry(), geometry);
     QString shown;
-    if (auto *edit = qobject_cast<QLineEdit *>(control))
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         shown = edit->text();
-    else if (auto *label = qobject_cast<QLabel *>(control))
+    } else if (auto *label = qobject_cast<QLabel *>(control)) {
         shown = label->text();
-    else if (auto *pushButton = qobject_cast<QPushButton *>(control))
+    } else if (auto *pushButton = qobject_cast<QPushButton *>(control)) {
         shown = pushButton->text();
-    else if (auto *panel = qobject_cast<QPlainTextEdit *>(control))
+    } else if (auto *panel = qobject_cast<QPlainTextEdit *>(control)) {
         shown = panel->toPlainText();
+    }
     QCOMPARE(shown, text);
     QCOMPARE(control->font().family(), face);
     QCOMPARE(control->font().pixelSize(), pixels);
@@ -149,10 +150,12 @@ void TestWorkbench::startState()
     QCOMPARE(bench.window().windowTitle(), QStringLiteral("Cведение матрицы к треугольному виду"));
     QCOMPARE(bench.window().windowTitle().at(0), QLatin1Char('C'));
     QCOMPARE(bench.shownCells(), QStringLiteral("none"));
-    for (int r = 2; r <= 8; ++r)
+    for (int r = 2; r <= 8; ++r) {
         QVERIFY(bench.edit(QStringLiteral("y%1").arg(r))->isHidden());
-    for (int r = 1; r <= 8; ++r)
+    }
+    for (int r = 1; r <= 8; ++r) {
         QVERIFY(!bench.edit(QStringLiteral("ym%1").arg(r))->isHidden());
+    }
     QCOMPARE(bench.panel(), QString());
 
     auto *znak = bench.window().client()->findChild<QLabel *>(QStringLiteral("Znak"));
@@ -185,11 +188,13 @@ void TestWorkbench::tabOrder()
                           "ym3",     "ym4",     "ym5",       "ym6",       "ym1",     "BitBtn2",
                           "sl1",     "ymn",     "Button6",   "sl2",       "ym7",     "ym8" };
     for (int r = 1; r <= 8; ++r) {
-        for (int c = 1; c <= 8; ++c)
+        for (int c = 1; c <= 8; ++c) {
             expected << Workbench::cell(r, c);
+        }
     }
-    for (int r = 2; r <= 8; ++r)
+    for (int r = 2; r <= 8; ++r) {
         expected << QStringLiteral("y%1").arg(r);
+    }
     expected << QStringList{ "Button1", "Button3", "Button7", "Button8", "BitBtn3", "Button9" };
 
     Workbench bench;
@@ -199,8 +204,9 @@ void TestWorkbench::tabOrder()
     QWidget *widget = start;
     do {
         if (widget->parentWidget() == bench.window().client()
-            && names.contains(widget->objectName()))
+            && names.contains(widget->objectName())) {
             chain << widget->objectName();
+        }
         widget = widget->nextInFocusChain();
     } while (widget != start && chain.size() <= expected.size());
     QCOMPARE(chain, expected);
@@ -463,11 +469,13 @@ void TestWorkbench::pick_data()
         << QStringList{ "y2=-2", "y3=1" };
     // Nine rows while aa holds a letter: rows 2 to 8 are written, then row 9 does not exist.
     QStringList nineRows{ "aa=1", "bb=8", "z11=4" };
-    for (int r = 2; r <= 8; ++r)
+    for (int r = 2; r <= 8; ++r) {
         nineRows << QStringLiteral("z%1=%2").arg(r * 10 + 1).arg(r);
+    }
     QStringList written;
-    for (int r = 2; r <= 8; ++r)
+    for (int r = 2; r <= 8; ++r) {
         written << QStringLiteral("y%1=%2").arg(r).arg(frame::formatReal(-r / 4.0L));
+    }
     QTest::newRow("nine rows") << (nineRows + QStringList{ "aa=x", "bb=9" }) << button::pick
                                << QStringList{ "Row '9' does not exist." } << written;
 }
@@ -483,8 +491,9 @@ void TestWorkbench::resetFactors()
     Workbench bench;
     bench.perform({ "ym1=2", "ym5=-3", "ym8=,5", "z11=7" });
     QCOMPARE(bench.click(button::resetFactors), QStringList());
-    for (int r = 1; r <= 8; ++r)
+    for (int r = 1; r <= 8; ++r) {
         QCOMPARE(bench.text(QStringLiteral("ym%1").arg(r)), QStringLiteral("1"));
+    }
     QCOMPARE(bench.text("z11"), QStringLiteral("7"));
 }
 
@@ -499,13 +508,16 @@ void TestWorkbench::resetAll()
 
     QCOMPARE(bench.click(button::resetAll), QStringList());
     for (int r = 1; r <= 8; ++r) {
-        for (int c = 1; c <= 8; ++c)
+        for (int c = 1; c <= 8; ++c) {
             QCOMPARE(bench.text(Workbench::cell(r, c)), QStringLiteral("0"));
+        }
     }
-    for (int r = 2; r <= 8; ++r)
+    for (int r = 2; r <= 8; ++r) {
         QCOMPARE(bench.text(QStringLiteral("y%1").arg(r)), QStringLiteral("0"));
-    for (int r = 1; r <= 8; ++r)
+    }
+    for (int r = 1; r <= 8; ++r) {
         QCOMPARE(bench.text(QStringLiteral("ym%1").arg(r)), QStringLiteral("1"));
+    }
     QCOMPARE(bench.text("sl1"), QStringLiteral("1"));
     QCOMPARE(bench.text("sl2"), QStringLiteral("1"));
     QCOMPARE(bench.text("ymn"), QStringLiteral("1"));

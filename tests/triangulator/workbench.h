@@ -29,8 +29,9 @@ public:
         : m_window(std::make_unique<triangulator::TForm1>())
     {
         m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window.get()))
+        if (!QTest::qWaitForWindowExposed(m_window.get())) {
             QTest::qFail("the workbench window was not shown", __FILE__, __LINE__);
+        }
     }
 
     triangulator::TForm1 &window() { return *m_window; }
@@ -38,8 +39,9 @@ public:
     QLineEdit *edit(const QString &name) const
     {
         auto *edit = m_window->client()->findChild<QLineEdit *>(name, Qt::FindDirectChildrenOnly);
-        if (!edit)
+        if (!edit) {
             QTest::qFail(qPrintable(QStringLiteral("no edit box ") + name), __FILE__, __LINE__);
+        }
         return edit;
     }
     QString text(const QString &name) const
@@ -57,8 +59,9 @@ public:
     void type(const QString &name, const QString &text)
     {
         QLineEdit *field = edit(name);
-        if (!field)
+        if (!field) {
             return;
+        }
         field->setFocus();
         typeOver(field, text);
     }
@@ -69,8 +72,9 @@ public:
         type(QStringLiteral("aa"), QString::number(rows.isEmpty() ? 0 : rows.first().size()));
         type(QStringLiteral("bb"), QString::number(rows.size()));
         for (int r = 0; r < rows.size(); ++r) {
-            for (int c = 0; c < rows.at(r).size(); ++c)
+            for (int c = 0; c < rows.at(r).size(); ++c) {
                 type(cell(r + 1, c + 1), rows.at(r).at(c));
+            }
         }
     }
 
@@ -80,8 +84,9 @@ public:
         QList<QStringList> texts;
         for (int r = 1; r <= rows; ++r) {
             QStringList row;
-            for (int c = 1; c <= columns; ++c)
+            for (int c = 1; c <= columns; ++c) {
                 row << text(cell(r, c));
+            }
             texts << row;
         }
         return texts;
@@ -102,8 +107,9 @@ public:
                 }
             }
         }
-        if (shown != rows * columns)
+        if (shown != rows * columns) {
             return QStringLiteral("irregular");
+        }
         return shown == 0 ? QStringLiteral("none")
                           : QStringLiteral("%1 x %2").arg(rows).arg(columns);
     }
@@ -132,10 +138,11 @@ public:
             const QString value = action.mid(eq + 1);
             if (name == QLatin1String("click")) {
                 const QStringList messages = click(value);
-                if (!messages.isEmpty())
+                if (!messages.isEmpty()) {
                     QTest::qFail(qPrintable(QStringLiteral("unexpected message: ")
                                             + messages.join(QLatin1Char('|'))),
                                  __FILE__, __LINE__);
+                }
             } else {
                 type(name, value);
             }
@@ -146,12 +153,15 @@ public:
     // answer panel's text, "shown" the shape of the visible cells.
     QString observe(const QString &name) const
     {
-        if (name == QLatin1String("Znak"))
+        if (name == QLatin1String("Znak")) {
             return sign();
-        if (name == QLatin1String("panel"))
+        }
+        if (name == QLatin1String("panel")) {
             return panel();
-        if (name == QLatin1String("shown"))
+        }
+        if (name == QLatin1String("shown")) {
             return shownCells();
+        }
         return text(name);
     }
 
@@ -190,8 +200,9 @@ inline void runCase(Workbench &bench)
     QFETCH(QStringList, messages);
     QFETCH(QStringList, expected);
     bench.perform(setup);
-    if (QTest::currentTestFailed())
+    if (QTest::currentTestFailed()) {
         return;
+    }
     QCOMPARE(bench.click(button), messages);
     for (const QString &check : expected) {
         const qsizetype eq = check.indexOf(QLatin1Char('='));

@@ -31,8 +31,9 @@ public:
     void refresh() override { log << QStringLiteral("refresh"); }
     void couple() override
     {
-        if (coupled)
+        if (coupled) {
             log << QStringLiteral("couple ") + m_rows;
+        }
     }
 
     // A run of the change handler, guarded as the real one is.
@@ -53,8 +54,9 @@ private:
     void write(QString &field, const QString &name, const QString &text)
     {
         log << name + QStringLiteral(":=") + text;
-        if (field == text)
+        if (field == text) {
             return;
+        }
         field = text;
         run();
     }
@@ -67,8 +69,9 @@ private:
 int countOf(const QStringList &log, const QString &prefix)
 {
     int n = 0;
-    for (const QString &entry : log)
+    for (const QString &entry : log) {
         n += entry.startsWith(prefix) ? 1 : 0;
+    }
     return n;
 }
 

@@ -188,8 +188,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, after);
         const QString path = at(QStringLiteral("1.txt"));
-        if (exists)
+        if (exists) {
             QVERIFY(writeBytes(path, before));
+        }
         TextFile file(path);
         file.write(QStringLiteral("+"));
         file.writeLine();
@@ -239,22 +240,24 @@ private Q_SLOTS:
         QFETCH(QString, setup);
         QFETCH(QString, name);
         QFETCH(int, code);
-        if (setup == QLatin1String("file"))
+        if (setup == QLatin1String("file")) {
             QVERIFY(writeBytes(at(QStringLiteral("f.txt")), "keep"));
-        else if (setup == QLatin1String("folder"))
+        } else if (setup == QLatin1String("folder")) {
             QVERIFY(QDir(m_home).mkdir(QStringLiteral("sub")));
-        else if (setup == QLatin1String("dangling"))
+        } else if (setup == QLatin1String("dangling")) {
             QVERIFY(QFile::link(at(QStringLiteral("target.txt")), at(QStringLiteral("link.txt"))));
-        else if (setup == QLatin1String("fifo"))
+        } else if (setup == QLatin1String("fifo")) {
             QCOMPARE(::mkfifo(QFile::encodeName(at(QStringLiteral("pipe"))).constData(), 0600), 0);
+        }
         const QStringList before = entries();
         const int descriptors = openDescriptors();
 
         QCOMPARE(inOutCodeOf([&] { TextFile file(at(name)); }), code);
         QCOMPARE(entries(), before);
         QCOMPARE(openDescriptors(), descriptors);
-        if (setup == QLatin1String("file"))
+        if (setup == QLatin1String("file")) {
             QCOMPARE(readBytes(at(QStringLiteral("f.txt"))), QByteArray("keep"));
+        }
     }
 
     void readOnlyFileIsUnchanged()
@@ -262,8 +265,9 @@ private Q_SLOTS:
         const QString path = at(QStringLiteral("1.txt"));
         QVERIFY(writeBytes(path, "keep\r\n"));
         testsupport::ReadOnlyFile readOnly(path);
-        if (!readOnly.active())
+        if (!readOnly.active()) {
             QSKIP(qPrintable(readOnly.reason()));
+        }
         QCOMPARE(inOutCodeOf([&] { TextFile file(path); }), 5);
         QCOMPARE(readBytes(path), QByteArray("keep\r\n"));
     }
@@ -314,11 +318,13 @@ private Q_SLOTS:
         low.rlim_cur = 64;
         QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
         std::vector<int> held;
-        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
             held.push_back(fd);
+        }
         const int code = inOutCodeOf([&] { TextFile file(at(QStringLiteral("1.txt"))); });
-        for (int fd : held)
+        for (int fd : held) {
             ::close(fd);
+        }
         ::setrlimit(RLIMIT_NOFILE, &old);
         QCOMPARE(code, 4);
         QVERIFY(!QFile::exists(at(QStringLiteral("1.txt"))));

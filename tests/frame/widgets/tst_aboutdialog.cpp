@@ -32,8 +32,9 @@ namespace {
 QStringList memoLines(const QPlainTextEdit *memo)
 {
     QStringList lines;
-    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
         lines << block.text();
+    }
     return lines;
 }
 
@@ -116,10 +117,11 @@ void TestAboutDialog::texts()
     const QStringList shown = memoLines(text);
     QCOMPARE(shown.size(), 7);
     for (int i = 0; i < 7; ++i) {
-        if (lines[i].isEmpty())
+        if (lines[i].isEmpty()) {
             QVERIFY2(!shown[i].trimmed().isEmpty(), qPrintable(QString::number(i + 1)));
-        else
+        } else {
             QCOMPARE(shown[i], lines[i]);
+        }
     }
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -15,20 +15,22 @@ namespace {
 void perform(AnswerPanel &panel, const QStringList &operations)
 {
     for (const QString &operation : operations) {
-        if (operation == QLatin1String("clear"))
+        if (operation == QLatin1String("clear")) {
             panel.clear();
-        else if (operation == QLatin1String("addLine"))
+        } else if (operation == QLatin1String("addLine")) {
             panel.addLine();
-        else
+        } else {
             panel.append(operation.mid(1));
+        }
     }
 }
 
 QStringList linesOf(const AnswerPanel &panel)
 {
     QStringList lines;
-    for (int i = 0; i < panel.lineCount(); ++i)
+    for (int i = 0; i < panel.lineCount(); ++i) {
         lines << panel.lineAt(i);
+    }
     return lines;
 }
 
@@ -36,8 +38,9 @@ QStringList linesOf(const AnswerPanel &panel)
 QStringList shownLines(const AnswerPanel &panel)
 {
     QStringList lines;
-    for (QTextBlock block = panel.document()->begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = panel.document()->begin(); block.isValid(); block = block.next()) {
         lines << block.text();
+    }
     return lines;
 }
 

@@ -92,10 +92,12 @@ QString shape(const CellGrid &grid)
             }
         }
     }
-    if (shown.isEmpty())
+    if (shown.isEmpty()) {
         return QStringLiteral("none");
-    if (shown.size() != rows * columns)
+    }
+    if (shown.size() != rows * columns) {
         return shown.join(QLatin1Char(' '));
+    }
     return QStringLiteral("%1 x %2").arg(rows).arg(columns);
 }
 
@@ -471,8 +473,9 @@ void TestCellGrid::rowFieldsFollowRows()
     QStringList visible;
     for (int r = 2; r <= 8; ++r) {
         QLineEdit *y = frame::findCell(&window.widget, frame::cellName(QStringLiteral("y"), r));
-        if (!y->isHidden())
+        if (!y->isHidden()) {
             visible << y->objectName();
+        }
     }
     QCOMPARE(visible.join(QLatin1Char(' ')), shown);
 }

@@ -65,8 +65,9 @@ struct Fixture
         , dialog(
               layout, panel,
               [this] {
-                  if (letter)
+                  if (letter) {
                       throw frame::EConvertError::notInteger(QStringLiteral("a"));
+                  }
                   return n;
               },
               &window)
@@ -81,8 +82,9 @@ struct Fixture
     {
         panel->clear();
         for (int i = 0; i < lines.size(); ++i) {
-            if (i > 0)
+            if (i > 0) {
                 panel->addLine();
+            }
             panel->append(lines[i]);
         }
     }
@@ -200,12 +202,14 @@ private Q_SLOTS:
         // Tab order: Edit1, Edit2, OK (, Отмена), then round to Edit1.
         QList<QWidget *> chain{ drive };
         for (QWidget *w = drive->nextInFocusChain(); w != drive; w = w->nextInFocusChain()) {
-            if ((w->focusPolicy() & Qt::TabFocus) && d.isAncestorOf(w))
+            if ((w->focusPolicy() & Qt::TabFocus) && d.isAncestorOf(w)) {
                 chain << w;
+            }
         }
         QList<QWidget *> expected{ drive, name, ok };
-        if (cancel)
+        if (cancel) {
             expected << cancel;
+        }
         QCOMPARE(chain, expected);
     }
 
@@ -244,8 +248,9 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         QFETCH(int, n);
         QFETCH(QByteArray, expected);
-        if (!existing.isNull())
+        if (!existing.isNull()) {
             QVERIFY(writeBytes(answerFile(), existing));
+        }
         Fixture f;
         f.setLines(lines);
         f.n = n;
@@ -265,12 +270,14 @@ private Q_SLOTS:
         for (int showing = 0; showing < 2; ++showing) {
             testsupport::answerModals([&] { f.dialog.exec(); },
                                       [&](QWidget *modal) {
-                                          if (modal != &f.dialog)
+                                          if (modal != &f.dialog) {
                                               return;
+                                          }
                                           QLineEdit *name = editOf(modal, "Edit2");
                                           seenNames << name->text();
-                                          if (showing == 0)
+                                          if (showing == 0) {
                                               retype(name, QStringLiteral("notes.txt"));
+                                          }
                                           QTest::mouseClick(buttonOf(modal, "Button1"),
                                                             Qt::LeftButton);
                                       });
@@ -312,12 +319,14 @@ private Q_SLOTS:
                 closed = true;
             },
             [&](QWidget *modal) {
-                if (modal != &f.dialog)
+                if (modal != &f.dialog) {
                     return;
-                if (cancelButton)
+                }
+                if (cancelButton) {
                     QTest::mouseClick(buttonOf(modal, "Button2"), Qt::LeftButton);
-                else
+                } else {
                     modal->close();
+                }
             });
         QVERIFY(closed);
         QCOMPARE(m_home.entries(), QStringList());
@@ -355,8 +364,9 @@ private Q_SLOTS:
         QFETCH(QString, drive);
         QFETCH(QString, name);
         QFETCH(QString, message);
-        if (drive == QLatin1String("Q") && QFileInfo::exists(QStringLiteral("/mnt/q")))
+        if (drive == QLatin1String("Q") && QFileInfo::exists(QStringLiteral("/mnt/q"))) {
             QSKIP("/mnt/q exists on this machine");
+        }
         QVERIFY(QDir(m_home.path()).mkdir(QStringLiteral("sub")));
         const QStringList before = m_home.entries();
         Fixture f;
@@ -376,8 +386,9 @@ private Q_SLOTS:
     {
         QVERIFY(writeBytes(answerFile(), "keep"));
         testsupport::ReadOnlyFile readOnly(answerFile());
-        if (!readOnly.active())
+        if (!readOnly.active()) {
             QSKIP(qPrintable(readOnly.reason()));
+        }
         Fixture f;
         f.setLines({ "x" });
         checkOneError(click(&f.dialog, "Button1"), QStringLiteral("File access denied."));
@@ -426,8 +437,9 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, existing);
         QFETCH(QByteArray, after);
-        if (!existing.isNull())
+        if (!existing.isNull()) {
             QVERIFY(writeBytes(answerFile(), existing));
+        }
         Fixture f;
         f.setLines({ "x" });
         f.letter = true;

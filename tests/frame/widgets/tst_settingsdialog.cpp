@@ -182,8 +182,9 @@ void TestSettingsDialog::trackBar()
 
     Fixture f;
     f.dialog->show();
-    for (int key : keys)
+    for (int key : keys) {
         QTest::keyClick(f.track, Qt::Key(key));
+    }
     QCOMPARE(f.track->value(), position);
     QCOMPARE(f.group->title(), caption + u' ' + QString::number(position));
     QCOMPARE(f.panel->font().pixelSize(), pixels);
@@ -264,10 +265,11 @@ void TestSettingsDialog::typedNameNeverChangesTheFace()
     f.face->lineEdit()->selectAll();
     QTest::keyClick(f.face, Qt::Key_Delete);
     QTest::keyClicks(f.face, typed);
-    if (confirmWithEnter)
+    if (confirmWithEnter) {
         QTest::keyClick(f.face, Qt::Key_Return);
-    else
+    } else {
         f.track->setFocus();
+    }
     QCOMPARE(f.panel->font().family(), QStringLiteral("Times New Roman"));
     QCOMPARE(f.face->count(), 3);
 
