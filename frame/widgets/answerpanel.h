@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/core/view.h"
+
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
@@ -13,20 +15,20 @@ namespace frame {
 // Operations made while a guarded handler runs are collected and applied to the document once,
 // when the outermost handler ends or an error is about to be shown (HandlerEvents::settle), so a
 // handler's run costs about one document update; lineAt and lineCount see them at once.
-class AnswerPanel : public QPlainTextEdit
+class AnswerPanel : public QPlainTextEdit, public AnswerView
 {
     Q_OBJECT
 public:
     explicit AnswerPanel(QWidget *parent = nullptr);
 
     // The text becomes empty; caret at 0, selection empty.
-    void clear();
+    void clear() override;
     // Replaces the selection by s (inserts at the caret when it is empty); caret after s.
-    void append(const QString &s);
+    void append(const QString &s) override;
     // Appends one line break at the end of the text; caret at the end.
-    void addLine();
+    void addLine() override;
     // Text line i without its line break; empty past the end; at most its first 4096 characters.
-    QString lineAt(int i) const;
+    QString lineAt(int i) const override;
     // Number of text lines: line breaks + 1 (the empty text has one, empty line).
     int lineCount() const;
     // The whole text with "\n" between lines.

@@ -3,6 +3,7 @@
 #include "guard.h"
 #include "limitedlineedit.h"
 
+#include "frame/core/names.h"
 #include "frame/core/numbertext.h"
 #include "frame/core/sizerules.h"
 
@@ -14,27 +15,6 @@
 namespace frame {
 
 namespace {
-
-bool equalIgnoringAsciiCase(const QString &a, const QString &b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a.at(i).unicode();
-        char16_t y = b.at(i).unicode();
-        if (x >= u'A' && x <= u'Z') {
-            x = char16_t(x - u'A' + u'a');
-        }
-        if (y >= u'A' && y <= u'Z') {
-            y = char16_t(y - u'A' + u'a');
-        }
-        if (x != y) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // The rule sets work on the two size fields of one grid through their texts. Each write is a
 // plain setText, which runs the fields' change handler nested inside it when the text differs.
@@ -74,16 +54,6 @@ void setShown(QWidget *widget, bool shown)
 
 } // namespace
 
-QString cellName(const QString &prefix, int row, int column)
-{
-    return prefix + QString::number(row) + QString::number(column);
-}
-
-QString cellName(const QString &prefix, int row)
-{
-    return prefix + QString::number(row);
-}
-
 QLineEdit *findCell(QWidget *window, const QString &name)
 {
     if (!window) {
@@ -91,7 +61,7 @@ QLineEdit *findCell(QWidget *window, const QString &name)
     }
     for (QObject *child : window->children()) {
         auto *edit = qobject_cast<QLineEdit *>(child);
-        if (edit && equalIgnoringAsciiCase(edit->objectName(), name)) {
+        if (edit && asciiLower(edit->objectName()) == asciiLower(name)) {
             return edit;
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/core/names.h"
+
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -11,11 +13,6 @@ class QLineEdit;
 class QWidget;
 
 namespace frame {
-
-// prefix + decimal row + decimal column ("z", 3, 8 -> "z38"; "y", 2 -> "y2" via the row-only
-// overload).
-QString cellName(const QString &prefix, int row, int column);
-QString cellName(const QString &prefix, int row);
 
 // The edit box among window's direct children whose objectName equals name, compared without
 // regard to the case of ASCII letters; nullptr when there is none.

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QHash>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace frame {
+
+// What a row of a window's layout table creates.
+enum class ControlKind {
+    Label, // QLabel showing caption
+    Edit, // LimitedLineEdit holding caption, typing limit `limit`
+    Button, // QPushButton with caption
+    DialogButton, // a dialog's push button that Enter never presses (makeDialogButton)
+    PictureButton, // QPushButton without caption showing `picture` at pictureSize pixels
+};
+
+// The pictures of the picture buttons.
+enum class Picture { None, Save, MultiplyRows };
+
+// A font given by face and character height in pixels; an empty face keeps the parent's font.
+struct FontSpec
+{
+    const char16_t *family = nullptr;
+    int pixels = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+constexpr FontSpec times(int pixels, bool bold = false)
+{
+    return { u"Times New Roman", pixels, bold };
+}
+constexpr FontSpec sans(int pixels, bool bold = false)
+{
+    return { u"Microsoft Sans Serif", pixels, bold };
+}
+constexpr FontSpec msSans(int pixels, bool bold = false)
+{
+    return { u"MS Sans Serif", pixels, bold };
+}
+
+// One control of a window: its objectName, kind, caption (a label's or button's text, an edit
+// box's initial text), geometry in its parent, font, place in the tab order (-1: none of its
+// own), typing limit (edit boxes), picture and its size (picture buttons), and the name a screen
+// reader says for it (nullptr: its caption).
+struct ControlRow
+{
+    const char16_t *name;
+    ControlKind kind;
+    const char16_t *caption;
+    QRect rect;
+    FontSpec font = {};
+    int tab = -1;
+    int limit = 0;
+    Picture picture = Picture::None;
+    int pictureSize = 0;
+    const char16_t *spoken = nullptr;
+};
+
+// The controls a table created, by objectName, and their tab numbers.
+class Layout
+{
+public:
+    QWidget *widget(const QString &name) const { return m_widgets.value(name); }
+    template<typename W> W *get(const QString &name) const
+    {
+        return static_cast<W *>(m_widgets.value(name));
+    }
+    // The rows' (tab, widget) pairs, for applyTabOrder together with controls built by code.
+    const std::vector<std::pair<int, QWidget *>> &tabOrder() const { return m_tabOrder; }
+
+private:
+    friend Layout buildLayout(QWidget *parent, std::span<const ControlRow> rows);
+    QHash<QString, QWidget *> m_widgets;
+    std::vector<std::pair<int, QWidget *>> m_tabOrder;
+};
+
+// Creates the controls of rows on parent, in row order (a later control lies above an earlier
+// one), each with its name, caption, geometry, font, limit, picture and spoken name.
+Layout buildLayout(QWidget *parent, std::span<const ControlRow> rows);
+
+// The font of a FontSpec (pixelFont of its face), or QFont() for an empty face.
+QFont fontOf(const FontSpec &spec);
+
+} // namespace frame
