@@ -13,6 +13,16 @@ HandlerEvents &HandlerEvents::instance()
     return events;
 }
 
+namespace {
+
+void report(const Error &error)
+{
+    Q_EMIT HandlerEvents::instance().failed(messageWithStop(error.message()));
+    showError(error);
+}
+
+} // namespace
+
 void runGuarded(const std::function<void()> &handler)
 {
     HandlerEvents &events = HandlerEvents::instance();
@@ -32,19 +42,19 @@ void runGuarded(const std::function<void()> &handler)
         if (events.m_depth > 0) {
             Q_EMIT events.settle();
         }
-        showError(error);
+        report(error);
     } catch (const std::exception &error) {
         leave();
         if (events.m_depth > 0) {
             Q_EMIT events.settle();
         }
-        showError(Error(QString::fromUtf8(error.what())));
+        report(Error(QString::fromUtf8(error.what())));
     } catch (...) {
         leave();
         if (events.m_depth > 0) {
             Q_EMIT events.settle();
         }
-        showError(Error(QStringLiteral("Unknown error")));
+        report(Error(QStringLiteral("Unknown error")));
     }
 }
 

@@ -32,6 +32,9 @@ public:
 Q_SIGNALS:
     // Emitted when the outermost running handler ends, and before an error message is shown.
     void settle();
+    // Emitted when a guarded handler ends by an error, before its message box is shown; message
+    // is the box's text.
+    void failed(const QString &message);
 
 private:
     friend void runGuarded(const std::function<void()> &handler);

@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "guard.h"
 #include "pictures.h"
+#include "steps.h"
 
 #include "frame/core/errors.h"
 #include "frame/core/numbertext.h"
@@ -128,6 +129,7 @@ bool Application::event(QEvent *event)
 
 MainForm::MainForm(const QString &caption, QPoint position, QSize outerSize, const QString &program)
     : m_client(new QWidget(this))
+    , m_steps(new Steps(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(caption);

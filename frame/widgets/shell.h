@@ -12,6 +12,7 @@ class QDialog;
 namespace frame {
 
 class AnswerPanel;
+class Steps;
 
 // The application object of every program: sets the application title (task bar, error boxes),
 // the font substitutions, Qt's own Russian translations and the decimal mark, which it reads
@@ -41,6 +42,9 @@ public:
     // positions the window gives.
     QWidget *client() const { return m_client; }
 
+    // The window's operations as steps: its buttons run their handlers through it.
+    Steps &steps() const { return *m_steps; }
+
     // The dialogs the menu and the save button open; set once they are created.
     void setDialogs(QDialog *saveAnswer, QDialog *settings, QDialog *about);
 
@@ -51,6 +55,7 @@ public:
 
 protected:
     QWidget *m_client;
+    Steps *m_steps;
     QDialog *m_saveAnswer = nullptr;
     QDialog *m_settings = nullptr;
     QDialog *m_about = nullptr;
