@@ -14,11 +14,12 @@ constexpr int maxDrivePathLength = 259;
 // slashes in rest both separate folders, and rest always lies under the drive's root: "." and
 // ".." segments are resolved within rest as typed (".." at the drive's root stays there), so
 // "a\..\..\x.txt" is the drive's "x.txt". Doubled, leading and trailing separators stay as
-// typed. Nothing is looked up on disk or created here. Raises EInOutError(3) "Invalid filename"
-// when the drive text is not exactly one ASCII letter, when the drive-letter path is longer than
-// maxDrivePathLength characters, when rest holds a NUL character (which would cut the path
-// short), or when drive C is asked for and there is no home folder. home, unless given, is HOME
-// when set and not empty, else the account's home folder from the password database.
+// typed, except beside a name or dot segment that is resolved away. Nothing is looked up on disk or
+// created here. Raises EInOutError(3) "Invalid filename" when the drive text is not exactly one
+// ASCII letter, when the drive-letter path is longer than maxDrivePathLength characters, when rest
+// holds a NUL character (which would cut the path short), or when drive C is asked for and there is
+// no home folder. home, unless given, is HOME when set and not empty, else the account's home
+// folder from the password database.
 QString mapDrivePath(const QString &drive, const QString &rest, const QString &home = {});
 
 // The error code of the save dialogs' table for an errno value: 3 "Invalid filename" for a
