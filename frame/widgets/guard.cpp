@@ -65,6 +65,8 @@ void showError(const Error &error)
                     QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                       : QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorBox"));
+    // The message quotes texts as the user gave them: nothing in it is read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

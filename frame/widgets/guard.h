@@ -16,7 +16,7 @@ class Error;
 void runGuarded(const std::function<void()> &handler);
 
 // Shows the error in a modal message box: stop icon, one OK button, caption the application
-// title, text the message with the full stop rule (messageWithStop).
+// title, text the message with the full stop rule (messageWithStop), shown as plain text.
 void showError(const Error &error);
 
 // Notifies when a guarded handler ends, normally or by an error (before its message is shown).

@@ -7,7 +7,8 @@ namespace frame {
 // An edit box whose character limit applies to the user's input only (typing, pasting, dropping,
 // input methods): the user cannot make the text longer than the limit, while program writes
 // (setText) of longer texts stand unchanged and can be read back. Never uses setMaxLength, which
-// would also cut program writes.
+// would also cut program writes. A text the user pastes, drops or commits through an input method
+// counts up to its first line break (CR, LF or CR LF) only; the limit then applies to that.
 class LimitedLineEdit : public QLineEdit
 {
     Q_OBJECT

@@ -93,9 +93,11 @@ private:
 Application::Application(int &argc, char **argv, const QString &title)
     : QApplication(argc, argv)
 {
-    // A file-size limit makes a write fail with EFBIG, shown as an input/output error, instead
-    // of ending the program with SIGXFSZ.
+    // A file-size limit makes a write fail with EFBIG, and a pipe whose reader has gone makes it
+    // fail with EPIPE, each shown as an input/output error, instead of ending the program with
+    // SIGXFSZ or SIGPIPE.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     setApplicationName(title);
     setApplicationDisplayName(title);
     installFontSubstitutions();

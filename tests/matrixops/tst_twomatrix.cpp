@@ -249,6 +249,13 @@ void TestTwoMatrix::errorsLeaveThePanelEmpty_data()
     QTest::newRow("bad cell in the second matrix")
         << 2 << Matrix{ "1", "1", { "1" } } << Matrix{ "1", "1", { "1,2,3" } }
         << "'1,2,3' is not a valid floating point value.";
+    // Quoted as typed, never read as markup.
+    for (const char *markup : { "<b>1", "&lt;", "<br>", "<hr>", "<h1>" }) {
+        QTest::addRow("cell holding %s", markup)
+            << 0 << Matrix{ "1", "1", { markup } } << Matrix{ "1", "1", { "1" } }
+            << QStringLiteral("'%1' is not a valid floating point value.")
+                   .arg(QString::fromLatin1(markup));
+    }
     QTest::newRow("cell beyond the range of a double")
         << 0 << Matrix{ "1", "1", { "1e999" } } << Matrix{ "1", "1", { "1" } }
         << "Floating point overflow.";
@@ -282,6 +289,7 @@ void TestTwoMatrix::errorsLeaveThePanelEmpty()
     QCOMPARE(boxes.at(0).text, message);
     QCOMPARE(boxes.at(0).title, QStringLiteral("Умножение"));
     QCOMPARE(boxes.at(0).icon, QMessageBox::Critical);
+    QCOMPARE(boxes.at(0).textFormat, Qt::PlainText);
     QCOMPARE(m_form->panel()->text(), QString());
 }
 

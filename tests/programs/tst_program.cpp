@@ -18,6 +18,8 @@
 
 #include <memory>
 
+#include <csignal>
+
 namespace {
 
 struct Expected
@@ -45,6 +47,9 @@ Expected expected()
              QStringLiteral("Нахождение произведения  и суммы матриц  и ход решения"),
              { QStringLiteral("Form2"), QStringLiteral("Form3"), QStringLiteral("Form4") } };
 }
+
+// The signals the application object left ignored.
+QList<int> ignoredAtStart;
 
 } // namespace
 
@@ -153,12 +158,35 @@ private Q_SLOTS:
         QCOMPARE(boxes[0].text, QStringLiteral("'abc' is not a valid floating point value."));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(boxes[0].buttonCount, 1);
+        QCOMPARE(boxes[0].textFormat, Qt::PlainText);
+    }
+
+    // A file-size limit and a pipe whose reader has gone fail the write as input/output errors
+    // instead of ending the program with a signal.
+    void fileSignalsDoNotEndTheProgram_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGXFSZ") << SIGXFSZ;
+        QTest::newRow("SIGPIPE") << SIGPIPE;
+    }
+
+    void fileSignalsDoNotEndTheProgram()
+    {
+        QFETCH(int, signal);
+        QVERIFY(ignoredAtStart.contains(signal));
     }
 };
 
 int main(int argc, char **argv)
 {
     frame::Application app(argc, argv, PROGRAM::applicationTitle());
+    // Read before the test run, whose crash handler takes over some signals.
+    for (int signal : { SIGXFSZ, SIGPIPE }) {
+        struct sigaction action = {};
+        if (::sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) {
+            ignoredAtStart.append(signal);
+        }
+    }
     ProgramTest test;
     return QTest::qExec(&test, argc, argv);
 }

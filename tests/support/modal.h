@@ -23,6 +23,7 @@ struct SeenBox
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttonCount = 0;
+    Qt::TextFormat textFormat = Qt::AutoText;
 };
 
 // Runs trigger(), which may open modal widgets (nested ones too). Each modal widget that appears
@@ -78,8 +79,8 @@ inline QList<SeenBox> closeMessageBoxes(const std::function<void()> &trigger, in
             if (!box) {
                 return;
             }
-            seen.append(
-                { box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()) });
+            seen.append({ box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
+                          box->textFormat() });
             box->done(QMessageBox::Ok);
         },
         timeoutMs, &expired);

@@ -70,7 +70,7 @@ inline ModalRun runModal(QAbstractButton *opener, QDialog *dialog,
                  [&](QWidget *modal) {
                      if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                          run.boxes.append({ box->windowTitle(), box->text(), box->icon(),
-                                            int(box->buttons().size()) });
+                                            int(box->buttons().size()), box->textFormat() });
                          box->done(QMessageBox::Ok);
                      } else if (modal == dialog && showings++ == 0) {
                          // Outside the polling timer, so that it sees the boxes steps opens.

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+
 using frame::LimitedLineEdit;
 
 namespace {
@@ -50,6 +52,9 @@ private Q_SLOTS:
     void cleanup();
     void userInput_data();
     void userInput();
+    void lineBreakEndsInsertedText_data();
+    void lineBreakEndsInsertedText();
+    void insertedFirstLineInTheMiddle();
     void programWritesStand();
     void longerProgramTextCanBeShortened();
     void selectAndTypeReplaces();
@@ -112,6 +117,69 @@ void TestLimitedLineEdit::userInput()
     m_edit->setCursorPosition(int(start.size()));
     userInsert(*m_edit, how, input);
     QCOMPARE(m_edit->text(), expected);
+}
+
+void TestLimitedLineEdit::lineBreakEndsInsertedText_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+
+    for (const char *how : {"pasted with Ctrl+V", "pasted from the menu", "dropped", "input method"}) {
+        const QString way = QString::fromLatin1(how);
+        QTest::addRow("%s, value copied with its LF", how) << way << "" << "5\n" << "5";
+        QTest::addRow("%s, CR LF", how) << way << "12" << "3\r\n45" << "123";
+        QTest::addRow("%s, CR alone", how) << way << "12" << "3\r4" << "123";
+        QTest::addRow("%s, LF CR", how) << way << "12" << "3\n\r4" << "123";
+        QTest::addRow("%s, break first", how) << way << "12" << "\n345" << "12";
+        QTest::addRow("%s, first line fits, the whole would not", how)
+            << way << "12" << "345\n6789" << "12345";
+        // The limit applies to what is left: a first line one too long is refused whole.
+        QTest::addRow("%s, first line one too many", how) << way << "12" << "3456\n" << "12";
+        QTest::addRow("%s, several lines", how) << way << "" << "1\r\n2\r\n3" << "1";
+    }
+    // clang-format on
+}
+
+void TestLimitedLineEdit::lineBreakEndsInsertedText()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, start);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+
+    m_edit->setText(start);
+    m_edit->setCursorPosition(int(start.size()));
+    userInsert(*m_edit, how, input);
+    QCOMPARE(m_edit->text(), expected);
+    QCOMPARE(m_edit->cursorPosition(), int(expected.size()));
+
+    // Typing goes on after the inserted text, under the same limit.
+    QTest::keyClicks(m_edit, QStringLiteral("789"));
+    QCOMPARE(m_edit->text(),
+             (expected + QStringLiteral("789")).left(std::max(5, int(start.size()))));
+}
+
+// Pasted over a selection in the middle: the text before and after it stays, the caret follows
+// the first line.
+void TestLimitedLineEdit::insertedFirstLineInTheMiddle()
+{
+    m_edit->setText(QStringLiteral("1xx45"));
+    m_edit->setSelection(1, 2);
+    QApplication::clipboard()->setText(QStringLiteral("23\n\n9"));
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_edit->text(), QStringLiteral("12345"));
+    QCOMPARE(m_edit->cursorPosition(), 3);
+
+    // A text of the same characters as the selection it replaces.
+    m_edit->setText(QStringLiteral("1234"));
+    m_edit->setSelection(1, 2);
+    QApplication::clipboard()->setText(QStringLiteral("23\n"));
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_edit->text(), QStringLiteral("1234"));
+    QCOMPARE(m_edit->cursorPosition(), 3);
 }
 
 void TestLimitedLineEdit::programWritesStand()

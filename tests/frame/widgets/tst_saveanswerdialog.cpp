@@ -8,10 +8,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using frame::AnswerPanel;
 using frame::SaveAnswerLayout;
@@ -124,6 +131,7 @@ private:
     {
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, message);
+        QCOMPARE(boxes[0].textFormat, Qt::PlainText);
         QCOMPARE(boxes[0].title, QApplication::applicationDisplayName());
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
     }
@@ -131,6 +139,9 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        // As the programs' application does (here after the test run's crash handler has taken
+        // the signal): a pipe whose reader has gone fails the write.
+        std::signal(SIGPIPE, SIG_IGN);
         QVERIFY(m_home.isValid());
         QCOMPARE(QDir::homePath(), m_home.path());
     }
@@ -423,6 +434,60 @@ private Q_SLOTS:
         QCOMPARE(click(&f.dialog, "Button1").size(), 0);
         QCOMPARE(readBytes(answerFile()), QByteArray("abcd\r\nefabcd\r\nefgh\r\nijkl\r\n\r\n"));
         QVERIFY(!f.dialog.isVisible());
+    }
+
+    void pipeFailures_data()
+    {
+        QTest::addColumn<bool>("readsALittle"); // else it never reads
+        QTest::addColumn<QString>("message");
+        QTest::newRow("reader reads a little, then ends") << true << "I/O error 32.";
+        QTest::newRow("reader never reads") << false << "I/O error 11.";
+    }
+
+    // Saving 100 KB, more than a pipe holds, into a FIFO in the home folder: the program goes
+    // on, the window answers again within about two seconds, and the dialog stays open with the
+    // fields as typed.
+    void pipeFailures()
+    {
+        QFETCH(bool, readsALittle);
+        QFETCH(QString, message);
+        const QString path = m_home.file(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const int reader
+            = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        Fixture f;
+        QStringList lines;
+        for (int i = 0; i < 1000; ++i) {
+            lines << QStringLiteral("%1 | ").arg(i).repeated(14).left(98);
+        }
+        f.setLines(lines);
+        f.n = 999;
+        retype(editOf(&f.dialog, "Edit2"), QStringLiteral("pipe"));
+        std::thread readerThread;
+        if (readsALittle) {
+            readerThread = std::thread([reader] {
+                ::fcntl(reader, F_SETFL, ::fcntl(reader, F_GETFL) & ~O_NONBLOCK);
+                char buffer[1000];
+                [[maybe_unused]] const ssize_t n = ::read(reader, buffer, sizeof buffer);
+                ::close(reader);
+            });
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const QList<SeenBox> boxes = click(&f.dialog, "Button1");
+        const qint64 elapsed = clock.elapsed();
+        if (readerThread.joinable()) {
+            readerThread.join();
+        } else {
+            ::close(reader);
+        }
+        qInfo("%s after %lld ms", qPrintable(message), elapsed);
+        checkOneError(boxes, message);
+        QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
+        QVERIFY(f.dialog.isVisible());
+        QCOMPARE(editOf(&f.dialog, "Edit1")->text(), QStringLiteral("C"));
+        QCOMPARE(editOf(&f.dialog, "Edit2")->text(), QStringLiteral("pipe"));
     }
 
     void sizeFieldDoesNotConvert_data()
