@@ -264,7 +264,7 @@ TextFile::TextFile(const QString &path)
     }
     struct stat status = {};
     if (::fstat(fd, &status) != 0) {
-        const int error = errno;
+        error = errno;
         ::close(fd);
         raiseErrno(error);
     }
@@ -273,7 +273,7 @@ TextFile::TextFile(const QString &path)
     if (S_ISREG(status.st_mode)) {
         const int mode = ::fcntl(fd, F_GETFL);
         if (mode < 0 || ::fcntl(fd, F_SETFL, mode & ~O_NONBLOCK) < 0) {
-            const int error = errno;
+            error = errno;
             ::close(fd);
             raiseErrno(error);
         }

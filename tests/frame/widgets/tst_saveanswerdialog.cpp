@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
 #include <memory>
 #include <thread>
@@ -466,10 +467,16 @@ private Q_SLOTS:
         retype(editOf(&f.dialog, "Edit2"), QStringLiteral("pipe"));
         std::thread readerThread;
         if (readsALittle) {
+            // The reader takes the first bytes the save writes, then goes. Until the save has
+            // opened the FIFO a read finds no writer (0) or nothing yet (EAGAIN) and waits.
             readerThread = std::thread([reader] {
-                ::fcntl(reader, F_SETFL, ::fcntl(reader, F_GETFL) & ~O_NONBLOCK);
                 char buffer[1000];
-                [[maybe_unused]] const ssize_t n = ::read(reader, buffer, sizeof buffer);
+                for (int tries = 0; tries < 10000; ++tries) {
+                    if (::read(reader, buffer, sizeof buffer) > 0) {
+                        break;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
                 ::close(reader);
             });
         }
