@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "guard.h"
 #include "pictures.h"
+#include "screenfit.h"
 
 #include "frame/core/errors.h"
 #include "frame/core/numbertext.h"
@@ -160,6 +161,7 @@ MainForm::MainForm(const QString &caption, QPoint position, QSize outerSize, con
     const int menuHeight = menu->sizeHint().height();
     m_client->setFixedSize(clientSize(outerSize, menuHeight));
     setFixedSize(m_client->width(), m_client->height() + menuHeight);
+    keepOnScreen(this);
 }
 
 void MainForm::setDialogs(QDialog *saveAnswer, QDialog *settings, QDialog *about)
