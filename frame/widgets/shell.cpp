@@ -90,13 +90,16 @@ private:
 
 } // namespace
 
-Application::Application(int &argc, char **argv, const QString &title)
+Application::Application(int &argc, char **argv, const QString &title, const QString &program)
     : QApplication(argc, argv)
 {
     // A file-size limit makes a write fail with EFBIG, shown as an input/output error, instead
     // of ending the program with SIGXFSZ.
     std::signal(SIGXFSZ, SIG_IGN);
-    setApplicationName(title);
+    setApplicationName(program.isEmpty() ? title : program);
+    if (!program.isEmpty()) {
+        setDesktopFileName(QStringLiteral("ru.matrixworkbench.") + program);
+    }
     setApplicationDisplayName(title);
     installFontSubstitutions();
     loadQtTranslations(*this);
