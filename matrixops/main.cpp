@@ -4,7 +4,7 @@
 
 int main(int argc, char **argv)
 {
-    frame::Application app(argc, argv, matrixops::applicationTitle());
+    frame::Application app(argc, argv, matrixops::applicationTitle(), QStringLiteral("matrixops"));
     matrixops::Program program;
     return frame::runProgram(program.form1);
 }

@@ -4,7 +4,8 @@
 
 int main(int argc, char **argv)
 {
-    frame::Application app(argc, argv, minorlister::applicationTitle());
+    frame::Application app(argc, argv, minorlister::applicationTitle(),
+                           QStringLiteral("minorlister"));
     minorlister::Program program;
     return frame::runProgram(program.form1);
 }

@@ -4,7 +4,8 @@
 
 int main(int argc, char **argv)
 {
-    frame::Application app(argc, argv, triangulator::applicationTitle());
+    frame::Application app(argc, argv, triangulator::applicationTitle(),
+                           QStringLiteral("triangulator"));
     triangulator::Program program;
     return frame::runProgram(program.form1);
 }

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "limitedlineedit.h"
+#include "screenfit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -64,6 +65,7 @@ void placeWindow(QWidget *window, QPoint position, QSize outerSize)
 {
     window->move(position);
     window->setFixedSize(clientSize(outerSize));
+    keepOnScreen(window);
 }
 
 void applyTabOrder(std::vector<std::pair<int, QWidget *>> order)

@@ -37,7 +37,8 @@ QPushButton *makeDialogButton(QWidget *parent, const QString &name, const QStrin
 // each side and a caption bar of 19. The client area is the outer size less these (and less
 // the menu bar's height, for a main window).
 QSize clientSize(QSize outerSize, int menuHeight = 0);
-// Places a window at its screen position with the fixed client size of its outer size.
+// Places a window at its screen position with the fixed client size of its outer size, kept on
+// a screen too small for it by keepOnScreen (screenfit.h).
 void placeWindow(QWidget *window, QPoint position, QSize outerSize);
 
 // Sets the keyboard focus order from the windows' tab numbers: the widgets are chained in

@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "guard.h"
 #include "limitedlineedit.h"
+#include "savepathtip.h"
 
 #include "frame/core/textfile.h"
 
@@ -50,6 +51,7 @@ SaveDialog::SaveDialog(const SaveAnswerLayout &layout, const QString &objectName
     // What a screen reader says for the two parts of the path.
     m_drive->setAccessibleName(QStringLiteral("Буква диска"));
     m_name->setAccessibleName(QStringLiteral("Путь к файлу на диске"));
+    showSavePath(m_drive, m_name);
 
     QPushButton *ok = makeDialogButton(this, QStringLiteral("Button1"), QStringLiteral("OK"),
                                        QRect(layout.cancelButton ? 46 : 94, 64, 75, 25),

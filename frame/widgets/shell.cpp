@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "guard.h"
 #include "pictures.h"
+#include "screenfit.h"
 #include "steps.h"
 
 #include "frame/core/errors.h"
@@ -90,7 +91,7 @@ private:
 
 } // namespace
 
-Application::Application(int &argc, char **argv, const QString &title)
+Application::Application(int &argc, char **argv, const QString &title, const QString &program)
     : QApplication(argc, argv)
 {
     // A file-size limit makes a write fail with EFBIG, and a pipe whose reader has gone makes it
@@ -98,7 +99,10 @@ Application::Application(int &argc, char **argv, const QString &title)
     // SIGXFSZ or SIGPIPE.
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
-    setApplicationName(title);
+    setApplicationName(program.isEmpty() ? title : program);
+    if (!program.isEmpty()) {
+        setDesktopFileName(QStringLiteral("ru.matrixworkbench.") + program);
+    }
     setApplicationDisplayName(title);
     installFontSubstitutions();
     loadQtTranslations(*this);
@@ -164,6 +168,7 @@ MainForm::MainForm(const QString &caption, QPoint position, QSize outerSize, con
     const int menuHeight = menu->sizeHint().height();
     m_client->setFixedSize(clientSize(outerSize, menuHeight));
     setFixedSize(m_client->width(), m_client->height() + menuHeight);
+    keepOnScreen(this);
 }
 
 void MainForm::setDialogs(QDialog *saveAnswer, QDialog *settings, QDialog *about)

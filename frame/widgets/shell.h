@@ -17,12 +17,15 @@ class Steps;
 // The application object of every program: sets the application title (task bar, error boxes),
 // the font substitutions, Qt's own Russian translations and the decimal mark, which it reads
 // again when the system announces a locale change. An exception that still reaches the event
-// dispatch is caught and shown instead of ending the program.
+// dispatch is caught and shown instead of ending the program. A program's own entry also gives
+// its name: the application name (the class of its windows for the window system, so that each
+// program's windows are told apart from the others') and the desktop file name
+// ru.matrixworkbench.<program> its desktop entry has; the title stays what is shown.
 class Application : public QApplication
 {
     Q_OBJECT
 public:
-    Application(int &argc, char **argv, const QString &title);
+    Application(int &argc, char **argv, const QString &title, const QString &program = {});
     bool notify(QObject *receiver, QEvent *event) override;
 
 protected:

@@ -301,6 +301,25 @@ private Q_SLOTS:
         QCOMPARE(m_home.entries(), QStringList{ "notes.txt" });
     }
 
+    // The file-name field tells where a save would write, following what is typed; looking
+    // writes nothing.
+    void fileNameTooltipFollowsTyping()
+    {
+        Fixture f;
+        QLineEdit *drive = editOf(&f.dialog, "Edit1");
+        QLineEdit *name = editOf(&f.dialog, "Edit2");
+        QCOMPARE(name->toolTip(),
+                 QStringLiteral("Будет создан файл ") + answerFile(QStringLiteral("1.txt")));
+        retype(name, QStringLiteral("sub\\2.txt"));
+        QCOMPARE(name->toolTip(),
+                 answerFile(QStringLiteral("sub/2.txt")) + QStringLiteral("\nПапки ")
+                     + answerFile(QStringLiteral("sub"))
+                     + QStringLiteral(" нет: сохранить не удастся"));
+        retype(drive, QStringLiteral("CD"));
+        QCOMPARE(name->toolTip(), QStringLiteral("Диска «CD:» нет: сохранить не удастся"));
+        QCOMPARE(m_home.entries(), QStringList());
+    }
+
     // No button is the default one: Enter in a field neither saves nor closes.
     void enterInAFieldDoesNotSave()
     {
