@@ -17,11 +17,10 @@ using frame::AnswerPanel;
 using frame::SaveDialogLayout;
 using frame::TForm2;
 using testsupport::buttonOf;
-using testsupport::click;
 using testsupport::editOf;
 using testsupport::readBytes;
-using testsupport::retype;
 using testsupport::SeenBox;
+using testsupport::typeOver;
 using testsupport::writeBytes;
 
 Q_DECLARE_METATYPE(SaveDialogLayout)
@@ -87,6 +86,12 @@ struct Fixture
             }
             panel->append(lines[i]);
         }
+    }
+
+    // Clicks "OK"; returns the message boxes the click showed, each closed with OK.
+    QList<SeenBox> clickOk()
+    {
+        return testsupport::clickAndCloseBoxes(testsupport::buttonOf(&dialog, "Button1"));
     }
 
     QWidget window;
@@ -254,7 +259,7 @@ private Q_SLOTS:
         Fixture f;
         f.setLines(lines);
         f.n = n;
-        QCOMPARE(click(&f.dialog, "Button1").size(), 0);
+        QCOMPARE(f.clickOk().size(), 0);
         QCOMPARE(readBytes(answerFile()), expected);
         QVERIFY(!f.dialog.isVisible());
     }
@@ -276,7 +281,7 @@ private Q_SLOTS:
                                           QLineEdit *name = editOf(modal, "Edit2");
                                           seenNames << name->text();
                                           if (showing == 0) {
-                                              retype(name, QStringLiteral("notes.txt"));
+                                              typeOver(name, QStringLiteral("notes.txt"));
                                           }
                                           QTest::mouseClick(buttonOf(modal, "Button1"),
                                                             Qt::LeftButton);
@@ -371,10 +376,10 @@ private Q_SLOTS:
         const QStringList before = m_home.entries();
         Fixture f;
         f.setLines({ "x" });
-        retype(editOf(&f.dialog, "Edit1"), drive);
-        retype(editOf(&f.dialog, "Edit2"), name);
+        typeOver(editOf(&f.dialog, "Edit1"), drive);
+        typeOver(editOf(&f.dialog, "Edit2"), name);
 
-        checkOneError(click(&f.dialog, "Button1"), message);
+        checkOneError(f.clickOk(), message);
         QVERIFY(f.dialog.isVisible());
         QCOMPARE(editOf(&f.dialog, "Edit1")->text(), drive);
         QCOMPARE(editOf(&f.dialog, "Edit2")->text(), name);
@@ -391,7 +396,7 @@ private Q_SLOTS:
         }
         Fixture f;
         f.setLines({ "x" });
-        checkOneError(click(&f.dialog, "Button1"), QStringLiteral("File access denied."));
+        checkOneError(f.clickOk(), QStringLiteral("File access denied."));
         QVERIFY(f.dialog.isVisible());
         QCOMPARE(readBytes(answerFile()), QByteArray("keep"));
     }
@@ -401,7 +406,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), answerFile()));
         Fixture f;
         f.setLines({ "x" });
-        checkOneError(click(&f.dialog, "Button1"), QStringLiteral("I/O error 28."));
+        checkOneError(f.clickOk(), QStringLiteral("I/O error 28."));
         QVERIFY(f.dialog.isVisible());
     }
 
@@ -415,12 +420,12 @@ private Q_SLOTS:
         {
             testsupport::FileSizeLimit limit(8);
             QVERIFY(limit.active());
-            checkOneError(click(&f.dialog, "Button1"), QStringLiteral("I/O error 27."));
+            checkOneError(f.clickOk(), QStringLiteral("I/O error 27."));
         }
         QVERIFY(f.dialog.isVisible());
         QCOMPARE(editOf(&f.dialog, "Edit2")->text(), QStringLiteral("1.txt"));
         QCOMPARE(readBytes(answerFile()), QByteArray("abcd\r\nef"));
-        QCOMPARE(click(&f.dialog, "Button1").size(), 0);
+        QCOMPARE(f.clickOk().size(), 0);
         QCOMPARE(readBytes(answerFile()), QByteArray("abcd\r\nefabcd\r\nefgh\r\nijkl\r\n\r\n"));
         QVERIFY(!f.dialog.isVisible());
     }
@@ -443,8 +448,7 @@ private Q_SLOTS:
         Fixture f;
         f.setLines({ "x" });
         f.letter = true;
-        checkOneError(click(&f.dialog, "Button1"),
-                      QStringLiteral("'a' is not a valid integer value."));
+        checkOneError(f.clickOk(), QStringLiteral("'a' is not a valid integer value."));
         QVERIFY(f.dialog.isVisible());
         QCOMPARE(readBytes(answerFile()), after);
     }
@@ -459,8 +463,8 @@ private Q_SLOTS:
         testsupport::typeText(f.panel, QStringLiteral("ё Ё"));
         QCOMPARE(f.panel->lineAt(0), QStringLiteral("Ответ: ж"));
         f.n = 1;
-        retype(editOf(&f.dialog, "Edit2"), QStringLiteral("ответ.txt"));
-        QCOMPARE(click(&f.dialog, "Button1").size(), 0);
+        typeOver(editOf(&f.dialog, "Edit2"), QStringLiteral("ответ.txt"));
+        QCOMPARE(f.clickOk().size(), 0);
         QCOMPARE(m_home.entries(), QStringList{ QStringLiteral("ответ.txt") });
         QCOMPARE(QDir(m_home.path()).entryList(QDir::Files).constFirst().toUtf8(),
                  QByteArray("\xD0\xBE\xD1\x82\xD0\xB2\xD0\xB5\xD1\x82.txt"));
@@ -476,9 +480,9 @@ private Q_SLOTS:
         QVERIFY(QDir(m_home.path()).mkdir(folder));
         Fixture f;
         f.setLines({ "x" });
-        retype(editOf(&f.dialog, "Edit2"), folder + QLatin1Char('\\') + file);
+        typeOver(editOf(&f.dialog, "Edit2"), folder + QLatin1Char('\\') + file);
         QCOMPARE(1 + 2 + editOf(&f.dialog, "Edit2")->text().size(), 259);
-        QCOMPARE(click(&f.dialog, "Button1").size(), 0);
+        QCOMPARE(f.clickOk().size(), 0);
         QCOMPARE(readBytes(m_home.file(folder + QLatin1Char('/') + file)), QByteArray("x\r\n\r\n"));
     }
 };
