@@ -50,7 +50,7 @@ public:
     EInvalidOp();
 };
 
-// A failing file step; code is the error number of the table: 2 "File not found",
+// A failing file step; code is the error number, shown as 2 "File not found",
 // 3 "Invalid filename", 4 "Too many open files", 5 "File access denied", otherwise
 // "I/O error %d".
 class EInOutError : public Error

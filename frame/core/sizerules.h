@@ -24,7 +24,9 @@ public:
     virtual void setColumns(const QString &text) = 0; // may run nested handlers
     virtual void setRows(const QString &text) = 0; // may run nested handlers
     virtual void refresh() = 0; // refreshGrid of the fields' grid
-    virtual void couple() { } // rule set B step 5 (aa2 := bb), if any
+    // Rule set B, before its refresh: the coupled grid's columns field (aa2) takes this grid's
+    // rows text (bb). Nothing where no grid is coupled.
+    virtual void couple() { }
 };
 
 // Rule set A (capacity 8): empty or before "0" becomes "8"; a text after "9" stops the run

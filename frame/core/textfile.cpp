@@ -21,7 +21,7 @@ namespace frame {
 
 namespace {
 
-// Shown for EIO, whose own number (5) is the table's "File access denied".
+// Shown for EIO, whose own number (5) is EInOutError's "File access denied".
 constexpr int deviceErrorCode = 1117;
 
 bool isAsciiLetter(QChar c)

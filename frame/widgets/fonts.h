@@ -9,8 +9,8 @@ namespace frame {
 QFont pixelFont(const QString &family, int pixelHeight, bool bold = false, bool italic = false);
 
 // Maps "MS Sans Serif" and "Microsoft Sans Serif" to Liberation Sans, whose widths are close to
-// the original's; "Times New Roman" and "Courier New" reach Liberation Serif and Liberation Mono
-// through fontconfig's aliases.
+// those of these two faces; "Times New Roman" and "Courier New" reach Liberation Serif and
+// Liberation Mono through fontconfig's aliases.
 void installFontSubstitutions();
 
 } // namespace frame

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
 #include <span>
 #include <utility>
 #include <vector>
@@ -44,6 +48,11 @@ constexpr FontSpec msSans(int pixels, bool bold = false)
 {
     return { u"MS Sans Serif", pixels, bold };
 }
+constexpr FontSpec italic(FontSpec spec)
+{
+    spec.italic = true;
+    return spec;
+}
 
 // One control of a window: its objectName, kind, caption (a label's or button's text, an edit
 // box's initial text), geometry in its parent, font, place in the tab order (-1: none of its
@@ -68,7 +77,7 @@ class Layout
 {
 public:
     QWidget *widget(const QString &name) const { return m_widgets.value(name); }
-    template<typename W> W *get(const QString &name) const
+    template <typename W> W *get(const QString &name) const
     {
         return static_cast<W *>(m_widgets.value(name));
     }
@@ -87,5 +96,20 @@ Layout buildLayout(QWidget *parent, std::span<const ControlRow> rows);
 
 // The font of a FontSpec (pixelFont of its face), or QFont() for an empty face.
 QFont fontOf(const FontSpec &spec);
+
+// The windows give their outer size, frame and caption bar included: a border of 4 pixels on
+// each side and a caption bar of 19. The client area is the outer size less these (and less
+// the menu bar's height, for a main window).
+QSize clientSize(QSize outerSize, int menuHeight = 0);
+// Places a window at its screen position with the fixed client size of its outer size, kept on
+// a screen too small for it by keepOnScreen (screenfit.h).
+void placeWindow(QWidget *window, QPoint position, QSize outerSize);
+
+// Sets the keyboard focus order from the windows' tab numbers: the widgets are chained in
+// increasing order of their number.
+void applyTabOrder(std::initializer_list<std::pair<int, QWidget *>> order);
+void applyTabOrder(std::vector<std::pair<int, QWidget *>> order);
+// The same for the numbered rows of a table together with others, controls built by code.
+void applyTabOrder(const Layout &layout, std::vector<std::pair<int, QWidget *>> others);
 
 } // namespace frame

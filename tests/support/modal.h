@@ -67,26 +67,38 @@ inline void answerModals(const std::function<void()> &trigger,
     }
 }
 
+// Records a message box as a test sees it, then closes it with its OK button.
+inline SeenBox closeBox(QMessageBox *box)
+{
+    SeenBox seen{ box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
+                  box->textFormat() };
+    box->done(QMessageBox::Ok);
+    return seen;
+}
+
+// answerModals, failing the test when a modal widget stayed open past timeoutMs.
+inline void answerModalsOrFail(const std::function<void()> &trigger,
+                               const std::function<void(QWidget *)> &respond, int timeoutMs = 10000)
+{
+    bool expired = false;
+    answerModals(trigger, respond, timeoutMs, &expired);
+    if (expired) {
+        QTest::qFail("a modal widget stayed open", __FILE__, __LINE__);
+    }
+}
+
 // Runs trigger() and closes every message box it opens with its OK button, recording each.
 inline QList<SeenBox> closeMessageBoxes(const std::function<void()> &trigger, int timeoutMs = 10000)
 {
     QList<SeenBox> seen;
-    bool expired = false;
-    answerModals(
+    answerModalsOrFail(
         trigger,
         [&](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            if (!box) {
-                return;
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                seen.append(closeBox(box));
             }
-            seen.append({ box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
-                          box->textFormat() });
-            box->done(QMessageBox::Ok);
         },
-        timeoutMs, &expired);
-    if (expired) {
-        QTest::qFail("a modal widget stayed open", __FILE__, __LINE__);
-    }
+        timeoutMs);
     return seen;
 }
 

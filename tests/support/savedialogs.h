@@ -15,14 +15,13 @@
 
 namespace testsupport {
 
-// Replaces the text of an edit box the way a user does: select all, delete, type.
+// The former name of typeOver, kept only until tests/triangulator uses typeOver; then removed.
 inline void retype(QLineEdit *edit, const QString &text)
 {
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    typeText(edit, text);
+    typeOver(edit, text);
 }
 
+// The dialog's push button of that name, or nullptr.
 inline QPushButton *buttonOf(QWidget *dialog, const char *name)
 {
     return dialog->findChild<QPushButton *>(QString::fromLatin1(name));
@@ -31,17 +30,6 @@ inline QPushButton *buttonOf(QWidget *dialog, const char *name)
 inline QLineEdit *editOf(QWidget *dialog, const char *name)
 {
     return dialog->findChild<QLineEdit *>(QString::fromLatin1(name));
-}
-
-// Clicks a dialog's button; returns the message boxes it showed, each closed with OK.
-inline QList<SeenBox> click(QWidget *dialog, const char *button)
-{
-    QPushButton *target = buttonOf(dialog, button);
-    if (!target) {
-        QTest::qFail("no such button", __FILE__, __LINE__);
-        return {};
-    }
-    return clickAndCloseBoxes(target);
 }
 
 // Presses the dialog's OK button (Button1) with a plain click.
@@ -58,32 +46,25 @@ struct ModalRun
 
 // Clicks opener (a main window's picture button), which shows dialog modally; once the dialog
 // is up, steps(dialog) types and clicks like the user (plain clicks: a box it opens is answered
-// here). Message boxes are recorded and closed
-// with OK; when the dialog is still open after one, it is closed by its frame.
+// here). Message boxes are recorded and closed with OK; when the dialog is still open after one,
+// it is closed by its frame.
 inline ModalRun runModal(QAbstractButton *opener, QDialog *dialog,
                          const std::function<void(QDialog *)> &steps)
 {
     ModalRun run;
     int showings = 0;
-    bool expired = false;
-    answerModals([opener] { QTest::mouseClick(opener, Qt::LeftButton); },
-                 [&](QWidget *modal) {
-                     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                         run.boxes.append({ box->windowTitle(), box->text(), box->icon(),
-                                            int(box->buttons().size()), box->textFormat() });
-                         box->done(QMessageBox::Ok);
-                     } else if (modal == dialog && showings++ == 0) {
-                         // Outside the polling timer, so that it sees the boxes steps opens.
-                         QTimer::singleShot(0, dialog, [&steps, dialog] { steps(dialog); });
-                     } else if (modal == dialog) {
-                         run.stayedOpen = true;
-                         dialog->close();
-                     }
-                 },
-                 10000, &expired);
-    if (expired) {
-        QTest::qFail("a modal widget stayed open", __FILE__, __LINE__);
-    }
+    answerModalsOrFail([opener] { QTest::mouseClick(opener, Qt::LeftButton); },
+                       [&](QWidget *modal) {
+                           if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                               run.boxes.append(closeBox(box));
+                           } else if (modal == dialog && showings++ == 0) {
+                               // Outside the polling timer, so that it sees the boxes steps opens.
+                               QTimer::singleShot(0, dialog, [&steps, dialog] { steps(dialog); });
+                           } else if (modal == dialog) {
+                               run.stayedOpen = true;
+                               dialog->close();
+                           }
+                       });
     return run;
 }
 

@@ -22,41 +22,40 @@
 #include <unistd.h>
 
 using frame::AnswerPanel;
-using frame::SaveAnswerLayout;
+using frame::SaveDialogLayout;
 using frame::TForm2;
 using testsupport::buttonOf;
-using testsupport::click;
 using testsupport::editOf;
 using testsupport::readBytes;
-using testsupport::retype;
 using testsupport::SeenBox;
+using testsupport::typeOver;
 using testsupport::writeBytes;
 
-Q_DECLARE_METATYPE(SaveAnswerLayout)
+Q_DECLARE_METATYPE(SaveDialogLayout)
 
 namespace {
 
-SaveAnswerLayout triangulatorLayout()
+SaveDialogLayout triangulatorLayout()
 {
-    SaveAnswerLayout layout;
+    SaveDialogLayout layout;
     layout.caption = QStringLiteral("Сохранить ответ");
     layout.position = QPoint(232, 362);
     layout.defaultFileName = QStringLiteral("1.txt");
     return layout;
 }
 
-SaveAnswerLayout minorlisterLayout()
+SaveDialogLayout minorlisterLayout()
 {
-    SaveAnswerLayout layout = triangulatorLayout();
+    SaveDialogLayout layout = triangulatorLayout();
     layout.position = QPoint(231, 449);
     layout.defaultFileName = QStringLiteral("3.txt");
     layout.cancelButton = true;
     return layout;
 }
 
-SaveAnswerLayout matrixopsLayout()
+SaveDialogLayout matrixopsLayout()
 {
-    SaveAnswerLayout layout = triangulatorLayout();
+    SaveDialogLayout layout = triangulatorLayout();
     layout.caption = QStringLiteral("Сохранить");
     layout.position = QPoint(735, 326);
     layout.promptLabel = false;
@@ -68,7 +67,7 @@ SaveAnswerLayout matrixopsLayout()
 // a letter in a size field while letter is set.
 struct Fixture
 {
-    explicit Fixture(const SaveAnswerLayout &layout = triangulatorLayout())
+    explicit Fixture(const SaveDialogLayout &layout = triangulatorLayout())
         : panel(new AnswerPanel(&window))
         , dialog(
               layout, panel,
@@ -95,6 +94,12 @@ struct Fixture
             }
             panel->append(lines[i]);
         }
+    }
+
+    // Clicks "OK"; returns the message boxes the click showed, each closed with OK.
+    QList<SeenBox> clickOk()
+    {
+        return testsupport::clickAndCloseBoxes(testsupport::buttonOf(&dialog, "Button1"));
     }
 
     QWidget window;
@@ -151,7 +156,7 @@ private Q_SLOTS:
 
     void layout_data()
     {
-        QTest::addColumn<SaveAnswerLayout>("layout");
+        QTest::addColumn<SaveDialogLayout>("layout");
         QTest::addColumn<int>("fieldsTop");
         QTest::addColumn<int>("okLeft");
         QTest::addColumn<QString>("fileName");
@@ -163,7 +168,7 @@ private Q_SLOTS:
 
     void layout()
     {
-        QFETCH(SaveAnswerLayout, layout);
+        QFETCH(SaveDialogLayout, layout);
         QFETCH(int, fieldsTop);
         QFETCH(int, okLeft);
         QFETCH(QString, fileName);
@@ -266,7 +271,7 @@ private Q_SLOTS:
         Fixture f;
         f.setLines(lines);
         f.n = n;
-        QCOMPARE(click(&f.dialog, "Button1").size(), 0);
+        QCOMPARE(f.clickOk().size(), 0);
         QCOMPARE(readBytes(answerFile()), expected);
         QVERIFY(!f.dialog.isVisible());
     }
@@ -288,7 +293,7 @@ private Q_SLOTS:
                                           QLineEdit *name = editOf(modal, "Edit2");
                                           seenNames << name->text();
                                           if (showing == 0) {
-                                              retype(name, QStringLiteral("notes.txt"));
+                                              typeOver(name, QStringLiteral("notes.txt"));
                                           }
                                           QTest::mouseClick(buttonOf(modal, "Button1"),
                                                             Qt::LeftButton);
@@ -310,12 +315,12 @@ private Q_SLOTS:
         QLineEdit *name = editOf(&f.dialog, "Edit2");
         QCOMPARE(name->toolTip(),
                  QStringLiteral("Будет создан файл ") + answerFile(QStringLiteral("1.txt")));
-        retype(name, QStringLiteral("sub\\2.txt"));
+        typeOver(name, QStringLiteral("sub\\2.txt"));
         QCOMPARE(name->toolTip(),
                  answerFile(QStringLiteral("sub/2.txt")) + QStringLiteral("\nПапки ")
                      + answerFile(QStringLiteral("sub"))
                      + QStringLiteral(" нет: сохранить не удастся"));
-        retype(drive, QStringLiteral("CD"));
+        typeOver(drive, QStringLiteral("CD"));
         QCOMPARE(name->toolTip(), QStringLiteral("Диска «CD:» нет: сохранить не удастся"));
         QCOMPARE(m_home.entries(), QStringList());
     }
@@ -402,10 +407,10 @@ private Q_SLOTS:
         const QStringList before = m_home.entries();
         Fixture f;
         f.setLines({ "x" });
-        retype(editOf(&f.dialog, "Edit1"), drive);
-        retype(editOf(&f.dialog, "Edit2"), name);
+        typeOver(editOf(&f.dialog, "Edit1"), drive);
+        typeOver(editOf(&f.dialog, "Edit2"), name);
 
-        checkOneError(click(&f.dialog, "Button1"), message);
+        checkOneError(f.clickOk(), message);
         QVERIFY(f.dialog.isVisible());
         QCOMPARE(editOf(&f.dialog, "Edit1")->text(), drive);
         QCOMPARE(editOf(&f.dialog, "Edit2")->text(), name);
@@ -422,7 +427,7 @@ private Q_SLOTS:
         }
         Fixture f;
         f.setLines({ "x" });
-        checkOneError(click(&f.dialog, "Button1"), QStringLiteral("File access denied."));
+        checkOneError(f.clickOk(), QStringLiteral("File access denied."));
         QVERIFY(f.dialog.isVisible());
         QCOMPARE(readBytes(answerFile()), QByteArray("keep"));
     }
@@ -432,7 +437,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), answerFile()));
         Fixture f;
         f.setLines({ "x" });
-        checkOneError(click(&f.dialog, "Button1"), QStringLiteral("I/O error 28."));
+        checkOneError(f.clickOk(), QStringLiteral("I/O error 28."));
         QVERIFY(f.dialog.isVisible());
     }
 
@@ -446,12 +451,12 @@ private Q_SLOTS:
         {
             testsupport::FileSizeLimit limit(8);
             QVERIFY(limit.active());
-            checkOneError(click(&f.dialog, "Button1"), QStringLiteral("I/O error 27."));
+            checkOneError(f.clickOk(), QStringLiteral("I/O error 27."));
         }
         QVERIFY(f.dialog.isVisible());
         QCOMPARE(editOf(&f.dialog, "Edit2")->text(), QStringLiteral("1.txt"));
         QCOMPARE(readBytes(answerFile()), QByteArray("abcd\r\nef"));
-        QCOMPARE(click(&f.dialog, "Button1").size(), 0);
+        QCOMPARE(f.clickOk().size(), 0);
         QCOMPARE(readBytes(answerFile()), QByteArray("abcd\r\nefabcd\r\nefgh\r\nijkl\r\n\r\n"));
         QVERIFY(!f.dialog.isVisible());
     }
@@ -483,7 +488,7 @@ private Q_SLOTS:
         }
         f.setLines(lines);
         f.n = 999;
-        retype(editOf(&f.dialog, "Edit2"), QStringLiteral("pipe"));
+        typeOver(editOf(&f.dialog, "Edit2"), QStringLiteral("pipe"));
         std::thread readerThread;
         if (readsALittle) {
             // The reader takes the first bytes the save writes, then goes. Until the save has
@@ -501,7 +506,7 @@ private Q_SLOTS:
         }
         QElapsedTimer clock;
         clock.start();
-        const QList<SeenBox> boxes = click(&f.dialog, "Button1");
+        const QList<SeenBox> boxes = f.clickOk();
         const qint64 elapsed = clock.elapsed();
         if (readerThread.joinable()) {
             readerThread.join();
@@ -534,8 +539,7 @@ private Q_SLOTS:
         Fixture f;
         f.setLines({ "x" });
         f.letter = true;
-        checkOneError(click(&f.dialog, "Button1"),
-                      QStringLiteral("'a' is not a valid integer value."));
+        checkOneError(f.clickOk(), QStringLiteral("'a' is not a valid integer value."));
         QVERIFY(f.dialog.isVisible());
         QCOMPARE(readBytes(answerFile()), after);
     }
@@ -550,8 +554,8 @@ private Q_SLOTS:
         testsupport::typeText(f.panel, QStringLiteral("ё Ё"));
         QCOMPARE(f.panel->lineAt(0), QStringLiteral("Ответ: ж"));
         f.n = 1;
-        retype(editOf(&f.dialog, "Edit2"), QStringLiteral("ответ.txt"));
-        QCOMPARE(click(&f.dialog, "Button1").size(), 0);
+        typeOver(editOf(&f.dialog, "Edit2"), QStringLiteral("ответ.txt"));
+        QCOMPARE(f.clickOk().size(), 0);
         QCOMPARE(m_home.entries(), QStringList{ QStringLiteral("ответ.txt") });
         QCOMPARE(QDir(m_home.path()).entryList(QDir::Files).constFirst().toUtf8(),
                  QByteArray("\xD0\xBE\xD1\x82\xD0\xB2\xD0\xB5\xD1\x82.txt"));
@@ -567,9 +571,9 @@ private Q_SLOTS:
         QVERIFY(QDir(m_home.path()).mkdir(folder));
         Fixture f;
         f.setLines({ "x" });
-        retype(editOf(&f.dialog, "Edit2"), folder + QLatin1Char('\\') + file);
+        typeOver(editOf(&f.dialog, "Edit2"), folder + QLatin1Char('\\') + file);
         QCOMPARE(1 + 2 + editOf(&f.dialog, "Edit2")->text().size(), 259);
-        QCOMPARE(click(&f.dialog, "Button1").size(), 0);
+        QCOMPARE(f.clickOk().size(), 0);
         QCOMPARE(readBytes(m_home.file(folder + QLatin1Char('/') + file)), QByteArray("x\r\n\r\n"));
     }
 };

@@ -1,5 +1,8 @@
-// The About dialog of each program: its texts exact to the blank, its geometry, read-only but
-// selectable text, and closing by "OK" or by the frame.
+// The About dialog of one program: its texts exact to the blank, its geometry, read-only but
+// selectable text, and closing by "OK" or by the frame; compiled once per program (PROGRAM names
+// its namespace, PROGRAM_NAME its name).
+
+#include "program.h"
 
 #include "frame/widgets/aboutdialog.h"
 
@@ -14,16 +17,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
-
-namespace triangulator {
-frame::AboutLayout aboutLayout();
-}
-namespace minorlister {
-frame::AboutLayout aboutLayout();
-}
-namespace matrixops {
-frame::AboutLayout aboutLayout();
-}
 
 Q_DECLARE_METATYPE(frame::AboutLayout)
 
@@ -61,37 +54,36 @@ void TestAboutDialog::texts_data()
     QTest::addColumn<QRect>("memo");
     QTest::addColumn<QRect>("button");
 
+    // Each program's expected texts and geometry; this build checks its own program's row.
+    const QString program = QStringLiteral(PROGRAM_NAME);
+    const auto row = [&](const char *name, const QStringList &lines, QPoint position, QRect memo,
+                         QRect button) {
+        if (program == QLatin1String(name)) {
+            QTest::newRow(name) << PROGRAM::aboutLayout() << lines << position << memo << button;
+        }
+    };
     const QString line6 = QStringLiteral("Предложения и дополнения присылать на  ");
-    QTest::newRow("triangulator")
-        << triangulator::aboutLayout()
-        << QStringList{ QStringLiteral("  Это эксперементальная программа, служащая для "),
-                        QStringLiteral("приведения матрицы к треугольному виду, она "),
-                        QStringLiteral("облегчит выполнение операций над матрицами."),
-                        QStringLiteral("  Программу разработал и реализовал студент первого "),
-                        QString(),
-                        line6,
-                        QString() }
-        << QPoint(490, 259) << QRect(18, 30, 463, 165) << QRect(210, 200, 75, 23);
-    QTest::newRow("minorlister")
-        << minorlister::aboutLayout()
-        << QStringList{ QStringLiteral("Это эксперементальная программа, служащая для... "),
-                        QStringLiteral("Сам не могу понять, на хрена она нужна, вроде помогает "),
-                        QStringLiteral("находить обратную матрицу по формуле, там где Алг. д-я."),
-                        QStringLiteral("Программу разработал и реализовал студент первого "),
-                        QString(),
-                        line6,
-                        QString() }
-        << QPoint(405, 299) << QRect(18, 30, 495, 165) << QRect(230, 200, 75, 23);
-    QTest::newRow("matrixops")
-        << matrixops::aboutLayout()
-        << QStringList{ QStringLiteral("     Это эксперементальная программа, служащая для"),
-                        QStringLiteral("сложения и симуляции перемножения двух матриц,"),
-                        QStringLiteral("она делает перемножение и сложение  матриц плёвым делом."),
-                        QStringLiteral("     Программу разработал и реализовал студент первого "),
-                        QString(),
-                        line6,
-                        QString() }
-        << QPoint(375, 182) << QRect(18, 30, 511, 179) << QRect(236, 216, 75, 23);
+    row("triangulator",
+        QStringList{ QStringLiteral("  Это эксперементальная программа, служащая для "),
+                     QStringLiteral("приведения матрицы к треугольному виду, она "),
+                     QStringLiteral("облегчит выполнение операций над матрицами."),
+                     QStringLiteral("  Программу разработал и реализовал студент первого "),
+                     QString(), line6, QString() },
+        QPoint(490, 259), QRect(18, 30, 463, 165), QRect(210, 200, 75, 23));
+    row("minorlister",
+        QStringList{ QStringLiteral("Это эксперементальная программа, служащая для... "),
+                     QStringLiteral("Сам не могу понять, на хрена она нужна, вроде помогает "),
+                     QStringLiteral("находить обратную матрицу по формуле, там где Алг. д-я."),
+                     QStringLiteral("Программу разработал и реализовал студент первого "),
+                     QString(), line6, QString() },
+        QPoint(405, 299), QRect(18, 30, 495, 165), QRect(230, 200, 75, 23));
+    row("matrixops",
+        QStringList{ QStringLiteral("     Это эксперементальная программа, служащая для"),
+                     QStringLiteral("сложения и симуляции перемножения двух матриц,"),
+                     QStringLiteral("она делает перемножение и сложение  матриц плёвым делом."),
+                     QStringLiteral("     Программу разработал и реализовал студент первого "),
+                     QString(), line6, QString() },
+        QPoint(375, 182), QRect(18, 30, 511, 179), QRect(236, 216, 75, 23));
 }
 
 void TestAboutDialog::texts()
@@ -141,7 +133,7 @@ void TestAboutDialog::texts()
 
 void TestAboutDialog::readOnlyButSelectable()
 {
-    frame::TForm4 dialog(triangulator::aboutLayout());
+    frame::TForm4 dialog(PROGRAM::aboutLayout());
     auto *text = dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     dialog.show();
     QApplication::setActiveWindow(&dialog);
@@ -176,7 +168,7 @@ void TestAboutDialog::closing()
 {
     QFETCH(bool, byFrame);
 
-    frame::TForm4 dialog(minorlister::aboutLayout());
+    frame::TForm4 dialog(PROGRAM::aboutLayout());
     for (int showing = 0; showing < 2; ++showing) {
         bool timedOut = false;
         bool wasModal = false;
