@@ -15,11 +15,11 @@ class CellGrid;
 namespace triangulator {
 
 // TForm1, the workbench: the 8 x 8 grid z11 ... z88 with its size fields aa (columns) and bb
-// (rows) under rule set A, the elimination multipliers y2 ... y8 and the sign label Znak left of
-// the grid, the row factors ym1 ... ym8 right of it, the exchange fields and buttons along the
-// top, the row combination column at the right edge, and the answer panel Memo1 with its save
-// button. Every handler runs through the handler guard and calls one operation of operations.h
-// with the window's View, the answer panel and the workbench's state.
+// (rows), validated by frame::applyRuleSetA, the elimination multipliers y2 ... y8 and
+// the sign label Znak left of the grid, the row factors ym1 ... ym8 right of it, the exchange
+// fields and buttons along the top, the row combination column at the right edge, and the answer
+// panel Memo1 with its save button. Every handler runs through the handler guard and calls one
+// operation of operations.h with the window's View, the answer panel and the workbench's state.
 class TForm1 : public frame::MainForm
 {
     Q_OBJECT
@@ -30,7 +30,8 @@ public:
     frame::AnswerPanel *panel() const { return m_panel; }
     frame::CellGrid *grid() const { return m_grid; }
 
-    // n of the save-answer dialog: bb, so that the sign line and bb row lines are saved.
+    // How many panel lines the save-answer dialog writes after the first: bb, so that the sign
+    // line and the bb row lines of the last step are saved.
     int answerLineCount() const;
     void setMatrixDialog(QDialog *dialog) { m_saveMatrix = dialog; }
 
