@@ -4,8 +4,6 @@
 #include "frame/core/numbertext.h"
 #include "frame/widgets/answerpanel.h"
 #include "frame/widgets/cellgrid.h"
-#include "frame/widgets/controls.h"
-#include "frame/widgets/fonts.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
 
@@ -159,13 +157,7 @@ TForm1::TForm1(QWidget *parent)
     navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
     znak->setPalette(navy);
 
-    m_panel->setObjectName(QStringLiteral("Memo1"));
-    m_panel->setGeometry(8, 64, 305, 249);
-    m_panel->setFont(frame::fontOf(times(19)));
-    m_panel->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_panel->setAccessibleName(QStringLiteral("Ответ"));
+    m_panel->place({ 8, 64, 305, 249 }, frame::AnswerPanel::Wrapping::AtWidth);
 
     // The y fields show with their rows; at start no row is shown.
     for (int r = 2; r <= capacity; ++r) {

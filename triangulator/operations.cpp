@@ -133,8 +133,7 @@ void exchangeLines(frame::View &view, WorkbenchState &state, bool rows)
     // The first-named line is read as numbers, so it comes back in formatReal's form; the
     // second moves as text, exactly as it was typed or written.
     for (int i = 1; i <= count; ++i) {
-        state.swapBuffer[i]
-            = frame::storeDouble(parseReal(view.text(namedCell(firstText, i, rows))));
+        state.swapBuffer[i] = frame::storedNumber(view.text(namedCell(firstText, i, rows)));
     }
     for (int i = 1; i <= count; ++i) {
         view.setText(namedCell(firstText, i, rows), view.text(namedCell(secondText, i, rows)));
@@ -181,13 +180,13 @@ void eliminationStep(frame::View &view, frame::AnswerView &answer, WorkbenchStat
     for (int r = 1; r <= rows; ++r) {
         const int columns = sizeOf(view, QStringLiteral("aa"));
         for (int c = 1; c <= columns; ++c) {
-            state.gridValues[r][c] = frame::storeDouble(parseReal(cellText(view, r, c)));
+            state.gridValues[r][c] = frame::storedNumber(cellText(view, r, c));
         }
     }
     rows = sizeOf(view, QStringLiteral("bb"));
     for (int r = 2; r <= rows; ++r) {
         const QString name = rowFieldName(view, QStringLiteral("y"), r);
-        state.rowMultipliers[r] = frame::storeDouble(parseReal(view.text(name)));
+        state.rowMultipliers[r] = frame::storedNumber(view.text(name));
     }
 
     int columns = sizeOf(view, QStringLiteral("aa"));

@@ -12,9 +12,9 @@ namespace triangulator {
 
 namespace {
 
-frame::SaveAnswerLayout saveMatrixLayout()
+frame::SaveDialogLayout saveMatrixLayout()
 {
-    frame::SaveAnswerLayout layout;
+    frame::SaveDialogLayout layout;
     layout.caption = QStringLiteral("Сохранить матрицу");
     layout.position = QPoint(332, 263);
     layout.defaultFileName = QStringLiteral("2.txt");
