@@ -29,6 +29,8 @@ public:
 
     frame::AnswerPanel *panel() const { return m_panel; }
     frame::CellGrid *grid() const { return m_grid; }
+    // The window's controls by name, as the operations and the save-matrix dialog read them.
+    const frame::View &view() const { return *m_view; }
 
     // How many panel lines the save-answer dialog writes after the first: bb, so that the sign
     // line and the bb row lines of the last step are saved.
