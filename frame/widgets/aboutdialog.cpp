@@ -1,7 +1,5 @@
 #include "aboutdialog.h"
 
-#include "factories.h"
-#include "fonts.h"
 #include "guard.h"
 #include "layout.h"
 
@@ -16,7 +14,7 @@ TForm4::TForm4(const AboutLayout &layout, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("О программе"));
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(fontOf(msSans(11)));
     if (layout.windowIcon && parent) {
         setWindowIcon(parent->windowIcon());
     }
@@ -25,7 +23,7 @@ TForm4::TForm4(const AboutLayout &layout, QWidget *parent)
     m_memo->setObjectName(QStringLiteral("Memo1"));
     m_memo->setAccessibleName(QStringLiteral("Сведения о программе"));
     m_memo->setGeometry(layout.memo);
-    m_memo->setFont(pixelFont(QStringLiteral("Times New Roman"), 19));
+    m_memo->setFont(fontOf(times(19)));
     m_memo->setPlainText(layout.lines.join(u'\n'));
     // Read-only, but the text can be selected and copied with the mouse and the keyboard.
     m_memo->setReadOnly(true);
@@ -41,10 +39,13 @@ TForm4::TForm4(const AboutLayout &layout, QWidget *parent)
     colours.setColor(QPalette::Base, colours.color(QPalette::Button).darker(106));
     m_memo->setPalette(colours);
 
-    m_ok = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("OK"), layout.button,
-                      pixelFont(QStringLiteral("Times New Roman"), 19));
+    const ControlRow rows[] = {
+        { u"BitBtn1", ControlKind::Button, u"OK", layout.button, times(19), 1 },
+    };
+    const Layout controls = buildLayout(this, rows);
+    m_ok = controls.get<QPushButton>(QStringLiteral("BitBtn1"));
 
-    applyTabOrder({ { 0, m_memo }, { 1, m_ok } });
+    applyTabOrder(controls, { { 0, m_memo } });
     m_memo->setFocus();
     connectGuarded(m_ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }

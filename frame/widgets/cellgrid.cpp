@@ -83,7 +83,7 @@ QVector<QLineEdit *> createCells(QWidget *window, const QString &prefix, int cap
         for (int c = 1; c <= capacity; ++c) {
             auto *cell = new LimitedLineEdit(window, 5);
             cell->setObjectName(cellName(prefix, r, c));
-            writeText(cell, QStringLiteral("0"));
+            cell->setText(QStringLiteral("0"));
             cell->setGeometry(place(r, c));
             cell->setAccessibleName(where.arg(r).arg(c));
             cell->hide();

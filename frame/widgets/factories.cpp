@@ -1,7 +1,6 @@
 #include "factories.h"
 
 #include "limitedlineedit.h"
-#include "windowview.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -33,7 +32,7 @@ LimitedLineEdit *makeEdit(QWidget *parent, const QString &name, const QString &t
                           const QRect &rect, int typingLimit, const QFont &font)
 {
     auto *edit = place(new LimitedLineEdit(parent, typingLimit), name, rect, font);
-    writeText(edit, text);
+    edit->setText(text);
     return edit;
 }
 

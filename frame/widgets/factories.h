@@ -15,7 +15,8 @@ class LimitedLineEdit;
 
 // Factories of the controls the windows place at fixed positions (buildLayout makes its rows
 // with them). Each control gets its objectName, text, geometry and, where given, its font; a
-// default-constructed QFont keeps the window's font.
+// default-constructed QFont keeps the window's font. An edit box's text is its initial text, set
+// as a control's own text is (the caret after it), not a program write (writeText).
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &rect,
                   const QFont &font = QFont());
 LimitedLineEdit *makeEdit(QWidget *parent, const QString &name, const QString &text,

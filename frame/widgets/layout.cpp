@@ -104,6 +104,13 @@ void applyTabOrder(std::vector<std::pair<int, QWidget *>> order)
     }
 }
 
+void applyTabOrder(const Layout &layout, std::vector<std::pair<int, QWidget *>> others)
+{
+    std::vector<std::pair<int, QWidget *>> order = layout.tabOrder();
+    order.insert(order.end(), others.begin(), others.end());
+    applyTabOrder(std::move(order));
+}
+
 void applyTabOrder(std::initializer_list<std::pair<int, QWidget *>> order)
 {
     applyTabOrder(std::vector<std::pair<int, QWidget *>>(order));

@@ -48,6 +48,11 @@ constexpr FontSpec msSans(int pixels, bool bold = false)
 {
     return { u"MS Sans Serif", pixels, bold };
 }
+constexpr FontSpec italic(FontSpec spec)
+{
+    spec.italic = true;
+    return spec;
+}
 
 // One control of a window: its objectName, kind, caption (a label's or button's text, an edit
 // box's initial text), geometry in its parent, font, place in the tab order (-1: none of its
@@ -103,5 +108,7 @@ void placeWindow(QWidget *window, QPoint position, QSize outerSize);
 // increasing order of their number.
 void applyTabOrder(std::initializer_list<std::pair<int, QWidget *>> order);
 void applyTabOrder(std::vector<std::pair<int, QWidget *>> order);
+// The same for the numbered rows of a table together with others, controls built by code.
+void applyTabOrder(const Layout &layout, std::vector<std::pair<int, QWidget *>> others);
 
 } // namespace frame

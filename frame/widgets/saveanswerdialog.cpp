@@ -1,18 +1,17 @@
 #include "saveanswerdialog.h"
 
 #include "answerpanel.h"
-#include "factories.h"
-#include "fonts.h"
 #include "guard.h"
 #include "layout.h"
-#include "limitedlineedit.h"
 
 #include "frame/core/textfile.h"
 
-#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace frame {
 
@@ -20,11 +19,6 @@ namespace {
 
 // The path fields set no length limit of their own.
 constexpr int noTypingLimit = 32767;
-
-QFont timesFont()
-{
-    return pixelFont(QStringLiteral("Times New Roman"), 19);
-}
 
 } // namespace
 
@@ -34,37 +28,46 @@ SaveDialog::SaveDialog(const SaveDialogLayout &layout, const QString &objectName
     setObjectName(objectName);
     // The caption; the window icon is the program's, inherited from the main window (the parent).
     setWindowTitle(layout.caption);
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(fontOf(msSans(11)));
     placeWindow(this, layout.position, layout.outerSize);
 
     const int top = layout.promptLabel ? 0 : -3;
+    const FontSpec okFont = layout.dialogFontOk ? FontSpec{} : times(19);
+    const int okLeft = layout.cancelButton ? 46 : 94;
+    const auto *fileName = reinterpret_cast<const char16_t *>(layout.defaultFileName.utf16());
+    using enum ControlKind;
+    // clang-format off
+    const ControlRow prompt =
+        { u"Label2",  Label,        u"Укажите путь для сохранения", { 16, 6, 241, 21 }, times(19) };
+    const ControlRow path[] = {
+        // name       kind          caption   rect                       font        tab
+        { u"Edit1",   Edit,         u"C",     { 16, 35 + top, 17, 21 },  {},         0,
+          noTypingLimit, Picture::None, 0, u"Буква диска" },
+        { u"Label1",  Label,        u":\\",   { 32, 32 + top, 10, 24 },  msSans(19) },
+        { u"Edit2",   Edit,         fileName, { 43, 35 + top, 206, 21 }, {},         1,
+          noTypingLimit, Picture::None, 0, u"Путь к файлу на диске" },
+        { u"Button1", DialogButton, u"OK",    { okLeft, 64, 75, 25 },    okFont,     2 },
+    };
+    const ControlRow cancel =
+        { u"Button2", DialogButton, u"Отмена", { 142, 64, 75, 25 },      times(19),  3 };
+    // clang-format on
+    std::vector<ControlRow> rows;
     if (layout.promptLabel) {
-        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Укажите путь для сохранения"),
-                  QRect(16, 6, 241, 21), timesFont());
+        rows.push_back(prompt);
     }
-    m_drive = makeEdit(this, QStringLiteral("Edit1"), QStringLiteral("C"),
-                       QRect(16, 35 + top, 17, 21), noTypingLimit);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral(":\\"), QRect(32, 32 + top, 10, 24),
-              pixelFont(QStringLiteral("MS Sans Serif"), 19));
-    m_name = makeEdit(this, QStringLiteral("Edit2"), layout.defaultFileName,
-                      QRect(43, 35 + top, 206, 21), noTypingLimit);
-    // What a screen reader says for the two parts of the path.
-    m_drive->setAccessibleName(QStringLiteral("Буква диска"));
-    m_name->setAccessibleName(QStringLiteral("Путь к файлу на диске"));
-
-    QPushButton *ok = makeDialogButton(this, QStringLiteral("Button1"), QStringLiteral("OK"),
-                                       QRect(layout.cancelButton ? 46 : 94, 64, 75, 25),
-                                       layout.dialogFontOk ? QFont() : timesFont());
-    connectGuarded(ok, &QPushButton::clicked, this, [this] { Button1Click(); });
-    std::vector<std::pair<int, QWidget *>> order{ { 0, m_drive }, { 1, m_name }, { 2, ok } };
+    rows.insert(rows.end(), std::begin(path), std::end(path));
     if (layout.cancelButton) {
-        QPushButton *cancel
-            = makeDialogButton(this, QStringLiteral("Button2"), QStringLiteral("Отмена"),
-                               QRect(142, 64, 75, 25), timesFont());
-        connectGuarded(cancel, &QPushButton::clicked, this, [this] { Button2Click(); });
-        order.emplace_back(3, cancel);
+        rows.push_back(cancel);
     }
-    applyTabOrder(order);
+    const Layout controls = buildLayout(this, rows);
+    m_drive = controls.get<QLineEdit>(QStringLiteral("Edit1"));
+    m_name = controls.get<QLineEdit>(QStringLiteral("Edit2"));
+    connectGuarded(controls.get<QPushButton>(QStringLiteral("Button1")), &QPushButton::clicked,
+                   this, [this] { Button1Click(); });
+    if (auto *button = controls.get<QPushButton>(QStringLiteral("Button2"))) {
+        connectGuarded(button, &QPushButton::clicked, this, [this] { Button2Click(); });
+    }
+    applyTabOrder(controls.tabOrder());
 }
 
 void SaveDialog::Button2Click()

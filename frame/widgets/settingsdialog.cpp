@@ -1,11 +1,8 @@
 #include "settingsdialog.h"
 
 #include "answerpanel.h"
-#include "factories.h"
-#include "fonts.h"
 #include "guard.h"
 #include "layout.h"
-#include "windowview.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -85,7 +82,7 @@ TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *pa
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Настройки"));
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(fontOf(msSans(11)));
     if (windowIcon && parent) {
         setWindowIcon(parent->windowIcon());
     }
@@ -105,43 +102,49 @@ TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *pa
     m_track->setTickPosition(QSlider::TicksBelow);
     m_track->setTickInterval(1);
 
-    QLabel *faceLabel
-        = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Тип шрифта ответа: "),
-                    QRect(18, 64, 209, 27), pixelFont(QStringLiteral("Times New Roman"), 24));
+    // Made in the order a screen reader walks them: the face box's label, the box, the buttons.
+    const ControlRow labelRow[] = {
+        { u"Label1", ControlKind::Label, u"Тип шрифта ответа: ", { 18, 64, 209, 27 }, times(24) },
+    };
+    auto *faceLabel = buildLayout(this, labelRow).get<QLabel>(QStringLiteral("Label1"));
 
     auto *face = new FaceBox(this);
     m_face = face;
     m_face->setObjectName(QStringLiteral("ComboBox1"));
     m_face->setGeometry(242, 65, 183, 26);
-    m_face->setFont(pixelFont(QStringLiteral("Courier New"), 16));
+    m_face->setFont(fontOf({ u"Courier New", 16 }));
     m_face->setEditable(true);
     m_face->setInsertPolicy(QComboBox::NoInsert);
     m_face->setItemDelegate(new FaceRowDelegate(m_face));
     m_face->addItems({ QStringLiteral("Times New Roman"), QStringLiteral("MS Sans Serif"),
                        QStringLiteral("Courier New") });
     m_face->setCurrentIndex(-1);
-    writeText(m_face->lineEdit(), QStringLiteral("Times New Roman"));
+    m_face->setEditText(QStringLiteral("Times New Roman"));
 
-    QPushButton *bold = makeDialogButton(this, QStringLiteral("Button3"), QStringLiteral("Ж"),
-                                         QRect(428, 65, 25, 25),
-                                         pixelFont(QStringLiteral("MS Sans Serif"), 19, true));
-    QPushButton *italic = makeDialogButton(
-        this, QStringLiteral("Button2"), QStringLiteral("K"), QRect(458, 65, 25, 25),
-        pixelFont(QStringLiteral("MS Sans Serif"), 19, false, true));
-    QPushButton *ok = makeDialogButton(this, QStringLiteral("Button1"), QStringLiteral("OK"),
-                                       QRect(209, 104, 75, 25),
-                                       pixelFont(QStringLiteral("Times New Roman"), 19));
+    using enum ControlKind;
+    // clang-format off
+    const ControlRow buttonRows[] = {
+        // name       kind          caption rect                  font                tab
+        { u"Button3", DialogButton, u"Ж",   { 428, 65, 25, 25 },  msSans(19, true),   4,
+          0, Picture::None, 0, u"Полужирный шрифт ответа" },
+        { u"Button2", DialogButton, u"K",   { 458, 65, 25, 25 },  italic(msSans(19)), 3,
+          0, Picture::None, 0, u"Курсивный шрифт ответа" },
+        { u"Button1", DialogButton, u"OK",  { 209, 104, 75, 25 }, times(19),          1 },
+    };
+    // clang-format on
+    const Layout buttons = buildLayout(this, buttonRows);
+    auto *boldToggle = buttons.get<QPushButton>(QStringLiteral("Button3"));
+    auto *italicToggle = buttons.get<QPushButton>(QStringLiteral("Button2"));
+    auto *ok = buttons.get<QPushButton>(QStringLiteral("Button1"));
 
-    applyTabOrder({ { 0, m_track }, { 1, ok }, { 2, m_face }, { 3, italic }, { 4, bold } });
-    // What a screen reader says: the two toggles show only a letter.
+    applyTabOrder(buttons, { { 0, m_track }, { 2, m_face } });
+    // What a screen reader says: the two toggles show only a letter (their rows name them).
     m_track->setAccessibleName(QStringLiteral("Размер шрифта ответа"));
     // A combo box's name is its current text under some screen readers; its label and the
     // description say what the box is for there.
     faceLabel->setBuddy(m_face);
     m_face->setAccessibleName(QStringLiteral("Тип шрифта ответа"));
     m_face->setAccessibleDescription(m_face->accessibleName());
-    bold->setAccessibleName(QStringLiteral("Полужирный шрифт ответа"));
-    italic->setAccessibleName(QStringLiteral("Курсивный шрифт ответа"));
     m_track->setFocus();
 
     // The size handler runs on every notification of the track bar, also when the position
@@ -161,8 +164,8 @@ TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *pa
         runGuarded([this] { ComboBox1Change(); });
     });
 
-    connectGuarded(italic, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connectGuarded(bold, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connectGuarded(italicToggle, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connectGuarded(boldToggle, &QPushButton::clicked, this, [this] { Button3Click(); });
     connectGuarded(ok, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 

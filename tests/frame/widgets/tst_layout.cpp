@@ -68,6 +68,7 @@ private Q_SLOTS:
     void fontsOfTheSpecs();
     void tabOrderListsTheNumberedRows();
     void laterRowsLieAbove();
+    void tabOrderWithControlsBuiltByCode();
 };
 
 void TestLayout::eachRowMakesItsControl()
@@ -132,6 +133,8 @@ void TestLayout::fontsOfTheSpecs()
              frame::pixelFont(QStringLiteral("Times New Roman"), 19));
     QCOMPARE(frame::fontOf(frame::msSans(19, true)),
              frame::pixelFont(QStringLiteral("MS Sans Serif"), 19, true));
+    QCOMPARE(frame::fontOf(frame::italic(frame::sans(16))),
+             frame::pixelFont(QStringLiteral("Microsoft Sans Serif"), 16, false, true));
 }
 
 void TestLayout::tabOrderListsTheNumberedRows()
@@ -155,6 +158,25 @@ void TestLayout::laterRowsLieAbove()
     QCOMPARE(children.size(), qsizetype(std::size(rows)));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         QCOMPARE(children.at(qsizetype(i))->objectName(), QString::fromUtf16(rows[i].name));
+    }
+}
+
+void TestLayout::tabOrderWithControlsBuiltByCode()
+{
+    QWidget window;
+    const frame::Layout layout = frame::buildLayout(&window, rows);
+    auto *first = new QPushButton(&window);
+    auto *between = new QPushButton(&window);
+    frame::applyTabOrder(layout, { { -5, first }, { 2, between } });
+    // -5, 0 Button1, 1 Button2, 2 aa, 2 between (rows first among equal numbers), 3 BitBtn2.
+    const QWidget *expected[] = { first,
+                                  layout.widget(QStringLiteral("Button1")),
+                                  layout.widget(QStringLiteral("Button2")),
+                                  layout.widget(QStringLiteral("aa")),
+                                  between,
+                                  layout.widget(QStringLiteral("BitBtn2")) };
+    for (std::size_t i = 1; i < std::size(expected); ++i) {
+        QCOMPARE(expected[i - 1]->nextInFocusChain(), expected[i]);
     }
 }
 
