@@ -3,11 +3,9 @@
 #include "operations.h"
 
 #include "frame/widgets/shell.h"
+#include "frame/widgets/windowview.h"
 
 #include <memory>
-
-class QLabel;
-class QLineEdit;
 
 namespace frame {
 class AnswerPanel;
@@ -16,13 +14,12 @@ class CellGrid;
 
 namespace triangulator {
 
-class WindowControls;
-
 // TForm1, the workbench: the 8 x 8 grid z11 ... z88 with its size fields aa (columns) and bb
-// (rows) under rule set A, the elimination multipliers y2 ... y8 and the sign label Znak left of
-// the grid, the row factors ym1 ... ym8 right of it, the exchange fields and buttons along the
-// top, the row combination column at the right edge, and the answer panel Memo1 with its save
-// button. Every handler runs through the handler guard; the operations are in operations.h.
+// (rows), validated by frame::applyRuleSetA, the elimination multipliers y2 ... y8 and
+// the sign label Znak left of the grid, the row factors ym1 ... ym8 right of it, the exchange
+// fields and buttons along the top, the row combination column at the right edge, and the answer
+// panel Memo1 with its save button. Every handler runs through the handler guard and calls one
+// operation of operations.h with the window's View, the answer panel and the workbench's state.
 class TForm1 : public frame::MainForm
 {
     Q_OBJECT
@@ -32,9 +29,11 @@ public:
 
     frame::AnswerPanel *panel() const { return m_panel; }
     frame::CellGrid *grid() const { return m_grid; }
-    const WorkbenchState &state() const { return m_state; }
+    // The window's controls by name, as the operations and the save-matrix dialog read them.
+    const frame::View &view() const { return *m_view; }
 
-    // n of the save-answer dialog: bb, so that the sign line and bb row lines are saved.
+    // How many panel lines the save-answer dialog writes after the first: bb, so that the sign
+    // line and the bb row lines of the last step are saved.
     int answerLineCount() const;
     void setMatrixDialog(QDialog *dialog) { m_saveMatrix = dialog; }
 
@@ -51,14 +50,13 @@ public:
     void BitBtn3Click(); // shows the save-matrix dialog modally
 
 private:
-    friend class WindowControls;
+    void run(Operation operation);
 
     frame::AnswerPanel *m_panel;
-    QLabel *m_znak = nullptr;
     frame::CellGrid *m_grid = nullptr;
     QDialog *m_saveMatrix = nullptr;
     WorkbenchState m_state;
-    std::unique_ptr<WindowControls> m_controls;
+    std::unique_ptr<frame::WindowView> m_view;
 };
 
 } // namespace triangulator

@@ -2,6 +2,7 @@
 
 #include "frame/core/errors.h"
 #include "frame/core/extended.h"
+#include "frame/core/names.h"
 #include "frame/core/numbertext.h"
 
 #include <algorithm>
@@ -28,14 +29,14 @@ frame::Error columnMissing(const QString &column)
     return frame::Error(QStringLiteral("Column '%1' does not exist").arg(column));
 }
 
-int sizeOf(const Controls &ui, const QString &field)
+int sizeOf(const frame::View &view, const QString &field)
 {
-    return parseInteger(ui.text(field));
+    return parseInteger(view.text(field));
 }
 
-// The cell z(r, c), checked before any array is indexed with r and c: a size of 9 is possible
-// while the other size field holds a letter, and such a cell does not exist.
-QString cellName(int r, int c)
+// Row r and column c lie inside the grid; checked before any array is indexed with them: a size
+// of 9 is possible while the other size field holds a letter, and such a cell does not exist.
+void requireCell(int r, int c)
 {
     if (r < 1 || r > capacity) {
         throw rowMissing(formatInteger(r));
@@ -43,24 +44,30 @@ QString cellName(int r, int c)
     if (c < 1 || c > capacity) {
         throw columnMissing(formatInteger(c));
     }
-    return QStringLiteral("z") + formatInteger(r) + formatInteger(c);
 }
 
-QString cellText(const Controls &ui, int r, int c)
+// The name of the cell z(r, c), which must lie inside the grid.
+QString gridCell(int r, int c)
 {
-    return ui.text(cellName(r, c));
+    requireCell(r, c);
+    return frame::cellName(QStringLiteral("z"), r, c);
 }
 
-void setCell(Controls &ui, int r, int c, const QString &text)
+QString cellText(const frame::View &view, int r, int c)
 {
-    ui.setText(cellName(r, c), text);
+    return view.text(gridCell(r, c));
+}
+
+void setCell(frame::View &view, int r, int c, const QString &text)
+{
+    view.setText(gridCell(r, c), text);
 }
 
 // The per-row field y(r) or ym(r).
-QString rowFieldName(const Controls &ui, const QString &prefix, int r)
+QString rowFieldName(const frame::View &view, const QString &prefix, int r)
 {
-    const QString name = prefix + formatInteger(r);
-    if (!ui.exists(name)) {
+    const QString name = frame::cellName(prefix, r);
+    if (!view.exists(name)) {
         throw rowMissing(formatInteger(r));
     }
     return name;
@@ -76,10 +83,10 @@ QString namedCell(const QString &lineText, int index, bool lineIsRow)
 
 // Checks that every cell 1 ... count of the line named by lineText exists. When its first cell
 // is missing the line itself does not exist; otherwise the count runs past the grid.
-void requireLine(const Controls &ui, const QString &lineText, int count, bool lineIsRow)
+void requireLine(const frame::View &view, const QString &lineText, int count, bool lineIsRow)
 {
     for (int i = 1; i <= count; ++i) {
-        if (ui.exists(namedCell(lineText, i, lineIsRow))) {
+        if (view.exists(namedCell(lineText, i, lineIsRow))) {
             continue;
         }
         if (i == 1) {
@@ -89,228 +96,232 @@ void requireLine(const Controls &ui, const QString &lineText, int count, bool li
     }
 }
 
-void exchangeLines(Controls &ui, WorkbenchState &state, bool rows)
+// The row (column) number of an exchange field: above 8 it is put back as "8" at once, so the
+// clamp stays whatever fails later; a number below 1 names no row (column).
+int exchangeField(frame::View &view, const QString &field, bool rows)
+{
+    const int number = parseInteger(view.text(field));
+    if (number > capacity) {
+        view.setText(field, QStringLiteral("8"));
+    }
+    if (number < 1) {
+        throw rows ? rowMissing(view.text(field)) : columnMissing(view.text(field));
+    }
+    return std::min(number, capacity);
+}
+
+void exchangeLines(frame::View &view, WorkbenchState &state, bool rows)
 {
     const QString firstField = rows ? QStringLiteral("men1") : QStringLiteral("menstolb1");
     const QString secondField = rows ? QStringLiteral("men2") : QStringLiteral("menstolb2");
     const QString sizeField = rows ? QStringLiteral("aa") : QStringLiteral("bb");
-    const auto missing
-        = [rows](const QString &text) { return rows ? rowMissing(text) : columnMissing(text); };
 
-    // Everything that can fail without touching a cell is checked before anything changes.
-    const int first = parseInteger(ui.text(firstField));
-    const int second = parseInteger(ui.text(secondField));
-    if (first < 1) {
-        throw missing(ui.text(firstField));
-    }
-    if (second < 1) {
-        throw missing(ui.text(secondField));
-    }
+    // The fields in their order: men1, men2, then the size. Everything that can fail is checked
+    // before a cell changes.
+    const int first = exchangeField(view, firstField, rows);
+    const int second = exchangeField(view, secondField, rows);
     // No size field is written during an exchange, so the count read here holds throughout.
-    const int count = sizeOf(ui, sizeField);
+    const int count = sizeOf(view, sizeField);
     if (count > capacity) {
-        throw rows ? columnMissing(ui.text(sizeField)) : rowMissing(ui.text(sizeField));
+        throw rows ? columnMissing(view.text(sizeField)) : rowMissing(view.text(sizeField));
     }
-
-    if (first > capacity) {
-        ui.setText(firstField, QStringLiteral("8"));
-    }
-    if (second > capacity) {
-        ui.setText(secondField, QStringLiteral("8"));
-    }
-    const QString firstText = ui.text(firstField);
-    const QString secondText = ui.text(secondField);
-    requireLine(ui, firstText, count, rows);
-    requireLine(ui, secondText, count, rows);
+    const QString firstText = view.text(firstField);
+    const QString secondText = view.text(secondField);
+    requireLine(view, firstText, count, rows);
+    requireLine(view, secondText, count, rows);
 
     // The first-named line is read as numbers, so it comes back in formatReal's form; the
     // second moves as text, exactly as it was typed or written.
     for (int i = 1; i <= count; ++i) {
-        state.swapBuffer[i] = frame::storeDouble(parseReal(ui.text(namedCell(firstText, i, rows))));
+        state.swapBuffer[i] = frame::storedNumber(view.text(namedCell(firstText, i, rows)));
     }
     for (int i = 1; i <= count; ++i) {
-        ui.setText(namedCell(firstText, i, rows), ui.text(namedCell(secondText, i, rows)));
+        view.setText(namedCell(firstText, i, rows), view.text(namedCell(secondText, i, rows)));
     }
     for (int i = 1; i <= count; ++i) {
-        ui.setText(namedCell(secondText, i, rows), formatReal(state.swapBuffer[i]));
+        view.setText(namedCell(secondText, i, rows), formatReal(state.swapBuffer[i]));
     }
 
     // Only an exchange of two different lines changes the determinant's sign.
-    if (std::min(first, capacity) != std::min(second, capacity)) {
+    if (first != second) {
         state.signPositive = !state.signPositive;
-        ui.showSign(state.signPositive);
+        view.setText(QStringLiteral("Znak"), signText(state.signPositive));
     }
 }
 
-void scaleOrDivide(Controls &ui, bool divide)
+void scaleOrDivide(frame::View &view, bool divide)
 {
-    const int rows = sizeOf(ui, QStringLiteral("bb"));
+    const int rows = sizeOf(view, QStringLiteral("bb"));
     for (int r = 1; r <= rows; ++r) {
-        const int columns = sizeOf(ui, QStringLiteral("aa"));
+        const int columns = sizeOf(view, QStringLiteral("aa"));
         for (int c = 1; c <= columns; ++c) {
-            const Extended x = parseReal(cellText(ui, r, c));
+            const Extended x = parseReal(cellText(view, r, c));
             // The row's factor is read anew for every cell.
-            const Extended m = parseReal(ui.text(rowFieldName(ui, QStringLiteral("ym"), r)));
-            setCell(ui, r, c, formatReal(divide ? frame::div(x, m) : frame::mul(x, m)));
+            const Extended m = parseReal(view.text(rowFieldName(view, QStringLiteral("ym"), r)));
+            setCell(view, r, c, formatReal(divide ? frame::div(x, m) : frame::mul(x, m)));
         }
     }
 }
 
 } // namespace
 
-void eliminationStep(Controls &ui, WorkbenchState &state)
+QString signText(bool positive)
 {
-    ui.clearAnswer();
+    return positive ? QStringLiteral("+") : QStringLiteral("-");
+}
+
+void eliminationStep(frame::View &view, frame::AnswerView &answer, WorkbenchState &state)
+{
+    answer.clear();
 
     // Every text is read before stepResult is written, so a text that does not convert leaves
     // the last result in place. The sizes are converted again where each loop begins.
-    int rows = sizeOf(ui, QStringLiteral("bb"));
+    int rows = sizeOf(view, QStringLiteral("bb"));
     for (int r = 1; r <= rows; ++r) {
-        const int columns = sizeOf(ui, QStringLiteral("aa"));
+        const int columns = sizeOf(view, QStringLiteral("aa"));
         for (int c = 1; c <= columns; ++c) {
-            const double value = frame::storeDouble(parseReal(cellText(ui, r, c)));
-            state.gridValues[r][c] = value;
+            state.gridValues[r][c] = frame::storedNumber(cellText(view, r, c));
         }
     }
-    rows = sizeOf(ui, QStringLiteral("bb"));
+    rows = sizeOf(view, QStringLiteral("bb"));
     for (int r = 2; r <= rows; ++r) {
-        const QString name = rowFieldName(ui, QStringLiteral("y"), r);
-        state.rowMultipliers[r] = frame::storeDouble(parseReal(ui.text(name)));
+        const QString name = rowFieldName(view, QStringLiteral("y"), r);
+        state.rowMultipliers[r] = frame::storedNumber(view.text(name));
     }
 
-    int columns = sizeOf(ui, QStringLiteral("aa"));
+    int columns = sizeOf(view, QStringLiteral("aa"));
     for (int c = 1; c <= columns; ++c) {
-        cellName(1, c); // the column exists
+        requireCell(1, c);
         state.stepResult[1][c] = state.gridValues[1][c];
     }
     for (int r = 2; r <= rows; ++r) {
-        columns = sizeOf(ui, QStringLiteral("aa"));
+        columns = sizeOf(view, QStringLiteral("aa"));
         for (int c = 1; c <= columns; ++c) {
-            cellName(r, c);
+            requireCell(r, c);
             const Extended product = frame::mul(state.gridValues[1][c], state.rowMultipliers[r]);
             state.stepResult[r][c]
                 = frame::storeDouble(frame::add(product, state.gridValues[r][c]));
         }
     }
 
-    ui.appendAnswer(state.signPositive ? QStringLiteral("+") : QStringLiteral("-"));
-    rows = sizeOf(ui, QStringLiteral("bb"));
+    answer.append(signText(state.signPositive));
+    rows = sizeOf(view, QStringLiteral("bb"));
     for (int r = 1; r <= rows; ++r) {
-        ui.addAnswerLine();
-        columns = sizeOf(ui, QStringLiteral("aa"));
+        answer.addLine();
+        columns = sizeOf(view, QStringLiteral("aa"));
         for (int c = 1; c <= columns; ++c) {
-            cellName(r, c);
-            ui.appendAnswer(formatReal(frame::roundThousandths(state.stepResult[r][c])) + valueEnd);
+            requireCell(r, c);
+            answer.append(formatReal(frame::roundThousandths(state.stepResult[r][c])) + valueEnd);
         }
     }
 }
 
-void transferAnswer(Controls &ui, const WorkbenchState &state)
+void transferAnswer(frame::View &view, frame::AnswerView &, WorkbenchState &state)
 {
     // Each write runs the size validation nested inside it: a size of 0 becomes -1 and then 8.
-    ui.setText(QStringLiteral("aa"), formatInteger(sizeOf(ui, QStringLiteral("aa")) - 1));
-    ui.setText(QStringLiteral("bb"), formatInteger(sizeOf(ui, QStringLiteral("bb")) - 1));
-    ui.refreshGrid();
+    view.setText(QStringLiteral("aa"), formatInteger(sizeOf(view, QStringLiteral("aa")) - 1));
+    view.setText(QStringLiteral("bb"), formatInteger(sizeOf(view, QStringLiteral("bb")) - 1));
+    view.refreshGrid();
 
-    const int rows = sizeOf(ui, QStringLiteral("bb"));
+    const int rows = sizeOf(view, QStringLiteral("bb"));
     for (int r = 1; r <= rows; ++r) {
-        const int columns = sizeOf(ui, QStringLiteral("aa"));
+        const int columns = sizeOf(view, QStringLiteral("aa"));
         for (int c = 1; c <= columns; ++c) {
             // After a transfer from size 0 the last row or column has no stored entry.
             const bool stored = r + 1 <= capacity && c + 1 <= capacity;
-            setCell(ui, r, c,
+            setCell(view, r, c,
                     stored ? formatReal(state.stepResult[r + 1][c + 1]) : QStringLiteral("0"));
         }
     }
 }
 
-void exchangeRows(Controls &controls, WorkbenchState &state)
+void exchangeRows(frame::View &view, frame::AnswerView &, WorkbenchState &state)
 {
-    exchangeLines(controls, state, true);
+    exchangeLines(view, state, true);
 }
 
-void exchangeColumns(Controls &controls, WorkbenchState &state)
+void exchangeColumns(frame::View &view, frame::AnswerView &, WorkbenchState &state)
 {
-    exchangeLines(controls, state, false);
+    exchangeLines(view, state, false);
 }
 
-void scaleRows(Controls &controls)
+void scaleRows(frame::View &view, frame::AnswerView &, WorkbenchState &)
 {
-    scaleOrDivide(controls, false);
+    scaleOrDivide(view, false);
 }
 
-void divideRows(Controls &controls)
+void divideRows(frame::View &view, frame::AnswerView &, WorkbenchState &)
 {
-    scaleOrDivide(controls, true);
+    scaleOrDivide(view, true);
 }
 
-void combineRows(Controls &ui)
+void combineRows(frame::View &view, frame::AnswerView &, WorkbenchState &)
 {
     const QString sl1 = QStringLiteral("sl1");
     const QString sl2 = QStringLiteral("sl2");
     const QString ymn = QStringLiteral("ymn");
     // A row beyond bb is replaced by a fixed row, 1 or 2, not by one clamped to bb: with bb at 1
     // the combination then works on the hidden row 2.
-    if (parseInteger(ui.text(sl1)) > sizeOf(ui, QStringLiteral("bb"))) {
-        ui.setText(sl1, QStringLiteral("1"));
+    if (parseInteger(view.text(sl1)) > sizeOf(view, QStringLiteral("bb"))) {
+        view.setText(sl1, QStringLiteral("1"));
     }
-    if (parseInteger(ui.text(sl2)) > sizeOf(ui, QStringLiteral("bb"))) {
-        ui.setText(sl2, QStringLiteral("2"));
+    if (parseInteger(view.text(sl2)) > sizeOf(view, QStringLiteral("bb"))) {
+        view.setText(sl2, QStringLiteral("2"));
     }
 
-    const int columns = sizeOf(ui, QStringLiteral("aa"));
-    const QString source = ui.text(sl1);
-    const QString target = ui.text(sl2);
-    requireLine(ui, target, columns, true);
-    requireLine(ui, source, columns, true);
+    const int columns = sizeOf(view, QStringLiteral("aa"));
+    const QString source = view.text(sl1);
+    const QString target = view.text(sl2);
+    requireLine(view, target, columns, true);
+    requireLine(view, source, columns, true);
     for (int c = 1; c <= columns; ++c) {
-        const Extended t = parseReal(ui.text(namedCell(target, c, true)));
-        const Extended s = parseReal(ui.text(namedCell(source, c, true)));
-        const Extended k = parseReal(ui.text(ymn));
-        ui.setText(namedCell(target, c, true), formatReal(frame::add(frame::mul(s, k), t)));
+        const Extended t = parseReal(view.text(namedCell(target, c, true)));
+        const Extended s = parseReal(view.text(namedCell(source, c, true)));
+        const Extended k = parseReal(view.text(ymn));
+        view.setText(namedCell(target, c, true), formatReal(frame::add(frame::mul(s, k), t)));
     }
 }
 
-void pickMultipliers(Controls &ui)
+void pickMultipliers(frame::View &view, frame::AnswerView &, WorkbenchState &)
 {
     const QString z11 = QStringLiteral("z11");
-    if (parseReal(ui.text(z11)) == 0) {
+    if (parseReal(view.text(z11)) == 0) {
         return;
     }
-    const int rows = sizeOf(ui, QStringLiteral("bb"));
+    const int rows = sizeOf(view, QStringLiteral("bb"));
     for (int r = 2; r <= rows; ++r) {
-        const Extended a = frame::mul(parseReal(cellText(ui, r, 1)), -1);
-        const Extended b = parseReal(ui.text(z11));
-        ui.setText(rowFieldName(ui, QStringLiteral("y"), r), formatReal(frame::div(a, b)));
+        const Extended a = frame::mul(parseReal(cellText(view, r, 1)), -1);
+        const Extended b = parseReal(view.text(z11));
+        view.setText(rowFieldName(view, QStringLiteral("y"), r), formatReal(frame::div(a, b)));
     }
 }
 
-void resetScaling(Controls &ui)
+void resetScaling(frame::View &view, frame::AnswerView &, WorkbenchState &)
 {
     for (int r = 1; r <= capacity; ++r) {
-        ui.setText(QStringLiteral("ym") + formatInteger(r), QStringLiteral("1"));
+        view.setText(frame::cellName(QStringLiteral("ym"), r), QStringLiteral("1"));
     }
 }
 
-void resetAll(Controls &ui, WorkbenchState &state)
+void resetAll(frame::View &view, frame::AnswerView &answer, WorkbenchState &state)
 {
     for (int r = 1; r <= capacity; ++r) {
         for (int c = 1; c <= capacity; ++c) {
-            setCell(ui, r, c, QStringLiteral("0"));
+            setCell(view, r, c, QStringLiteral("0"));
         }
     }
     // The multipliers become "0", not the "1" they start with.
     for (int r = 2; r <= capacity; ++r) {
-        ui.setText(QStringLiteral("y") + formatInteger(r), QStringLiteral("0"));
+        view.setText(frame::cellName(QStringLiteral("y"), r), QStringLiteral("0"));
     }
-    resetScaling(ui);
+    resetScaling(view, answer, state);
     // sl2 becomes "1", not the "2" it starts with.
     for (const char *field : { "sl1", "sl2", "ymn" }) {
-        ui.setText(QString::fromLatin1(field), QStringLiteral("1"));
+        view.setText(QString::fromLatin1(field), QStringLiteral("1"));
     }
-    ui.clearAnswer();
+    answer.clear();
     state.signPositive = true;
-    ui.showSign(true);
+    view.setText(QStringLiteral("Znak"), signText(true));
 }
 
 } // namespace triangulator

@@ -13,7 +13,7 @@ namespace triangulator {
 QString applicationTitle();
 
 frame::AboutLayout aboutLayout();
-frame::SaveAnswerLayout saveAnswerLayout();
+frame::SaveDialogLayout saveAnswerLayout();
 
 // The program's windows, created in this order (the members' order): the main window, then
 // the save-answer, settings and About dialogs, then the save-matrix dialog. Every window

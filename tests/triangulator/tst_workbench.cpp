@@ -318,6 +318,24 @@ void TestWorkbench::exchangeErrors_data()
         << (twoByTwo + QStringList{ "z21=1e400" }) << button::swapColumns
         << QStringList{ "Floating point overflow." }
         << QStringList{ "z11=1", "z12=2", "z21=1e400", "z22=4", "Znak=+" };
+    // Each field is clamped before the next text is converted: the clamp stays when a later
+    // conversion fails.
+    QTest::newRow("men1 clamp lost when men2 is a comma")
+        << (twoByTwo + QStringList{ "men1=9", "men2=," }) << button::swapRows
+        << QStringList{ "',' is not a valid integer value." }
+        << (unchanged + QStringList{ "men1=8", "men2=," });
+    QTest::newRow("men1 clamp lost when aa is a letter")
+        << (twoByTwo + QStringList{ "men1=9", "aa=x" }) << button::swapRows
+        << QStringList{ "'x' is not a valid integer value." }
+        << (unchanged + QStringList{ "men1=8" });
+    QTest::newRow("menstolb1 clamp lost when menstolb2 is a comma")
+        << (twoByTwo + QStringList{ "menstolb1=9", "menstolb2=," }) << button::swapColumns
+        << QStringList{ "',' is not a valid integer value." }
+        << (unchanged + QStringList{ "menstolb1=8", "menstolb2=," });
+    QTest::newRow("menstolb1 clamp lost when bb is a letter")
+        << (twoByTwo + QStringList{ "menstolb1=9", "bb=x" }) << button::swapColumns
+        << QStringList{ "'x' is not a valid integer value." }
+        << (unchanged + QStringList{ "menstolb1=8" });
 }
 
 void TestWorkbench::exchangeErrors()

@@ -5,6 +5,7 @@
 
 #include "triangulator/mainwindow.h"
 
+#include "frame/core/names.h"
 #include "frame/core/numbertext.h"
 #include "frame/widgets/answerpanel.h"
 #include "frame/widgets/cellgrid.h"
@@ -12,7 +13,6 @@
 
 #include "support/mainform.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
@@ -36,19 +36,8 @@ public:
 
     triangulator::TForm1 &window() { return *m_window; }
 
-    QLineEdit *edit(const QString &name) const
-    {
-        auto *edit = m_window->client()->findChild<QLineEdit *>(name, Qt::FindDirectChildrenOnly);
-        if (!edit) {
-            QTest::qFail(qPrintable(QStringLiteral("no edit box ") + name), __FILE__, __LINE__);
-        }
-        return edit;
-    }
-    QString text(const QString &name) const
-    {
-        const QLineEdit *field = edit(name);
-        return field ? field->text() : QStringLiteral("<missing>");
-    }
+    QLineEdit *edit(const QString &name) const { return clientEdit(*m_window, name); }
+    QString text(const QString &name) const { return edit(name)->text(); }
     QString sign() const
     {
         return m_window->client()->findChild<QLabel *>(QStringLiteral("Znak"))->text();
@@ -59,9 +48,6 @@ public:
     void type(const QString &name, const QString &text)
     {
         QLineEdit *field = edit(name);
-        if (!field) {
-            return;
-        }
         field->setFocus();
         typeOver(field, text);
     }
@@ -98,8 +84,8 @@ public:
         int rows = 0;
         int columns = 0;
         int shown = 0;
-        for (int r = 1; r <= 8; ++r) {
-            for (int c = 1; c <= 8; ++c) {
+        for (int r = 1; r <= triangulator::capacity; ++r) {
+            for (int c = 1; c <= triangulator::capacity; ++c) {
                 if (!m_window->grid()->cell(r, c)->isHidden()) {
                     ++shown;
                     rows = std::max(rows, r);
@@ -117,16 +103,10 @@ public:
     // Clicks the button and returns the texts of the message boxes it opened.
     QStringList click(const QString &name)
     {
-        auto *button
-            = m_window->client()->findChild<QAbstractButton *>(name, Qt::FindDirectChildrenOnly);
-        if (!button) {
-            QTest::qFail(qPrintable(QStringLiteral("no button ") + name), __FILE__, __LINE__);
-            return {};
-        }
-        return clickForMessages(button);
+        return clickForMessages(clientButton(*m_window, qPrintable(name)));
     }
 
-    static QString cell(int r, int c) { return QStringLiteral("z%1%2").arg(r).arg(c); }
+    static QString cell(int r, int c) { return frame::cellName(QStringLiteral("z"), r, c); }
 
     // Runs a list of user actions in order: "name=text" types text into the edit box name,
     // "click=name" clicks a button (and fails on any message box it opens).
