@@ -2,7 +2,6 @@
 
 #include "frame/widgets/answerpanel.h"
 #include "frame/widgets/cellgrid.h"
-#include "frame/widgets/controls.h"
 #include "frame/widgets/fonts.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
@@ -76,13 +75,7 @@ TForm1::TForm1(QWidget *parent)
     QWidget *area = client();
     area->setFont(frame::pixelFont(QStringLiteral("Microsoft Sans Serif"), 12));
 
-    m_panel->setObjectName(QStringLiteral("Memo1"));
-    m_panel->setGeometry(8, 64, 305, 337);
-    m_panel->setFont(frame::fontOf(times(19)));
-    m_panel->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_panel->setAccessibleName(QStringLiteral("Ответ"));
+    m_panel->place({ 8, 64, 305, 337 }, frame::AnswerPanel::Wrapping::AtWidth);
 
     const frame::Layout controls = frame::buildLayout(area, controlRows);
     // Cell z r c at 384 + 56 (c - 1), 64 + 32 (r - 1); tab 3 + 8 (r - 1) + (c - 1), row by row.

@@ -1,6 +1,5 @@
 #include "operations.h"
 
-#include "frame/core/extended.h"
 #include "frame/core/names.h"
 #include "frame/core/numbertext.h"
 
@@ -16,12 +15,11 @@ const QString sizeColumns = QStringLiteral("aa");
 const QString sizeRows = QStringLiteral("bb");
 const QString cellPrefix = QStringLiteral("z");
 
-// The cell's number stored as a double. A text that does not convert raises the conversion error
-// naming it; a number beyond the range of a double raises the overflow error.
+// The number of cell z row column stored as a double (storedNumber: a text that does not convert
+// raises the conversion error naming it, a number beyond the range of a double the overflow error).
 double cellNumber(const frame::View &view, int row, int column)
 {
-    return frame::storeDouble(
-        frame::parseReal(view.text(frame::cellName(cellPrefix, row, column))));
+    return frame::storedNumber(view.text(frame::cellName(cellPrefix, row, column)));
 }
 
 // The text each value is listed as, formatReal(roundThousandths(value)) followed by " | ", formed
