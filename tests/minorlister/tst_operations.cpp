@@ -1,0 +1,431 @@
+// The minors window's operations without a window: a plain fake of the window's controls and of
+// the answer panel, the listing and the reset run on them, the whole answer compared.
+
+#include "operations.h"
+
+#include "frame/core/errors.h"
+#include "frame/core/names.h"
+#include "frame/core/numbertext.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QTest>
+
+using minorlister::ListerState;
+
+namespace {
+
+// The window's edit boxes by name, found without regard to ASCII case; a name it lacks reads
+// empty and takes no write. Every write is recorded in order.
+class FakeView : public frame::View
+{
+public:
+    void add(const QString &name, const QString &text)
+    {
+        m_texts.insert(frame::asciiLower(name), text);
+    }
+
+    bool exists(const QString &name) const override
+    {
+        return m_texts.contains(frame::asciiLower(name));
+    }
+    QString text(const QString &name) const override
+    {
+        return m_texts.value(frame::asciiLower(name));
+    }
+    void setText(const QString &name, const QString &text) override
+    {
+        const QString key = frame::asciiLower(name);
+        if (m_texts.contains(key)) {
+            m_texts.insert(key, text);
+            writes << name;
+        }
+    }
+    void refreshGrid() override { ++refreshes; }
+
+    QStringList writes;
+    int refreshes = 0;
+
+private:
+    QHash<QString, QString> m_texts;
+};
+
+// The answer as its text lines; the caret always stands at the end of the text.
+class FakeAnswer : public frame::AnswerView
+{
+public:
+    void clear() override { lines = QStringList{ QString() }; }
+    void append(const QString &s) override { lines.last() += s; }
+    void addLine() override { lines << QString(); }
+    QString lineAt(int i) const override { return lines.value(i); }
+
+    QStringList lines{ QString() };
+};
+
+// The minors window as it starts: sizes "1" and "1", every cell "0". Then the sizes, and the
+// cells row by row from cells (the texts of a row separated by blanks, "_" for an empty text,
+// "-" for a cell the window lacks).
+FakeView window(const QString &rows, const QString &columns, const QStringList &cells = {})
+{
+    QHash<QString, QString> typed;
+    for (int r = 1; r <= cells.size(); ++r) {
+        const QStringList row = cells.at(r - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int c = 1; c <= row.size(); ++c) {
+            typed.insert(frame::cellName(QStringLiteral("z"), r, c), row.at(c - 1));
+        }
+    }
+    FakeView view;
+    view.add(QStringLiteral("aa"), columns);
+    view.add(QStringLiteral("bb"), rows);
+    for (int r = 1; r <= minorlister::capacity; ++r) {
+        for (int c = 1; c <= minorlister::capacity; ++c) {
+            const QString name = frame::cellName(QStringLiteral("z"), r, c);
+            const QString text = typed.value(name, QStringLiteral("0"));
+            if (text != QLatin1String("-")) {
+                view.add(name, text == QLatin1String("_") ? QString() : text);
+            }
+        }
+    }
+    return view;
+}
+
+QString kindOf(const frame::Error &error)
+{
+    if (dynamic_cast<const frame::EConvertError *>(&error)) {
+        return QStringLiteral("EConvertError");
+    }
+    if (dynamic_cast<const frame::EOverflow *>(&error)) {
+        return QStringLiteral("EOverflow");
+    }
+    if (dynamic_cast<const frame::EInvalidOp *>(&error)) {
+        return QStringLiteral("EInvalidOp");
+    }
+    return QStringLiteral("Error");
+}
+
+} // namespace
+
+class TestOperations : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void listing_data();
+    void listing();
+    void rounding_data();
+    void rounding();
+    void failures_data();
+    void failures();
+    void eightByEightListsEveryMinor();
+    void listingReplacesTheState();
+    void resetWritesEveryCellRowByRow();
+    void answerLineCount_data();
+    void answerLineCount();
+};
+
+void TestOperations::initTestCase()
+{
+    frame::setDecimalMark(QLatin1Char(','));
+}
+
+void TestOperations::listing_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("minorRows");
+
+    QTest::newRow("two rows, three columns")
+        << "2" << "3" << QStringList{ "1 2,5 3", "4 5 6" }
+        << QStringList{ "1", "5 | 6 | ", "", "2  ", "4 | 6 | ", "", "3  ", "4 | 5 | ", "", "4  ",
+                        "2,5 | 3 | ", "", "5  ", "1 | 3 | ", "", "6  ", "1 | 2,5 | " }
+        << 6;
+    QTest::newRow("two by two")
+        << "2" << "2" << QStringList{ "1 2", "3 4" }
+        << QStringList{ "1", "4 | ", "", "2  ", "3 | ", "", "3  ", "2 | ", "", "4  ", "1 | " }
+        << 4;
+    QTest::newRow("one column gives empty rows")
+        << "2" << "1" << QStringList{ "7", "8" } << QStringList{ "1", "", "", "2  ", "" } << 2;
+    QTest::newRow("three rows, two columns")
+        << "3" << "2" << QStringList{ "1 2", "3 4", "5 6" }
+        << QStringList{ "1", "4 | ", "6 | ",
+                        "", "2  ", "3 | ", "5 | ",
+                        "", "3  ", "2 | ", "6 | ",
+                        "", "4  ", "1 | ", "5 | ",
+                        "", "5  ", "2 | ", "4 | ",
+                        "", "6  ", "1 | ", "3 | " }
+        << 12;
+    QTest::newRow("start-up: the hidden one by one") << "1" << "1" << QStringList{}
+        << QStringList{ "1" } << 0;
+    QTest::newRow("a single row") << "1" << "5" << QStringList{ "1 2 3 4 5" }
+        << QStringList{ "1" } << 0;
+    QTest::newRow("no columns") << "4" << "0" << QStringList{} << QStringList{ "1" } << 0;
+    QTest::newRow("no rows") << "0" << "3" << QStringList{} << QStringList{ "1" } << 0;
+    // With no rows the columns are never converted.
+    QTest::newRow("no rows, a letter for the columns") << "0" << "x" << QStringList{}
+        << QStringList{ "1" } << 0;
+    // Cells outside the size are never read, whatever they hold.
+    QTest::newRow("bad texts outside the size")
+        << "2" << "2" << QStringList{ "1 2 abc", "3 4 _", "x y" }
+        << QStringList{ "1", "4 | ", "", "2  ", "3 | ", "", "3  ", "2 | ", "", "4  ", "1 | " }
+        << 4;
+    QTest::newRow("negative values")
+        << "2" << "2" << QStringList{ "-1 0", "0 -2" }
+        << QStringList{ "1", "-2 | ", "", "2  ", "0 | ", "", "3  ", "0 | ", "", "4  ", "-1 | " }
+        << 4;
+    // clang-format on
+}
+
+void TestOperations::listing()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, columns);
+    QFETCH(QStringList, cells);
+    QFETCH(QStringList, expected);
+    QFETCH(int, minorRows);
+
+    FakeView view = window(rows, columns, cells);
+    FakeAnswer answer;
+    answer.lines = QStringList{ QStringLiteral("an earlier answer"), QStringLiteral("1 | ") };
+    ListerState state;
+    minorlister::listMinors(view, answer, state);
+    QCOMPARE(answer.lines, expected);
+    QCOMPARE(int(state.minorValues.size()), minorRows);
+    QCOMPARE(view.writes, QStringList());
+    QCOMPARE(view.refreshes, 0);
+}
+
+void TestOperations::rounding_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("listed");
+
+    QTest::newRow("one decimal") << "2,5" << "2,5";
+    QTest::newRow("four decimals round down") << ",3333" << "0,333";
+    QTest::newRow("negative thousandths") << "-,004" << "-0,004";
+    QTest::newRow("below half a thousandth") << "1e-5" << "0";
+    QTest::newRow("exact tie to even") << ",0625" << "0,062";
+    QTest::newRow("double just above the tie") << ",0025" << "0,003";
+    QTest::newRow("large value in exponent form") << "1e15" << "1E15";
+    QTest::newRow("five digits") << "99999" << "99999";
+    // clang-format on
+}
+
+void TestOperations::rounding()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, listed);
+
+    // In a 2 x 2 matrix the first minor is z22 alone, the last z11 alone.
+    FakeView view = window(QStringLiteral("2"), QStringLiteral("2"),
+                           { cell + QStringLiteral(" 0"), QStringLiteral("0 ") + cell });
+    FakeAnswer answer;
+    ListerState state;
+    minorlister::listMinors(view, answer, state);
+    QCOMPARE(answer.lineAt(1), listed + QStringLiteral(" | "));
+    QCOMPARE(answer.lineAt(10), listed + QStringLiteral(" | "));
+}
+
+void TestOperations::failures_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("kept");
+
+    QTest::newRow("letter for the rows")
+        << "b" << "2" << QStringList{} << "EConvertError" << "'b' is not a valid integer value"
+        << QStringList{ "" };
+    QTest::newRow("letter for the columns")
+        << "2" << "a" << QStringList{} << "EConvertError" << "'a' is not a valid integer value"
+        << QStringList{ "" };
+    QTest::newRow("empty cell")
+        << "2" << "2" << QStringList{ "1 2", "_ 4" } << "EConvertError"
+        << "'' is not a valid floating point value" << QStringList{ "" };
+    QTest::newRow("a cell the window lacks reads empty")
+        << "2" << "2" << QStringList{ "1 -", "3 4" } << "EConvertError"
+        << "'' is not a valid floating point value" << QStringList{ "" };
+    QTest::newRow("first bad cell row by row")
+        << "2" << "3" << QStringList{ "1 2 x", "y 5 6" } << "EConvertError"
+        << "'x' is not a valid floating point value" << QStringList{ "" };
+    // Every cell is checked before anything is written.
+    QTest::newRow("bad last cell")
+        << "2" << "2" << QStringList{ "1 2", "3 abc" } << "EConvertError"
+        << "'abc' is not a valid floating point value" << QStringList{ "" };
+    QTest::newRow("beyond the range of a double")
+        << "2" << "2" << QStringList{ "1 2", "1e400" } << "EOverflow"
+        << "Floating point overflow" << QStringList{ "" };
+    // The fourth minor's row is 2 and 1e16: its first value is kept.
+    QTest::newRow("too large to round, part-way")
+        << "2" << "3" << QStringList{ "1 2 1e16", "4 5 6" } << "EInvalidOp"
+        << "Invalid floating point operation"
+        << QStringList{ "1", "5 | 6 | ", "", "2  ", "4 | 6 | ", "", "3  ", "4 | 5 | ", "", "4  ",
+                        "2 | " };
+    QTest::newRow("too large to round, first value")
+        << "2" << "2" << QStringList{ "1 2", "3 -1e16" } << "EInvalidOp"
+        << "Invalid floating point operation" << QStringList{ "1", "" };
+    // clang-format on
+}
+
+void TestOperations::failures()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, columns);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QFETCH(QStringList, kept);
+
+    FakeView view = window(rows, columns, cells);
+    FakeAnswer answer;
+    answer.lines = QStringList{ QStringLiteral("1") };
+    ListerState state;
+    try {
+        minorlister::listMinors(view, answer, state);
+        QFAIL("the listing raised no error");
+    } catch (const frame::Error &error) {
+        QCOMPARE(kindOf(error), kind);
+        QCOMPARE(error.message(), message);
+    }
+    QCOMPARE(answer.lines, kept);
+}
+
+void TestOperations::eightByEightListsEveryMinor()
+{
+    // Cell r c holds "r,c" followed by r, negative in odd rows: every value is exact to the
+    // thousandth and is listed as it was typed.
+    QString text[9][9];
+    QStringList cells;
+    for (int r = 1; r <= 8; ++r) {
+        QStringList row;
+        for (int c = 1; c <= 8; ++c) {
+            text[r][c] = QStringLiteral("%1%2,%3%4")
+                             .arg(r % 2 ? QStringLiteral("-") : QString())
+                             .arg(r)
+                             .arg(c)
+                             .arg(r);
+            row << text[r][c];
+        }
+        cells << row.join(QLatin1Char(' '));
+    }
+    QStringList expected{ QStringLiteral("1") };
+    for (int minor = 1; minor <= 64; ++minor) {
+        const int struckRow = (minor - 1) / 8 + 1;
+        const int struckColumn = (minor - 1) % 8 + 1;
+        if (minor > 1) {
+            expected << QString() << QString::number(minor) + QStringLiteral("  ");
+        }
+        for (int r = 1; r <= 8; ++r) {
+            if (r == struckRow) {
+                continue;
+            }
+            QString line;
+            for (int c = 1; c <= 8; ++c) {
+                if (c != struckColumn) {
+                    line += text[r][c] + QStringLiteral(" | ");
+                }
+            }
+            expected << line;
+        }
+    }
+
+    FakeView view = window(QStringLiteral("8"), QStringLiteral("8"), cells);
+    FakeAnswer answer;
+    ListerState state;
+    minorlister::listMinors(view, answer, state);
+    QCOMPARE(answer.lines.size(), 575);
+    QCOMPARE(answer.lines, expected);
+    QCOMPARE(int(state.minorValues.size()), 448);
+    QCOMPARE(state.minorValues.at(0).size(), std::size_t(7));
+}
+
+void TestOperations::listingReplacesTheState()
+{
+    FakeView view = window(QStringLiteral("2"), QStringLiteral("2"), { "1 2", "3 4" });
+    FakeAnswer answer;
+    ListerState state;
+    minorlister::listMinors(view, answer, state);
+    const ListerState twoByTwo = state;
+    QCOMPARE(twoByTwo, state);
+    QCOMPARE(state.minorValues, (std::vector<std::vector<double>>{ { 4 }, { 3 }, { 2 }, { 1 } }));
+
+    // The same listing again gives the same state; another matrix replaces it.
+    minorlister::listMinors(view, answer, state);
+    QCOMPARE(state, twoByTwo);
+    view.setText(QStringLiteral("bb"), QStringLiteral("1"));
+    minorlister::listMinors(view, answer, state);
+    QVERIFY(!(state == twoByTwo));
+    QCOMPARE(state, ListerState());
+    QCOMPARE(answer.lines, QStringList{ QStringLiteral("1") });
+}
+
+void TestOperations::resetWritesEveryCellRowByRow()
+{
+    FakeView view = window(QStringLiteral("3"), QStringLiteral("3"),
+                           { "1 2 3 4", "5 6 7 8", "9 1 2 3", "4 5 6 7" });
+    minorlister::resetCells(view);
+
+    QStringList cells;
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c) {
+            const QString name = frame::cellName(QStringLiteral("z"), r, c);
+            cells << name;
+            QCOMPARE(view.text(name), QStringLiteral("0"));
+        }
+    }
+    QCOMPARE(view.writes, cells);
+    QCOMPARE(view.text(QStringLiteral("aa")), QStringLiteral("3"));
+    QCOMPARE(view.text(QStringLiteral("bb")), QStringLiteral("3"));
+    QCOMPARE(view.refreshes, 0);
+}
+
+void TestOperations::answerLineCount_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("two columns, three rows") << "3"
+                                             << "2" << 18 << QString();
+    QTest::newRow("eight by eight") << "8"
+                                    << "8" << 512 << QString();
+    QTest::newRow("no rows") << "0"
+                             << "5" << 0 << QString();
+    // aa is converted first.
+    QTest::newRow("letters in both") << "b"
+                                     << "q" << 0 << "'q' is not a valid integer value";
+    QTest::newRow("letter for the rows") << "b"
+                                         << "2" << 0 << "'b' is not a valid integer value";
+}
+
+void TestOperations::answerLineCount()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, columns);
+    QFETCH(int, count);
+    QFETCH(QString, message);
+
+    const FakeView view = window(rows, columns);
+    if (message.isEmpty()) {
+        QCOMPARE(minorlister::answerLineCount(view), count);
+        return;
+    }
+    try {
+        (void)minorlister::answerLineCount(view);
+        QFAIL("no error");
+    } catch (const frame::EConvertError &error) {
+        QCOMPARE(error.message(), message);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestOperations)
+#include "tst_operations.moc"
