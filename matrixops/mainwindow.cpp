@@ -2,8 +2,6 @@
 
 #include "frame/widgets/answerpanel.h"
 #include "frame/widgets/cellgrid.h"
-#include "frame/widgets/controls.h"
-#include "frame/widgets/fonts.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
 #include "frame/widgets/windowview.h"
@@ -175,13 +173,7 @@ TForm1::TForm1(QWidget *parent)
     m_operation = makeSelector(area);
     order.emplace_back(5, m_operation);
 
-    m_panel->setObjectName(QStringLiteral("Memo1"));
-    m_panel->setGeometry(24, 272, 801, 369);
-    m_panel->setFont(frame::fontOf(frame::times(19)));
-    m_panel->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_panel->setAccessibleName(QStringLiteral("Ответ"));
+    m_panel->place({ 24, 272, 801, 369 }, frame::AnswerPanel::Wrapping::None);
     order.emplace_back(0, m_panel);
     const frame::Layout answer = frame::buildLayout(area, answerRows);
     append(order, answer);

@@ -14,11 +14,10 @@ int sizeOf(const frame::View &view, const QString &field)
     return frame::parseInteger(view.text(field));
 }
 
-// The number in a cell stored as a double; a text that does not convert raises the conversion
-// error naming it, a number beyond the range of a double the overflow error.
+// The number in a cell as the state stores it (storedNumber).
 double cellNumber(const frame::View &view, const QString &name)
 {
-    return frame::storeDouble(frame::parseReal(view.text(name)));
+    return frame::storedNumber(view.text(name));
 }
 
 void readMatrix(const frame::View &view, const QString &prefix, const QString &rowsField,

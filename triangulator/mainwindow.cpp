@@ -3,9 +3,10 @@
 #include "frame/core/numbertext.h"
 #include "frame/widgets/answerpanel.h"
 #include "frame/widgets/cellgrid.h"
-#include "frame/widgets/controls.h"
+#include "frame/widgets/factories.h"
 #include "frame/widgets/fonts.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/layout.h"
 #include "frame/widgets/limitedlineedit.h"
 #include "frame/widgets/pictures.h"
 

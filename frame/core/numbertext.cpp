@@ -240,6 +240,11 @@ Extended parseReal(const QString &text, QChar mark)
     return negative ? -value : value;
 }
 
+double storedNumber(const QString &text)
+{
+    return storeDouble(parseReal(text));
+}
+
 QString formatInteger(std::int32_t n)
 {
     return QString::number(n);

@@ -29,6 +29,11 @@ std::int32_t parseInteger(const QString &text);
 Extended parseReal(const QString &text);
 Extended parseReal(const QString &text, QChar mark);
 
+// The number of a cell's text as the programs store it: parseReal(text) rounded to a double by
+// storeDouble. A text that does not convert raises EConvertError::notReal(text), naming it; a
+// number beyond the range of a double raises EOverflow.
+double storedNumber(const QString &text);
+
 // Decimal digits, a minus sign when negative.
 QString formatInteger(std::int32_t n);
 

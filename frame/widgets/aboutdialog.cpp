@@ -1,8 +1,9 @@
 #include "aboutdialog.h"
 
-#include "controls.h"
+#include "factories.h"
 #include "fonts.h"
 #include "guard.h"
+#include "layout.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

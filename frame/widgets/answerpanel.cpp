@@ -1,7 +1,7 @@
 #include "answerpanel.h"
 
-#include "fonts.h"
 #include "guard.h"
+#include "layout.h"
 
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -45,10 +45,21 @@ bool touchesText(QEvent::Type type)
 AnswerPanel::AnswerPanel(QWidget *parent)
     : QPlainTextEdit(parent)
 {
-    setFont(pixelFont(QStringLiteral("Times New Roman"), 19));
+    setFont(fontOf(times(19)));
     // Tab moves the keyboard focus on to the window's next control, as in the other controls.
     setTabChangesFocus(true);
     connect(&HandlerEvents::instance(), &HandlerEvents::settle, this, &AnswerPanel::settle);
+}
+
+void AnswerPanel::place(const QRect &rect, Wrapping wrapping)
+{
+    setObjectName(QStringLiteral("Memo1"));
+    setAccessibleName(QStringLiteral("Ответ"));
+    setGeometry(rect);
+    const bool wraps = wrapping == Wrapping::AtWidth;
+    setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(wraps ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
 }
 
 bool AnswerPanel::deferring() const

@@ -3,6 +3,7 @@
 #include "frame/core/view.h"
 
 #include <QPlainTextEdit>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,15 @@ class AnswerPanel : public QPlainTextEdit, public AnswerView
 {
     Q_OBJECT
 public:
+    // The font is Times New Roman of 19 pixels.
     explicit AnswerPanel(QWidget *parent = nullptr);
+
+    // How the text lines run on the screen: cut at the panel's width, or on past it.
+    enum class Wrapping { AtWidth, None };
+    // Sets the panel up in its window: objectName Memo1, the spoken name "Ответ", geometry rect,
+    // the wrapping, the vertical scroll bar always shown and the horizontal one shown exactly
+    // when the lines run on past the width.
+    void place(const QRect &rect, Wrapping wrapping);
 
     // The text becomes empty; caret at 0, selection empty.
     void clear() override;

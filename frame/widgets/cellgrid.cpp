@@ -2,6 +2,7 @@
 
 #include "guard.h"
 #include "limitedlineedit.h"
+#include "windowview.h"
 
 #include "frame/core/names.h"
 #include "frame/core/numbertext.h"
@@ -17,7 +18,8 @@ namespace frame {
 namespace {
 
 // The rule sets work on the two size fields of one grid through their texts. Each write is a
-// plain setText, which runs the fields' change handler nested inside it when the text differs.
+// program write (writeText): a different text runs the fields' change handler nested inside it,
+// and the field shows the text from its first character.
 class GridFields : public SizeFields
 {
 public:
@@ -28,13 +30,13 @@ public:
 
     QString columns() const override { return m_grid.columnsField()->text(); }
     QString rows() const override { return m_grid.rowsField()->text(); }
-    void setColumns(const QString &text) override { m_grid.columnsField()->setText(text); }
-    void setRows(const QString &text) override { m_grid.rowsField()->setText(text); }
+    void setColumns(const QString &text) override { writeText(m_grid.columnsField(), text); }
+    void setRows(const QString &text) override { writeText(m_grid.rowsField(), text); }
     void refresh() override { m_grid.refreshGrid(); }
     void couple() override
     {
         if (m_target) {
-            m_target->setText(m_grid.rowsField()->text());
+            writeText(m_target, m_grid.rowsField()->text());
         }
     }
 
@@ -81,7 +83,7 @@ QVector<QLineEdit *> createCells(QWidget *window, const QString &prefix, int cap
         for (int c = 1; c <= capacity; ++c) {
             auto *cell = new LimitedLineEdit(window, 5);
             cell->setObjectName(cellName(prefix, r, c));
-            cell->setText(QStringLiteral("0"));
+            writeText(cell, QStringLiteral("0"));
             cell->setGeometry(place(r, c));
             cell->setAccessibleName(where.arg(r).arg(c));
             cell->hide();

@@ -1,12 +1,14 @@
 #include "layout.h"
 
-#include "controls.h"
+#include "factories.h"
 #include "fonts.h"
 #include "limitedlineedit.h"
 #include "pictures.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace frame {
 
@@ -44,12 +46,8 @@ QWidget *create(QWidget *parent, const ControlRow &row)
         return makeButton(parent, name, caption, row.rect, font);
     case ControlKind::DialogButton:
         return makeDialogButton(parent, name, caption, row.rect, font);
-    case ControlKind::PictureButton: {
-        QPushButton *button = makeButton(parent, name, QString(), row.rect, font);
-        button->setIcon(iconOf(row.picture));
-        button->setIconSize(QSize(row.pictureSize, row.pictureSize));
-        return button;
-    }
+    case ControlKind::PictureButton:
+        return makePictureButton(parent, name, row.rect, iconOf(row.picture), row.pictureSize);
     }
     return nullptr;
 }
@@ -81,6 +79,34 @@ Layout buildLayout(QWidget *parent, std::span<const ControlRow> rows)
         }
     }
     return layout;
+}
+
+QSize clientSize(QSize outerSize, int menuHeight)
+{
+    constexpr int frameBorder = 4;
+    constexpr int captionHeight = 19;
+    return { outerSize.width() - 2 * frameBorder,
+             outerSize.height() - 2 * frameBorder - captionHeight - menuHeight };
+}
+
+void placeWindow(QWidget *window, QPoint position, QSize outerSize)
+{
+    window->move(position);
+    window->setFixedSize(clientSize(outerSize));
+}
+
+void applyTabOrder(std::vector<std::pair<int, QWidget *>> order)
+{
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    }
+}
+
+void applyTabOrder(std::initializer_list<std::pair<int, QWidget *>> order)
+{
+    applyTabOrder(std::vector<std::pair<int, QWidget *>>(order));
 }
 
 } // namespace frame

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
 #include <span>
 #include <utility>
 #include <vector>
@@ -68,7 +72,7 @@ class Layout
 {
 public:
     QWidget *widget(const QString &name) const { return m_widgets.value(name); }
-    template<typename W> W *get(const QString &name) const
+    template <typename W> W *get(const QString &name) const
     {
         return static_cast<W *>(m_widgets.value(name));
     }
@@ -87,5 +91,17 @@ Layout buildLayout(QWidget *parent, std::span<const ControlRow> rows);
 
 // The font of a FontSpec (pixelFont of its face), or QFont() for an empty face.
 QFont fontOf(const FontSpec &spec);
+
+// The windows give their outer size, frame and caption bar included: a border of 4 pixels on
+// each side and a caption bar of 19. The client area is the outer size less these (and less
+// the menu bar's height, for a main window).
+QSize clientSize(QSize outerSize, int menuHeight = 0);
+// Places a window at its screen position with the fixed client size of its outer size.
+void placeWindow(QWidget *window, QPoint position, QSize outerSize);
+
+// Sets the keyboard focus order from the windows' tab numbers: the widgets are chained in
+// increasing order of their number.
+void applyTabOrder(std::initializer_list<std::pair<int, QWidget *>> order);
+void applyTabOrder(std::vector<std::pair<int, QWidget *>> order);
 
 } // namespace frame

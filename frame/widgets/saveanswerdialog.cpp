@@ -1,9 +1,10 @@
 #include "saveanswerdialog.h"
 
 #include "answerpanel.h"
-#include "controls.h"
+#include "factories.h"
 #include "fonts.h"
 #include "guard.h"
+#include "layout.h"
 #include "limitedlineedit.h"
 
 #include "frame/core/textfile.h"
@@ -27,7 +28,7 @@ QFont timesFont()
 
 } // namespace
 
-SaveDialog::SaveDialog(const SaveAnswerLayout &layout, const QString &objectName, QWidget *parent)
+SaveDialog::SaveDialog(const SaveDialogLayout &layout, const QString &objectName, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(objectName);
@@ -79,7 +80,7 @@ void SaveDialog::saveAndClose(const std::function<void(TextFile &)> &writeBlock)
     close();
 }
 
-TForm2::TForm2(const SaveAnswerLayout &layout, AnswerPanel *panel, std::function<int()> lineCount,
+TForm2::TForm2(const SaveDialogLayout &layout, AnswerPanel *panel, std::function<int()> lineCount,
                QWidget *parent)
     : SaveDialog(layout, QStringLiteral("Form2"), parent)
     , m_panel(panel)

@@ -15,7 +15,7 @@ class AnswerPanel;
 class TextFile;
 
 // The look of a save dialog: the save-answer dialog of each program, and the save-matrix dialog.
-struct SaveAnswerLayout
+struct SaveDialogLayout
 {
     QString caption; // "Сохранить ответ" or "Сохранить"
     QPoint position; // window left, top
@@ -25,6 +25,8 @@ struct SaveAnswerLayout
     bool dialogFontOk = false; // Button1 in the dialog font instead of Times 19
     QSize outerSize = QSize(280, 132); // window size, frame included
 };
+// The former name, kept only until the programs use SaveDialogLayout; then removed.
+using SaveAnswerLayout = SaveDialogLayout;
 
 // What the save dialogs share: the drive field Edit1 ("C"), the ":\" label Label1, the rest of
 // the path in Edit2, the prompt Label2, the "OK" button Button1 and, where the layout has it,
@@ -40,7 +42,7 @@ public:
     void Button2Click(); // "Отмена": close without saving
 
 protected:
-    SaveDialog(const SaveAnswerLayout &layout, const QString &objectName, QWidget *parent);
+    SaveDialog(const SaveDialogLayout &layout, const QString &objectName, QWidget *parent);
 
     // The "OK" steps: opens the file named by Edit1 + ":\" + Edit2 (appending to a file that
     // exists, otherwise creating it), lets writeBlock write the block, closes the file, then
@@ -62,7 +64,7 @@ class TForm2 : public SaveDialog
 {
     Q_OBJECT
 public:
-    TForm2(const SaveAnswerLayout &layout, AnswerPanel *panel, std::function<int()> lineCount,
+    TForm2(const SaveDialogLayout &layout, AnswerPanel *panel, std::function<int()> lineCount,
            QWidget *parent = nullptr);
 
     void Button1Click() override;

@@ -1,9 +1,11 @@
 #include "settingsdialog.h"
 
 #include "answerpanel.h"
-#include "controls.h"
+#include "factories.h"
 #include "fonts.h"
 #include "guard.h"
+#include "layout.h"
+#include "windowview.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -118,7 +120,7 @@ TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *pa
     m_face->addItems({ QStringLiteral("Times New Roman"), QStringLiteral("MS Sans Serif"),
                        QStringLiteral("Courier New") });
     m_face->setCurrentIndex(-1);
-    m_face->setEditText(QStringLiteral("Times New Roman"));
+    writeText(m_face->lineEdit(), QStringLiteral("Times New Roman"));
 
     QPushButton *bold = makeDialogButton(this, QStringLiteral("Button3"), QStringLiteral("Ж"),
                                          QRect(428, 65, 25, 25),

@@ -1,8 +1,8 @@
 #include "shell.h"
 
-#include "controls.h"
 #include "fonts.h"
 #include "guard.h"
+#include "layout.h"
 #include "pictures.h"
 
 #include "frame/core/errors.h"

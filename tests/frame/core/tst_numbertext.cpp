@@ -65,6 +65,7 @@ private Q_SLOTS:
     void parseReal_data();
     void parseReal();
     void parseRealExplicitMark();
+    void storedNumber();
     void formatInteger_data();
     void formatInteger();
     void formatReal_data();
@@ -235,6 +236,25 @@ void TestNumberText::parseRealExplicitMark()
                              frame::parseReal(QStringLiteral("2.5"), QLatin1Char(',')));
     // A separator outside Latin-1.
     QVERIFY(frame::parseReal(QStringLiteral("2\u066B5"), QChar(0x066B)) == 2.5L);
+}
+
+void TestNumberText::storedNumber()
+{
+    setDecimalMark(QLatin1Char(','));
+    QCOMPARE(frame::storedNumber(QStringLiteral(" -1,5")), -1.5);
+    // Rounded to the nearest double: the extended value of 0,1 is not the double's.
+    QCOMPARE(frame::storedNumber(QStringLiteral("0,1")), 0.1);
+    QCOMPARE(frame::storedNumber(QStringLiteral("1E-400")), 0.0);
+    try {
+        frame::storedNumber(QStringLiteral("1,2,"));
+        QFAIL("no conversion error");
+    } catch (const EConvertError &e) {
+        QCOMPARE(e.message(), QStringLiteral("'1,2,' is not a valid floating point value"));
+    }
+    QVERIFY_THROWS_EXCEPTION(EConvertError, frame::storedNumber(QString()));
+    // Within the extended range but beyond a double's.
+    QVERIFY_THROWS_EXCEPTION(EOverflow, frame::storedNumber(QStringLiteral("1E309")));
+    QCOMPARE(frame::storedNumber(QStringLiteral("1,7976931348623157E308")), DBL_MAX);
 }
 
 void TestNumberText::formatInteger_data()

@@ -58,6 +58,8 @@ class TestAnswerPanel : public QObject
 
 private Q_SLOTS:
     void startsEmptyInItsFont();
+    void placedInItsWindow_data();
+    void placedInItsWindow();
     void building_data();
     void building();
     void lineAtPastTheEndAndLongLines();
@@ -79,6 +81,36 @@ void TestAnswerPanel::startsEmptyInItsFont()
     QCOMPARE(panel.font().pixelSize(), 19);
     QVERIFY(!panel.font().bold());
     QVERIFY(!panel.font().italic());
+}
+
+void TestAnswerPanel::placedInItsWindow_data()
+{
+    QTest::addColumn<AnswerPanel::Wrapping>("wrapping");
+    QTest::addColumn<QPlainTextEdit::LineWrapMode>("mode");
+    QTest::addColumn<Qt::ScrollBarPolicy>("horizontalBar");
+    QTest::newRow("wrapping at its width")
+        << AnswerPanel::Wrapping::AtWidth << QPlainTextEdit::WidgetWidth << Qt::ScrollBarAlwaysOff;
+    QTest::newRow("lines running on")
+        << AnswerPanel::Wrapping::None << QPlainTextEdit::NoWrap << Qt::ScrollBarAlwaysOn;
+}
+
+void TestAnswerPanel::placedInItsWindow()
+{
+    QFETCH(AnswerPanel::Wrapping, wrapping);
+    QFETCH(QPlainTextEdit::LineWrapMode, mode);
+    QFETCH(Qt::ScrollBarPolicy, horizontalBar);
+
+    QWidget window;
+    auto *panel = new AnswerPanel(&window);
+    panel->place(QRect(8, 64, 305, 249), wrapping);
+    QCOMPARE(panel->objectName(), QStringLiteral("Memo1"));
+    QCOMPARE(panel->accessibleName(), QStringLiteral("Ответ"));
+    QCOMPARE(panel->geometry(), QRect(8, 64, 305, 249));
+    QCOMPARE(panel->lineWrapMode(), mode);
+    QCOMPARE(panel->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(panel->horizontalScrollBarPolicy(), horizontalBar);
+    QCOMPARE(panel->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(panel->font().pixelSize(), 19);
 }
 
 void TestAnswerPanel::building_data()

@@ -2,6 +2,7 @@
 #include "frame/widgets/cellgrid.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/limitedlineedit.h"
+#include "frame/widgets/windowview.h"
 
 #include "support/modal.h"
 
@@ -163,6 +164,10 @@ private Q_SLOTS:
     void rowFieldsFollowRows_data();
     void rowFieldsFollowRows();
     void programWriteOfMinusOne();
+    void programWritesShowTheStart_data();
+    void programWritesShowTheStart();
+    void sizeRuleWritesShowTheStart();
+    void typingKeepsItsCaret();
     void notIntegerEndsOnlyTheNestedRun();
     void focusedCellKeepsFocus();
     void refreshWithUnconvertibleSize();
@@ -494,6 +499,83 @@ void TestCellGrid::programWriteOfMinusOne()
     QCOMPARE(window.aa->text(), QStringLiteral("8"));
     QCOMPARE(shape(*window.first), QStringLiteral("2 x 8"));
     QCOMPARE(recorder.log.first(), QStringLiteral("z run -1|2"));
+}
+
+void TestCellGrid::programWritesShowTheStart_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("throughView");
+    for (const char *text : { "1,33333333333333", "-0,333333333333333" }) {
+        QTest::addRow("%s by writeText", text) << QString::fromLatin1(text) << false;
+        QTest::addRow("%s through the window's view", text) << QString::fromLatin1(text) << true;
+    }
+}
+
+// A 15-digit text written by the program into a 50-pixel cell shows from its first character:
+// the caret is at the start and drawn at the cell's left edge.
+void TestCellGrid::programWritesShowTheStart()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, throughView);
+
+    Window window(Window::Triangulator);
+    userTypes(window.aa, QStringLiteral("2"));
+    QLineEdit *cell = window.first->cell(1, 2);
+    QCOMPARE(cell->width(), 50);
+    QVERIFY(!cell->isHidden());
+    cell->setFocus();
+    QTest::keyClick(cell, Qt::Key_End);
+    if (throughView) {
+        frame::WindowView view(&window.widget, [&] { window.first->refreshGrid(); });
+        view.setText(QStringLiteral("Z12"), text);
+    } else {
+        frame::writeText(cell, text);
+    }
+    QCOMPARE(cell->text(), text);
+    QCOMPARE(cell->cursorPosition(), 0);
+    QVERIFY(!cell->hasSelectedText());
+    cell->grab(); // the scroll offset of the text follows the caret when the cell is drawn
+    const int caretLeft = cell->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    QVERIFY2(caretLeft < cell->width() / 4, qPrintable(QString::number(caretLeft)));
+}
+
+// The size rules' writes and the coupling write are program writes too.
+void TestCellGrid::sizeRuleWritesShowTheStart()
+{
+    Window window(Window::Matrixops);
+    userTypes(window.bb, QStringLiteral("9")); // clamped to 6, then written into aa2
+    QCOMPARE(window.bb->text(), QStringLiteral("6"));
+    QCOMPARE(window.bb->cursorPosition(), 0);
+    QCOMPARE(window.aa2->text(), QStringLiteral("6"));
+    QCOMPARE(window.aa2->cursorPosition(), 0);
+
+    Window minors(Window::Minorlister);
+    userTypes(minors.aa, QStringLiteral("<delete>")); // an empty count becomes 8
+    QCOMPARE(minors.aa->text(), QStringLiteral("8"));
+    QCOMPARE(minors.aa->cursorPosition(), 0);
+}
+
+// What the user types keeps the caret where the typing puts it, also after a program write.
+void TestCellGrid::typingKeepsItsCaret()
+{
+    Window window(Window::Triangulator);
+    userTypes(window.aa, QStringLiteral("2"));
+    auto *cell = static_cast<LimitedLineEdit *>(window.first->cell(1, 1));
+    cell->setTypingLimit(32767);
+    cell->setFocus();
+    frame::writeText(cell, QStringLiteral("1,33333333333333"));
+    QTest::keyClick(cell, Qt::Key_End);
+    QTest::keyClicks(cell, QStringLiteral("5"));
+    QCOMPARE(cell->text(), QStringLiteral("1,333333333333335"));
+    QCOMPARE(cell->cursorPosition(), 17);
+    QTest::keyClick(cell, Qt::Key_Home);
+    QTest::keyClicks(cell, QStringLiteral("-"));
+    QCOMPARE(cell->text(), QStringLiteral("-1,333333333333335"));
+    QCOMPARE(cell->cursorPosition(), 1);
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cell, QStringLiteral("42"));
+    QCOMPARE(cell->text(), QStringLiteral("42"));
+    QCOMPARE(cell->cursorPosition(), 2);
 }
 
 // A program write of a text that starts with a digit but is no whole number: the conversion

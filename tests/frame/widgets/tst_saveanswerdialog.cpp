@@ -14,7 +14,7 @@
 #include <memory>
 
 using frame::AnswerPanel;
-using frame::SaveAnswerLayout;
+using frame::SaveDialogLayout;
 using frame::TForm2;
 using testsupport::buttonOf;
 using testsupport::click;
@@ -24,31 +24,31 @@ using testsupport::retype;
 using testsupport::SeenBox;
 using testsupport::writeBytes;
 
-Q_DECLARE_METATYPE(SaveAnswerLayout)
+Q_DECLARE_METATYPE(SaveDialogLayout)
 
 namespace {
 
-SaveAnswerLayout triangulatorLayout()
+SaveDialogLayout triangulatorLayout()
 {
-    SaveAnswerLayout layout;
+    SaveDialogLayout layout;
     layout.caption = QStringLiteral("Сохранить ответ");
     layout.position = QPoint(232, 362);
     layout.defaultFileName = QStringLiteral("1.txt");
     return layout;
 }
 
-SaveAnswerLayout minorlisterLayout()
+SaveDialogLayout minorlisterLayout()
 {
-    SaveAnswerLayout layout = triangulatorLayout();
+    SaveDialogLayout layout = triangulatorLayout();
     layout.position = QPoint(231, 449);
     layout.defaultFileName = QStringLiteral("3.txt");
     layout.cancelButton = true;
     return layout;
 }
 
-SaveAnswerLayout matrixopsLayout()
+SaveDialogLayout matrixopsLayout()
 {
-    SaveAnswerLayout layout = triangulatorLayout();
+    SaveDialogLayout layout = triangulatorLayout();
     layout.caption = QStringLiteral("Сохранить");
     layout.position = QPoint(735, 326);
     layout.promptLabel = false;
@@ -60,7 +60,7 @@ SaveAnswerLayout matrixopsLayout()
 // a letter in a size field while letter is set.
 struct Fixture
 {
-    explicit Fixture(const SaveAnswerLayout &layout = triangulatorLayout())
+    explicit Fixture(const SaveDialogLayout &layout = triangulatorLayout())
         : panel(new AnswerPanel(&window))
         , dialog(
               layout, panel,
@@ -139,7 +139,7 @@ private Q_SLOTS:
 
     void layout_data()
     {
-        QTest::addColumn<SaveAnswerLayout>("layout");
+        QTest::addColumn<SaveDialogLayout>("layout");
         QTest::addColumn<int>("fieldsTop");
         QTest::addColumn<int>("okLeft");
         QTest::addColumn<QString>("fileName");
@@ -151,7 +151,7 @@ private Q_SLOTS:
 
     void layout()
     {
-        QFETCH(SaveAnswerLayout, layout);
+        QFETCH(SaveDialogLayout, layout);
         QFETCH(int, fieldsTop);
         QFETCH(int, okLeft);
         QFETCH(QString, fileName);

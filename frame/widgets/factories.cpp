@@ -1,11 +1,11 @@
-#include "controls.h"
+#include "factories.h"
 
 #include "limitedlineedit.h"
+#include "windowview.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-
-#include <algorithm>
 
 namespace frame {
 
@@ -33,7 +33,7 @@ LimitedLineEdit *makeEdit(QWidget *parent, const QString &name, const QString &t
                           const QRect &rect, int typingLimit, const QFont &font)
 {
     auto *edit = place(new LimitedLineEdit(parent, typingLimit), name, rect, font);
-    edit->setText(text);
+    writeText(edit, text);
     return edit;
 }
 
@@ -43,6 +43,15 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     return place(new QPushButton(caption, parent), name, rect, font);
 }
 
+QPushButton *makePictureButton(QWidget *parent, const QString &name, const QRect &rect,
+                               const QIcon &icon, int iconSize)
+{
+    QPushButton *button = makeButton(parent, name, QString(), rect);
+    button->setIcon(icon);
+    button->setIconSize(QSize(iconSize, iconSize));
+    return button;
+}
+
 QPushButton *makeDialogButton(QWidget *parent, const QString &name, const QString &caption,
                               const QRect &rect, const QFont &font)
 {
@@ -50,34 +59,6 @@ QPushButton *makeDialogButton(QWidget *parent, const QString &name, const QStrin
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
-}
-
-QSize clientSize(QSize outerSize, int menuHeight)
-{
-    constexpr int frameBorder = 4;
-    constexpr int captionHeight = 19;
-    return { outerSize.width() - 2 * frameBorder,
-             outerSize.height() - 2 * frameBorder - captionHeight - menuHeight };
-}
-
-void placeWindow(QWidget *window, QPoint position, QSize outerSize)
-{
-    window->move(position);
-    window->setFixedSize(clientSize(outerSize));
-}
-
-void applyTabOrder(std::vector<std::pair<int, QWidget *>> order)
-{
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(order[i - 1].second, order[i].second);
-    }
-}
-
-void applyTabOrder(std::initializer_list<std::pair<int, QWidget *>> order)
-{
-    applyTabOrder(std::vector<std::pair<int, QWidget *>>(order));
 }
 
 } // namespace frame
