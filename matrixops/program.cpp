@@ -27,9 +27,9 @@ frame::AboutLayout aboutLayout()
     return layout;
 }
 
-frame::SaveAnswerLayout saveAnswerLayout()
+frame::SaveDialogLayout saveAnswerLayout()
 {
-    frame::SaveAnswerLayout layout;
+    frame::SaveDialogLayout layout;
     layout.caption = QStringLiteral("Сохранить");
     layout.position = QPoint(735, 326);
     layout.defaultFileName = QStringLiteral("1.txt");
