@@ -17,13 +17,12 @@ void Steps::run(const QString &name, const std::function<void()> &handler)
     QString error;
     // Only the error that ends the step's own handler counts: a size field's handler nested in a
     // write fails inside a guard of its own, and the step carries on after it.
-    const QMetaObject::Connection failed
-        = connect(&HandlerEvents::instance(), &HandlerEvents::failed, this,
-                  [&error](const QString &message) {
-                      if (HandlerEvents::instance().depth() == 0) {
-                          error = message;
-                      }
-                  });
+    const QMetaObject::Connection failed = connect(
+        &HandlerEvents::instance(), &HandlerEvents::failed, this, [&error](const QString &message) {
+            if (HandlerEvents::instance().depth() == 0) {
+                error = message;
+            }
+        });
     runGuarded(handler);
     disconnect(failed);
     m_running = false;
