@@ -4,6 +4,10 @@
 // alternating, with the events processed after each so that layout and painting count; the
 // medians are compared. One operation at a time outside a handler is printed for reference.
 //
+// A line without blanks in a wrapping panel: set through the panel's operations, pasted and typed
+// into, at 64 KB against 1 MB in the same run. Sixteen times the text should cost at most twenty
+// times the time, and a keystroke at the end of the 1 MB line should stay under 50 ms.
+//
 // usage: bench_panel [rounds]
 
 #include "benchsupport.h"
@@ -12,6 +16,9 @@
 #include "frame/widgets/guard.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <cstdio>
@@ -56,6 +63,51 @@ Counts writeListing(frame::AnswerPanel &panel)
         }
     }
     return counts;
+}
+
+struct LongLineTimes
+{
+    double setMs = 0;
+    double pasteMs = 0;
+    double keyMs = 0;
+};
+
+// Medians over rounds of: a tool writing the line of size characters into the empty panel; the
+// user pasting it into the emptied panel; one key typed at the end of the line.
+LongLineTimes timeLongLine(frame::AnswerPanel &panel, qsizetype size, int rounds)
+{
+    const QString line(size, QChar(u'7'));
+    const auto timeMs
+        = [&panel](auto work) { return bench::timeMs(work, [&panel] { (void)panel.lineAt(0); }); };
+    std::vector<double> set;
+    std::vector<double> paste;
+    std::vector<double> key;
+    for (int round = 0; round < rounds; ++round) {
+        panel.setPlainText(QString());
+        set.push_back(timeMs([&] {
+            frame::runGuarded([&] {
+                panel.clear();
+                panel.append(line);
+            });
+        }));
+        panel.setPlainText(QString());
+        QGuiApplication::clipboard()->setText(line);
+        paste.push_back(timeMs([&] { panel.paste(); }));
+        QTextCursor end(panel.document());
+        end.setPosition(panel.document()->characterCount() - 1);
+        panel.setTextCursor(end);
+        key.push_back(timeMs([&] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+            QCoreApplication::sendEvent(&panel, &press);
+            QCoreApplication::sendEvent(&panel, &release);
+        }));
+        if (panel.lineCount() != 1 || panel.lineAt(0).size() != 4096) {
+            std::fprintf(stderr, "the long line is not one text line\n");
+            std::exit(1);
+        }
+    }
+    return { median(set), median(paste), median(key) };
 }
 
 } // namespace
@@ -122,5 +174,18 @@ int main(int argc, char **argv)
     std::printf("  for reference: one operation at a time outside a handler %8.3f ms (%.1f x)\n",
                 median(oneByOne), median(oneByOne) / onceMs);
     bench::printTime("reading every line with lineAt", median(reading), width);
+
+    const int longRounds = std::min(rounds, 5);
+    panel.setFocus();
+    const LongLineTimes small = timeLongLine(panel, 64 * 1024, longRounds);
+    const LongLineTimes large = timeLongLine(panel, 1024 * 1024, longRounds);
+    std::printf("a line without blanks in the wrapping panel, 1 MB against 64 KB; median of %d "
+                "rounds\n",
+                longRounds);
+    const int longWidth = bench::printComparison("set 1 MB by a tool", large.setMs,
+                                                 "set 64 KB by a tool", small.setMs, 20);
+    bench::printComparison("paste 1 MB", large.pasteMs, "paste 64 KB", small.pasteMs, 20);
+    bench::printTime("keystroke at the end of 64 KB", small.keyMs, longWidth);
+    std::printf("  keystroke at the end of 1 MB %8.3f ms (goal < 50 ms)\n", large.keyMs);
     return 0;
 }

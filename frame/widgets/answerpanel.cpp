@@ -40,6 +40,33 @@ bool touchesText(QEvent::Type type)
     }
 }
 
+// The block state that marks a text line holding a long run without blanks.
+constexpr int longRunState = 1;
+
+// Whether text holds more than longRunLength characters in a row without a blank or tab, counting
+// run characters that come directly before it.
+bool hasLongRun(QStringView text, int run = 0)
+{
+    for (const QChar c : text) {
+        if (c == u' ' || c == u'\t') {
+            run = 0;
+        } else if (++run > AnswerPanel::longRunLength) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The number of characters after the last blank or tab of text.
+int trailingRun(QStringView text)
+{
+    qsizetype i = text.size();
+    while (i > 0 && text[i - 1] != u' ' && text[i - 1] != u'\t') {
+        --i;
+    }
+    return int(text.size() - i);
+}
+
 } // namespace
 
 AnswerPanel::AnswerPanel(QWidget *parent)
@@ -49,6 +76,34 @@ AnswerPanel::AnswerPanel(QWidget *parent)
     // Tab moves the keyboard focus on to the window's next control, as in the other controls.
     setTabChangesFocus(true);
     connect(&HandlerEvents::instance(), &HandlerEvents::settle, this, &AnswerPanel::settle);
+    // The document reports a change before it lays the changed text out, so the wrap mode that
+    // suits the new text is in place for that layout.
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int from, int, int charsAdded) { noteChangedBlocks(from, charsAdded); });
+}
+
+void AnswerPanel::noteChangedBlocks(int from, int charsAdded)
+{
+    QTextDocument *doc = document();
+    const QTextBlock last = doc->findBlock(from + charsAdded);
+    for (QTextBlock block = doc->findBlock(from); block.isValid(); block = block.next()) {
+        block.setUserState(hasLongRun(block.text()) ? longRunState : -1);
+        if (block == last) {
+            break;
+        }
+    }
+    updateWrapMode();
+}
+
+void AnswerPanel::updateWrapMode()
+{
+    bool anyLongRun = m_holdWrapAnywhere;
+    for (QTextBlock block = document()->begin(); block.isValid() && !anyLongRun;
+         block = block.next()) {
+        anyLongRun = block.userState() == longRunState;
+    }
+    setWordWrapMode(anyLongRun ? QTextOption::WrapAnywhere
+                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void AnswerPanel::place(const QRect &rect, Wrapping wrapping)
@@ -202,6 +257,14 @@ void AnswerPanel::settle()
     m_replaceAll = false;
     m_tail.clear();
 
+    // Setting a text empties the document and lays the new text out before the document reports
+    // the insertion, so a long run holds the panel wrapping anywhere from before the write on.
+    m_holdWrapAnywhere = replaceAll
+        ? hasLongRun(added)
+        : hasLongRun(added, trailingRun(document()->lastBlock().text()));
+    if (m_holdWrapAnywhere) {
+        updateWrapMode();
+    }
     if (replaceAll) {
         setPlainText(added);
     } else if (!added.isEmpty()) {
@@ -209,6 +272,10 @@ void AnswerPanel::settle()
         QTextCursor end(document());
         end.setPosition(document()->characterCount() - 1);
         end.insertText(added);
+    }
+    if (m_holdWrapAnywhere) {
+        m_holdWrapAnywhere = false;
+        updateWrapMode();
     }
     QTextCursor caret(document());
     caret.setPosition(document()->characterCount() - 1);

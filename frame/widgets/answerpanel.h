@@ -16,6 +16,12 @@ namespace frame {
 // Operations made while a guarded handler runs are collected and applied to the document once,
 // when the outermost handler ends or an error is about to be shown (HandlerEvents::settle), so a
 // handler's run costs about one document update; lineAt and lineCount see them at once.
+//
+// When the panel wraps, a line breaks at word boundaries, and anywhere inside a word longer than
+// the panel is wide. Breaking that way costs time in proportion to the length of the unbroken run
+// for every screen line, so while some text line holds a run of more than longRunLength
+// characters without a blank, the panel wraps anywhere instead: a megabyte without blanks is then
+// laid out in linear time. Text without such runs wraps exactly as before.
 class AnswerPanel : public QPlainTextEdit, public AnswerView
 {
     Q_OBJECT
@@ -46,6 +52,9 @@ public:
     // Applies collected operations to the document now.
     void settle();
 
+    // Runs of more characters than this without a blank or tab make the panel wrap anywhere.
+    static constexpr int longRunLength = 1024;
+
 protected:
     bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
@@ -56,12 +65,16 @@ private:
     bool caretAtEndEmpty() const;
     void beginPending();
     void appendToPending(const QString &s);
+    void noteChangedBlocks(int from, int charsAdded);
+    void updateWrapMode();
 
     // Collected operations: the text is the document's blocks with the last one continued by
     // m_tail[0] and followed by the rest of m_tail, or m_tail alone after a clear.
     bool m_pending = false;
     bool m_replaceAll = false;
     QStringList m_tail;
+    // Set while settle writes a text holding a long run: the panel wraps anywhere throughout.
+    bool m_holdWrapAnywhere = false;
 };
 
 } // namespace frame

@@ -10,8 +10,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 
 namespace frame {
@@ -74,6 +77,43 @@ private:
     bool m_confirmingTyped = false;
 };
 
+// The size track bar. A press anywhere on the bar away from its thumb, the ticks below the groove
+// included, moves the position one page toward the press (and on while the button is held), as a
+// press on the groove itself does: QSlider alone ignores presses outside its groove.
+class TrackBar : public QSlider
+{
+public:
+    TrackBar(Qt::Orientation orientation, QWidget *parent)
+        : QSlider(orientation, parent)
+    { }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect groove
+            = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+        const QPointF onGroove(event->position().x(), groove.center().y());
+        const bool offTheGroove = style()->hitTestComplexControl(QStyle::CC_Slider, &option,
+                                                                 event->position().toPoint(), this)
+            == QStyle::SC_None;
+        const bool besideTheThumb
+            = style()->hitTestComplexControl(QStyle::CC_Slider, &option, onGroove.toPoint(), this)
+            == QStyle::SC_SliderGroove;
+        if (!offTheGroove || !besideTheThumb) {
+            QSlider::mousePressEvent(event);
+            return;
+        }
+        const QPointF shift = onGroove - event->position();
+        QMouseEvent moved(event->type(), onGroove, event->scenePosition() + shift,
+                          event->globalPosition() + shift, event->button(), event->buttons(),
+                          event->modifiers(), event->pointingDevice());
+        QSlider::mousePressEvent(&moved);
+        event->setAccepted(moved.isAccepted());
+    }
+};
+
 } // namespace
 
 TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *parent)
@@ -92,7 +132,7 @@ TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *pa
     m_group->setObjectName(QStringLiteral("GroupBox1"));
     m_group->setGeometry(10, 8, 475, 50);
 
-    m_track = new QSlider(Qt::Horizontal, m_group);
+    m_track = new TrackBar(Qt::Horizontal, m_group);
     m_track->setObjectName(QStringLiteral("TrackBar1"));
     m_track->setGeometry(11, 12, 454, 28);
     m_track->setRange(8, 25);

@@ -5,7 +5,8 @@
 // own messages, that the size fields hold texts their rules allow, that no save shrank or
 // altered what a file held before it, and that the program still answers.
 //
-// MW_SOAK_SEED fixes the seed, MW_SOAK_STEPS the number of actions. Compiled once per program.
+// MW_SOAK_SEED fixes the seed, MW_SOAK_STEPS the number of actions (4000 unless set); `./mw soak`
+// runs a long soak of each program. Compiled once per program.
 
 #include "program.h"
 
@@ -18,9 +19,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -33,8 +36,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -106,7 +111,21 @@ private:
     QWidget *m_main = nullptr;
     QList<QRegularExpression> m_allowed;
     QPointer<QWidget> m_answered;
-    std::map<QString, QByteArray> m_before;
+    // What the soak knows of a saved file: its size after the last save, copies of its first and
+    // last bytes of that time, and a running hash of every byte it has held, built from what each
+    // save added. A save is checked at once against the windows and the size; the whole content
+    // is checked against the running hash once, at the end, so no save re-reads every file.
+    struct KnownFile
+    {
+        qint64 size = 0;
+        QByteArray head;
+        QByteArray tail;
+        std::unique_ptr<QCryptographicHash> hash
+            = std::make_unique<QCryptographicHash>(QCryptographicHash::Sha256);
+    };
+    static constexpr qint64 window = 4096;
+
+    std::map<QString, KnownFile> m_known;
 
     void fail(const QString &what)
     {
@@ -223,33 +242,65 @@ private:
         }
     }
 
-    void snapshot()
+    static QByteArray readAt(QFile &f, qint64 from, qint64 length)
     {
-        m_before.clear();
+        return f.seek(from) ? f.read(length) : QByteArray();
+    }
+
+    // Checks every file in the home folder against what the last check knew, and learns what the
+    // saves since then added.
+    void checkSavedFiles()
+    {
+        std::map<QString, bool> seen;
         QDirIterator it(m_home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
+            seen[path] = true;
             QFile f(path);
-            if (f.open(QIODevice::ReadOnly)) {
-                m_before[path] = f.readAll();
+            if (!f.open(QIODevice::ReadOnly)) {
+                continue;
+            }
+            KnownFile &known = m_known[path];
+            const qint64 size = f.size();
+            if (size == known.size) {
+                continue;
+            }
+            if (size < known.size || readAt(f, 0, known.head.size()) != known.head
+                || readAt(f, known.size - known.tail.size(), known.tail.size()) != known.tail) {
+                fail(QStringLiteral("a save altered what %1 held").arg(path));
+                continue;
+            }
+            const QByteArray added = readAt(f, known.size, size - known.size);
+            known.hash->addData(added);
+            known.size = size;
+            known.head = readAt(f, 0, std::min(size, window));
+            known.tail = readAt(f, size - std::min(size, window), window);
+        }
+        for (const auto &[path, known] : m_known) {
+            if (!seen.count(path)) {
+                fail(QStringLiteral("a save removed %1").arg(path));
             }
         }
     }
 
-    void compareSnapshot()
+public:
+    // Reads every saved file once and compares it with all that the saves added to it.
+    void checkSavedFilesWhole()
     {
-        for (const auto &[path, bytes] : m_before) {
+        for (const auto &[path, known] : m_known) {
             QFile f(path);
             if (!f.open(QIODevice::ReadOnly)) {
                 fail(QStringLiteral("a save removed %1").arg(path));
                 continue;
             }
-            if (!f.readAll().startsWith(bytes)) {
-                fail(QStringLiteral("a save altered what %1 held").arg(path));
+            if (QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                != known.hash->result()) {
+                fail(QStringLiteral("the saves altered what %1 held").arg(path));
             }
         }
     }
 
+private:
     void answerModal(bool boxesOnly)
     {
         QWidget *modal = QApplication::activeModalWidget();
@@ -291,7 +342,6 @@ private:
                                         QString(),
                                         QStringLiteral("sub") };
             file->setText(names[pick(int(names.size()))]);
-            snapshot();
             if (pick(6) == 0) {
                 dialog->close();
             } else {
@@ -299,7 +349,7 @@ private:
                 QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Button1")),
                                   Qt::LeftButton);
             }
-            compareSnapshot();
+            checkSavedFiles();
         } else if (name == QLatin1String("Form3")) {
             auto *slider = dialog->findChild<QSlider *>(QStringLiteral("TrackBar1"));
             slider->setFocus();
@@ -347,9 +397,15 @@ private Q_SLOTS:
         PROGRAM::Program program;
         program.form1.show();
         Soak soak(seed, home.path());
+        QElapsedTimer clock;
+        clock.start();
         soak.run(&program.form1, steps);
-        qInfo("soak of %s: seed %u, %d actions, %d message boxes, %d saves", PROGRAM_NAME, seed,
-              soak.actions, soak.boxes, soak.saves);
+        soak.checkSavedFilesWhole();
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        qInfo("soak of %s: seed %u, %d actions, %d message boxes, %d saves, %.1f s, %.3f ms per "
+              "action",
+              PROGRAM_NAME, seed, soak.actions, soak.boxes, soak.saves, seconds,
+              soak.actions > 0 ? seconds * 1000 / soak.actions : 0.0);
         QVERIFY2(soak.failure.isEmpty(),
                  qPrintable(QStringLiteral("seed %1 (set MW_SOAK_SEED to repeat): %2")
                                 .arg(seed)
@@ -367,7 +423,13 @@ int main(int argc, char **argv)
 {
     frame::Application app(argc, argv, PROGRAM::applicationTitle());
     SoakTest test;
-    return QTest::qExec(&test, argc, argv);
+    // The offscreen platform's notices would fill Qt Test's warning limit on a long soak and hide
+    // the count line; a limit given on the command line still wins.
+    QStringList arguments = app.arguments();
+    if (!arguments.contains(QStringLiteral("-maxwarnings"))) {
+        arguments << QStringLiteral("-maxwarnings") << QStringLiteral("0");
+    }
+    return QTest::qExec(&test, arguments);
 }
 
 #include "tst_soak.moc"

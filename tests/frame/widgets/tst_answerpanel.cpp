@@ -6,6 +6,7 @@
 
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 using frame::AnswerPanel;
 
@@ -64,6 +65,9 @@ private Q_SLOTS:
     void building();
     void lineAtPastTheEndAndLongLines();
     void wrappedLineIsOneTextLine();
+    void ordinaryTextWrapsAsInAPlainTextBox_data();
+    void ordinaryTextWrapsAsInAPlainTextBox();
+    void longRunWithoutBlanksWrapsAnywhere();
     void typedTextCountsLikeWrittenText();
     void appendReplacesTheUsersSelection();
     void errorHalfwayShowsWhatWasWritten();
@@ -214,6 +218,105 @@ void TestAnswerPanel::wrappedLineIsOneTextLine()
     QVERIFY(panel.document()->firstBlock().layout()->lineCount() > 1);
     QCOMPARE(panel.lineCount(), 1);
     QCOMPARE(panel.lineAt(0), line);
+}
+
+// Where each screen line of each text line starts and how long it is.
+static QList<QList<QPair<int, int>>> screenLines(QPlainTextEdit &edit)
+{
+    edit.show();
+    QCoreApplication::processEvents();
+    QList<QList<QPair<int, int>>> blocks;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        QList<QPair<int, int>> lines;
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            lines.append({ layout->lineAt(i).textStart(), layout->lineAt(i).textLength() });
+        }
+        blocks.append(lines);
+    }
+    return blocks;
+}
+
+void TestAnswerPanel::ordinaryTextWrapsAsInAPlainTextBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+
+    const QString rows = QStringLiteral("1\n"
+                                        "-12,5 | 7 | 1 234,567 | 0,333 | -0,001 | 100 | 4,667 | \n"
+                                        "0,333 | -1,5 | 2 | 4,667 | 100 | -0,001 | 7 | 8 | 9 | ");
+    QTest::newRow("elimination rows, wide") << rows << 620;
+    QTest::newRow("elimination rows, narrow") << rows << 150;
+    QTest::newRow("minor header and rows")
+        << QStringLiteral("1\n\nm  11\n0,333 | -12,5 | 7 | 1 234,567 | 0,333 | -12,5 | 7 | ")
+        << 200;
+    QTest::newRow("words longer than the panel is wide")
+        << QStringLiteral("1,33333333333333 -0,333333333333333 | 123456789012345678901234567890 "
+                          "x | 98765432109876543210987654321098765432109876543210")
+        << 120;
+    QTest::newRow("run just under the long-run length") << QStringLiteral("a b ")
+            + QString(AnswerPanel::longRunLength, u'7')
+            + QStringLiteral(" c d") << 300;
+}
+
+// The panel breaks ordinary answers into screen lines exactly where a plain text box in the same
+// font and width does.
+void TestAnswerPanel::ordinaryTextWrapsAsInAPlainTextBox()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+
+    AnswerPanel panel;
+    panel.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    panel.resize(width, 300);
+    QPlainTextEdit plain;
+    plain.setFont(panel.font());
+    plain.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    plain.resize(width, 300);
+
+    frame::runGuarded([&] {
+        panel.clear();
+        panel.append(text);
+    });
+    plain.setPlainText(text);
+    const auto expected = screenLines(plain);
+    QCOMPARE(screenLines(panel), expected);
+    QVERIFY(expected.size() > 1 || expected.first().size() > 1);
+}
+
+// A megabyte without blanks wraps anywhere, is laid out in linear time and stays one text line;
+// once it is gone, the panel wraps at word boundaries again.
+void TestAnswerPanel::longRunWithoutBlanksWrapsAnywhere()
+{
+    AnswerPanel panel;
+    panel.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    panel.resize(300, 200);
+    panel.show();
+    const QString run(1024 * 1024, u'7');
+    frame::runGuarded([&] {
+        panel.clear();
+        panel.append(QStringLiteral("1"));
+        panel.addLine();
+        panel.append(run);
+        panel.addLine();
+        panel.append(QStringLiteral("x"));
+    });
+    QCoreApplication::processEvents();
+    QCOMPARE(panel.wordWrapMode(), QTextOption::WrapAnywhere);
+    QCOMPARE(panel.lineCount(), 3);
+    QCOMPARE(panel.lineAt(1), run.left(4096));
+    QCOMPARE(panel.text(), QStringLiteral("1\n") + run + QStringLiteral("\nx"));
+    QVERIFY(panel.document()->findBlockByNumber(1).layout()->lineCount() > 100);
+
+    // Typing into the line keeps the mode; a blank that cuts every run short restores word wrap.
+    QTextCursor inside(panel.document()->findBlockByNumber(1));
+    inside.setPosition(inside.position() + 10);
+    panel.setTextCursor(inside);
+    QTest::keyClick(&panel, Qt::Key_5);
+    QCOMPARE(panel.wordWrapMode(), QTextOption::WrapAnywhere);
+    panel.clear();
+    panel.append(QStringLiteral("0,333 | -1,5 | "));
+    QCOMPARE(panel.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void TestAnswerPanel::typedTextCountsLikeWrittenText()

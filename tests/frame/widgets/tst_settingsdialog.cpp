@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <memory>
@@ -69,6 +71,8 @@ private Q_SLOTS:
     void trackBar();
     void pressingOnAtAnEndRunsTheHandlerAgain_data();
     void pressingOnAtAnEndRunsTheHandlerAgain();
+    void clickAwayFromTheThumbMovesOnePage_data();
+    void clickAwayFromTheThumbMovesOnePage();
     void pickedItemChangesTheFace();
     void typedNameNeverChangesTheFace_data();
     void typedNameNeverChangesTheFace();
@@ -218,6 +222,59 @@ void TestSettingsDialog::pressingOnAtAnEndRunsTheHandlerAgain()
     f.panel->setFont(frame::pixelFont(QStringLiteral("Times New Roman"), 5));
     QTest::keyClick(f.track, Qt::Key(further));
     QCOMPARE(f.track->value(), position);
+    QCOMPARE(f.group->title(), caption + u' ' + QString::number(position));
+    QCOMPARE(f.panel->font().pixelSize(), qRound(position * 96.0 / 72.0));
+}
+
+void TestSettingsDialog::clickAwayFromTheThumbMovesOnePage_data()
+{
+    QTest::addColumn<bool>("onTheTicks"); // else on the groove
+    QTest::addColumn<bool>("rightOfTheThumb");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("groove right of the thumb") << false << true << 16;
+    QTest::newRow("groove left of the thumb") << false << false << 12;
+    QTest::newRow("ticks right of the thumb") << true << true << 16;
+    QTest::newRow("ticks left of the thumb") << true << false << 12;
+}
+
+// A click on the bar away from its thumb moves one page toward it and runs the handler once.
+void TestSettingsDialog::clickAwayFromTheThumbMovesOnePage()
+{
+    QFETCH(bool, onTheTicks);
+    QFETCH(bool, rightOfTheThumb);
+    QFETCH(int, position);
+
+    Fixture f;
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+    QStyleOptionSlider option;
+    option.initFrom(f.track);
+    option.orientation = f.track->orientation();
+    option.minimum = f.track->minimum();
+    option.maximum = f.track->maximum();
+    option.sliderPosition = f.track->sliderPosition();
+    option.sliderValue = f.track->value();
+    option.tickPosition = f.track->tickPosition();
+    option.tickInterval = f.track->tickInterval();
+    option.subControls = QStyle::SC_All;
+    const QRect groove = f.track->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                          QStyle::SC_SliderGroove, f.track);
+    const QRect thumb = f.track->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                         QStyle::SC_SliderHandle, f.track);
+    const int x = rightOfTheThumb ? (thumb.right() + f.track->width()) / 2 : thumb.left() / 2;
+    const int y = onTheTicks ? (groove.bottom() + f.track->height()) / 2 : groove.center().y();
+    QVERIFY(!thumb.contains(x, y));
+    QCOMPARE(groove.contains(x, y), !onTheTicks);
+
+    int moves = 0;
+    int actions = 0;
+    connect(f.track, &QSlider::valueChanged, f.dialog.get(), [&moves] { ++moves; });
+    connect(f.track, &QSlider::actionTriggered, f.dialog.get(), [&actions] { ++actions; });
+    QTest::mouseClick(f.track, Qt::LeftButton, {}, QPoint(x, y));
+    QCOMPARE(f.track->value(), position);
+    QCOMPARE(moves, 1);
+    QCOMPARE(actions, 1);
     QCOMPARE(f.group->title(), caption + u' ' + QString::number(position));
     QCOMPARE(f.panel->font().pixelSize(), qRound(position * 96.0 / 72.0));
 }
