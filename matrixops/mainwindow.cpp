@@ -4,6 +4,7 @@
 #include "frame/widgets/cellgrid.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
+#include "frame/widgets/steps.h"
 #include "frame/widgets/windowview.h"
 
 #include <QComboBox>
@@ -193,14 +194,14 @@ TForm1::TForm1(QWidget *parent)
         m_second->refreshGrid();
     });
 
-    frame::connectGuarded(answer.get<QPushButton>(QStringLiteral("Button1")), &QPushButton::clicked,
-                          this, [this] { Button1Click(); });
-    frame::connectGuarded(middle.get<QPushButton>(QStringLiteral("Button3")), &QPushButton::clicked,
-                          this, [this] { Button3Click(); });
-    frame::connectGuarded(middle.get<QPushButton>(QStringLiteral("Button4")), &QPushButton::clicked,
-                          this, [this] { Button4Click(); });
-    frame::connectGuarded(answer.get<QPushButton>(QStringLiteral("BitBtn1")), &QPushButton::clicked,
-                          this, [this] { BitBtn1Click(); });
+    steps().connectButton(answer.get<QPushButton>(QStringLiteral("Button1")),
+                          QStringLiteral("Button1Click"), [this] { Button1Click(); });
+    steps().connectButton(middle.get<QPushButton>(QStringLiteral("Button3")),
+                          QStringLiteral("Button3Click"), [this] { Button3Click(); });
+    steps().connectButton(middle.get<QPushButton>(QStringLiteral("Button4")),
+                          QStringLiteral("Button4Click"), [this] { Button4Click(); });
+    steps().connectButton(answer.get<QPushButton>(QStringLiteral("BitBtn1")),
+                          QStringLiteral("BitBtn1Click"), [this] { BitBtn1Click(); });
 }
 
 TForm1::~TForm1() = default;

@@ -5,6 +5,7 @@
 #include "frame/widgets/fonts.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
+#include "frame/widgets/steps.h"
 #include "frame/widgets/windowview.h"
 
 #include <QLineEdit>
@@ -98,12 +99,12 @@ TForm1::TForm1(QWidget *parent)
     m_grid->attach();
     m_view = std::make_unique<frame::WindowView>(area, [this] { m_grid->refreshGrid(); });
 
-    frame::connectGuarded(controls.get<QPushButton>(QStringLiteral("Button1")),
-                          &QPushButton::clicked, this, [this] { Button1Click(); });
-    frame::connectGuarded(controls.get<QPushButton>(QStringLiteral("Button4")),
-                          &QPushButton::clicked, this, [this] { Button4Click(); });
-    frame::connectGuarded(controls.get<QPushButton>(QStringLiteral("BitBtn1")),
-                          &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    steps().connectButton(controls.get<QPushButton>(QStringLiteral("Button1")),
+                          QStringLiteral("Button1Click"), [this] { Button1Click(); });
+    steps().connectButton(controls.get<QPushButton>(QStringLiteral("Button4")),
+                          QStringLiteral("Button4Click"), [this] { Button4Click(); });
+    steps().connectButton(controls.get<QPushButton>(QStringLiteral("BitBtn1")),
+                          QStringLiteral("BitBtn1Click"), [this] { BitBtn1Click(); });
 }
 
 TForm1::~TForm1() = default;

@@ -27,9 +27,9 @@ frame::AboutLayout aboutLayout()
     return layout;
 }
 
-frame::SaveAnswerLayout saveAnswerLayout()
+frame::SaveDialogLayout saveAnswerLayout()
 {
-    frame::SaveAnswerLayout layout;
+    frame::SaveDialogLayout layout;
     layout.caption = QStringLiteral("Сохранить ответ");
     layout.position = QPoint(231, 449);
     layout.defaultFileName = QStringLiteral("3.txt");

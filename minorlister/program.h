@@ -12,7 +12,7 @@ namespace minorlister {
 QString applicationTitle();
 
 frame::AboutLayout aboutLayout();
-frame::SaveAnswerLayout saveAnswerLayout();
+frame::SaveDialogLayout saveAnswerLayout();
 
 // The program's windows, created in this order (the members' order): the main window, then
 // the save-answer, settings and About dialogs. Every window

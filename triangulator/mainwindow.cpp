@@ -6,6 +6,7 @@
 #include "frame/widgets/cellgrid.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
+#include "frame/widgets/steps.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -190,7 +191,7 @@ TForm1::TForm1(QWidget *parent)
         const QString key = QString::fromUtf16(name);
         auto *pushButton = qobject_cast<QPushButton *>(above.widget(key) ? above.widget(key)
                                                                          : after.widget(key));
-        frame::connectGuarded(pushButton, &QPushButton::clicked, this,
+        steps().connectButton(pushButton, key + QStringLiteral("Click"),
                               [this, handler = handler] { (this->*handler)(); });
     }
 }

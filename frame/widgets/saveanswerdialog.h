@@ -25,8 +25,6 @@ struct SaveDialogLayout
     bool dialogFontOk = false; // Button1 in the dialog font instead of Times 19
     QSize outerSize = QSize(280, 132); // window size, frame included
 };
-// The former name, kept only until the programs use SaveDialogLayout; then removed.
-using SaveAnswerLayout = SaveDialogLayout;
 
 // What the save dialogs share: the drive field Edit1 ("C"), the ":\" label Label1, the rest of
 // the path in Edit2, the prompt Label2, the "OK" button Button1 and, where the layout has it,

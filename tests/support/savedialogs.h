@@ -15,12 +15,6 @@
 
 namespace testsupport {
 
-// The former name of typeOver, kept only until tests/triangulator uses typeOver; then removed.
-inline void retype(QLineEdit *edit, const QString &text)
-{
-    typeOver(edit, text);
-}
-
 // The dialog's push button of that name, or nullptr.
 inline QPushButton *buttonOf(QWidget *dialog, const char *name)
 {

@@ -180,7 +180,7 @@ private Q_SLOTS:
         const QStringList before = m_fixture.home().entries();
         QString nameSeen;
         const testsupport::ModalRun run = save([&](QDialog *dialog) {
-            testsupport::retype(editOf(dialog, "Edit2"), name);
+            typeOver(editOf(dialog, "Edit2"), name);
             pressOk(dialog);
             nameSeen = editOf(dialog, "Edit2")->text();
         });
@@ -197,7 +197,7 @@ private Q_SLOTS:
     void fieldsKeptBetweenShowingsAndFrameCloseWritesNothing()
     {
         testsupport::ModalRun run = save([](QDialog *dialog) {
-            testsupport::retype(editOf(dialog, "Edit2"), QStringLiteral("m.txt"));
+            typeOver(editOf(dialog, "Edit2"), QStringLiteral("m.txt"));
             dialog->close();
         });
         QCOMPARE(run.boxes.size(), 0);
