@@ -1,10 +1,14 @@
 #pragma once
 
+#include "answersource.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QPoint>
 #include <QSize>
 #include <QString>
+
+#include <memory>
 
 class QAction;
 class QDialog;
@@ -48,6 +52,11 @@ public:
     // The window's operations as steps: its buttons run their handlers through it.
     Steps &steps() const { return *m_steps; }
 
+    // The answers the program computes for the companion window, or nullptr; owned by the
+    // window.
+    AnswerSource *answerSource() const { return m_answers.get(); }
+    void setAnswerSource(std::unique_ptr<AnswerSource> source) { m_answers = std::move(source); }
+
     // The dialogs the menu and the save button open; set once they are created.
     void setDialogs(QDialog *saveAnswer, QDialog *settings, QDialog *about);
 
@@ -59,6 +68,7 @@ public:
 protected:
     QWidget *m_client;
     Steps *m_steps;
+    std::unique_ptr<AnswerSource> m_answers;
     QDialog *m_saveAnswer = nullptr;
     QDialog *m_settings = nullptr;
     QDialog *m_about = nullptr;
