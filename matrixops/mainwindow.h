@@ -3,6 +3,7 @@
 #include "operations.h"
 
 #include "frame/widgets/shell.h"
+#include "frame/widgets/windowview.h"
 
 #include <memory>
 
@@ -11,7 +12,6 @@ class QComboBox;
 namespace frame {
 class AnswerPanel;
 class CellGrid;
-class WindowView;
 } // namespace frame
 
 namespace matrixops {
@@ -29,6 +29,13 @@ public:
     ~TForm1() override;
 
     frame::AnswerPanel *panel() const { return m_panel; }
+
+    // The window's controls by name, through which its operations read and write them.
+    frame::View &view() const { return *m_view; }
+    // What the window keeps between clicks. Additions read it between steps; undo puts back a
+    // copy taken earlier.
+    const CalculatorState &state() const { return m_state; }
+    void setState(const CalculatorState &state) { m_state = state; }
     frame::CellGrid *firstGrid() const { return m_first; }
     frame::CellGrid *secondGrid() const { return m_second; }
     // n of the save-answer dialog: bb * aa2 + bb, converting bb, aa2 and bb again in this order.

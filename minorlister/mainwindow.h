@@ -3,13 +3,13 @@
 #include "operations.h"
 
 #include "frame/widgets/shell.h"
+#include "frame/widgets/windowview.h"
 
 #include <memory>
 
 namespace frame {
 class AnswerPanel;
 class CellGrid;
-class WindowView;
 } // namespace frame
 
 namespace minorlister {
@@ -25,6 +25,13 @@ public:
     ~TForm1() override;
 
     frame::AnswerPanel *panel() const { return m_panel; }
+
+    // The window's controls by name, through which its operations read and write them.
+    frame::View &view() const { return *m_view; }
+    // What the window keeps between clicks. Additions read it between steps; undo puts back a
+    // copy taken earlier.
+    const ListerState &state() const { return m_state; }
+    void setState(const ListerState &state) { m_state = state; }
     // n of the save-answer dialog (answerLineCount of the operations).
     int answerLineCount() const;
 

@@ -29,8 +29,12 @@ public:
 
     frame::AnswerPanel *panel() const { return m_panel; }
     frame::CellGrid *grid() const { return m_grid; }
-    // The window's controls by name, as the operations and the save-matrix dialog read them.
-    const frame::View &view() const { return *m_view; }
+    // The window's controls by name, through which its operations read and write them.
+    frame::View &view() const { return *m_view; }
+    // What the window keeps between clicks. Additions read it between steps; undo puts back a
+    // copy taken earlier.
+    const WorkbenchState &state() const { return m_state; }
+    void setState(const WorkbenchState &state) { m_state = state; }
 
     // How many panel lines the save-answer dialog writes after the first: bb, so that the sign
     // line and the bb row lines of the last step are saved.
