@@ -6,98 +6,33 @@
 #include "frame/core/errors.h"
 #include "frame/core/names.h"
 #include "frame/core/numbertext.h"
+#include "support/fakeview.h"
 
-#include <QHash>
 #include <QStringList>
 #include <QTest>
 
 using matrixops::CalculatorState;
+using testsupport::FakePanel;
+using testsupport::FakeView;
 
 namespace {
 
-// The window's texts as it starts: sizes "1", every cell "0". Names are found without regard to
-// ASCII case; every write is recorded as "name=text" in the order made.
-class FakeView : public frame::View
+// The window's texts as it starts: sizes "1", every cell "0".
+FakeView startingWindow()
 {
-public:
-    FakeView()
-    {
-        for (const QString &field : QStringList{ "aa", "bb", "aa2", "bb2" }) {
-            m_texts.insert(field, QStringLiteral("1"));
-        }
-        for (const QString &prefix : QStringList{ "z", "q" }) {
-            for (int r = 1; r <= matrixops::capacity; ++r) {
-                for (int c = 1; c <= matrixops::capacity; ++c) {
-                    m_texts.insert(frame::cellName(prefix, r, c), QStringLiteral("0"));
-                }
+    FakeView view;
+    for (const QString &field : QStringList{ "aa", "bb", "aa2", "bb2" }) {
+        view.type(field, QStringLiteral("1"));
+    }
+    for (const QString &prefix : QStringList{ "z", "q" }) {
+        for (int r = 1; r <= matrixops::capacity; ++r) {
+            for (int c = 1; c <= matrixops::capacity; ++c) {
+                view.type(frame::cellName(prefix, r, c), QStringLiteral("0"));
             }
         }
     }
-
-    bool exists(const QString &name) const override
-    {
-        return m_texts.contains(frame::asciiLower(name));
-    }
-    QString text(const QString &name) const override
-    {
-        return m_texts.value(frame::asciiLower(name));
-    }
-    void setText(const QString &name, const QString &text) override
-    {
-        writes << name + QLatin1Char('=') + text;
-        if (exists(name)) {
-            m_texts.insert(frame::asciiLower(name), text);
-        }
-    }
-    void refreshGrid() override { ++refreshes; }
-
-    // Sets a text without recording it, as the user's typing.
-    void type(const QString &name, const QString &text) { m_texts.insert(name, text); }
-    // Cell texts of the rows given, blank-separated ("_" for an empty text), from cell prefix 1 1.
-    void typeCells(const QString &prefix, const QStringList &rows)
-    {
-        for (int r = 1; r <= rows.size(); ++r) {
-            const QStringList texts = rows.at(r - 1).split(QLatin1Char(' '));
-            for (int c = 1; c <= texts.size(); ++c) {
-                const QString text = texts.at(c - 1);
-                type(frame::cellName(prefix, r, c), text == QLatin1String("_") ? QString() : text);
-            }
-        }
-    }
-    // The texts of the cells inside rows x columns, rows joined by "/".
-    QString cells(const QString &prefix, int rows, int columns) const
-    {
-        QStringList all;
-        for (int r = 1; r <= rows; ++r) {
-            QStringList row;
-            for (int c = 1; c <= columns; ++c) {
-                row << text(frame::cellName(prefix, r, c));
-            }
-            all << row.join(QLatin1Char(' '));
-        }
-        return all.join(QLatin1Char('/'));
-    }
-
-    QStringList writes;
-    int refreshes = 0;
-
-private:
-    QHash<QString, QString> m_texts;
-};
-
-// An answer panel whose caret is always at the end of its text, as in every operation here.
-class FakePanel : public frame::AnswerView
-{
-public:
-    void clear() override { lines = QStringList{ QString() }; }
-    void append(const QString &s) override { lines.last() += s; }
-    void addLine() override { lines << QString(); }
-    QString lineAt(int i) const override { return lines.value(i); }
-
-    QString text() const { return lines.join(QLatin1Char('\n')); }
-
-    QStringList lines{ QString() };
-};
+    return view;
+}
 
 // A matrix as typed: its rows (bb), its columns (aa) and its cell rows.
 struct Matrix
@@ -237,7 +172,7 @@ void TestOperations::answers()
     QFETCH(Matrix, second);
     QFETCH(QString, expected);
 
-    FakeView view;
+    FakeView view = startingWindow();
     typeMatrices(view, first, second);
     FakePanel panel;
     panel.lines = QStringList{ "an earlier answer", "" };
@@ -293,7 +228,7 @@ void TestOperations::errorsLeaveThePanelEmpty()
     QFETCH(QString, kind);
     QFETCH(QString, message);
 
-    FakeView view;
+    FakeView view = startingWindow();
     typeMatrices(view, first, second);
     FakePanel panel;
     panel.lines = QStringList{ "an earlier answer" };
@@ -307,7 +242,7 @@ void TestOperations::errorsLeaveThePanelEmpty()
 
 void TestOperations::eachClickReadsTheMatricesAfresh()
 {
-    FakeView view;
+    FakeView view = startingWindow();
     typeMatrices(view, Matrix{ "2", "2", { "1 2", "3 4" } }, Matrix{ "2", "2", { "5 6", "7 8" } });
     FakePanel panel;
     CalculatorState state;
@@ -336,7 +271,7 @@ void TestOperations::eachClickReadsTheMatricesAfresh()
 
 void TestOperations::stateIsAValue()
 {
-    FakeView view;
+    FakeView view = startingWindow();
     typeMatrices(view, Matrix{ "1", "1", { "2" } }, Matrix{ "1", "1", { "3" } });
     FakePanel panel;
     CalculatorState state;
@@ -379,7 +314,7 @@ void TestOperations::copy()
     QFETCH(QStringList, writes);
     QFETCH(QString, copied);
 
-    FakeView view;
+    FakeView view = startingWindow();
     typeMatrices(view, first, Matrix{ "3", "4", { "a b c d", "e f g h", "i j k l" } });
     matrixops::copyFirstMatrix(view);
     QCOMPARE(view.writes, writes);
@@ -390,7 +325,7 @@ void TestOperations::copy()
 
 void TestOperations::resetWritesEveryCell()
 {
-    FakeView view;
+    FakeView view = startingWindow();
     const QStringList texts{ "1 2 3 4 5 6", "a b c d e f" };
     typeMatrices(view, Matrix{ "2", "3", texts }, Matrix{ "1", "4", texts });
     matrixops::resetCells(view);
@@ -426,7 +361,7 @@ void TestOperations::answerLineCount()
     QFETCH(QString, aa2);
     QFETCH(int, count);
 
-    FakeView view;
+    FakeView view = startingWindow();
     view.type(QStringLiteral("bb"), bb);
     view.type(QStringLiteral("aa2"), aa2);
     QCOMPARE(matrixops::answerLineCount(view), count);

@@ -6,66 +6,23 @@
 #include "frame/core/errors.h"
 #include "frame/core/names.h"
 #include "frame/core/numbertext.h"
+#include "support/fakeview.h"
 
 #include <QHash>
 #include <QStringList>
 #include <QTest>
 
 using minorlister::ListerState;
+using testsupport::FakePanel;
+using testsupport::FakeView;
 
 namespace {
 
-// The window's edit boxes by name, found without regard to ASCII case; a name it lacks reads
-// empty and takes no write. Every write is recorded in order.
-class FakeView : public frame::View
-{
-public:
-    void add(const QString &name, const QString &text)
-    {
-        m_texts.insert(frame::asciiLower(name), text);
-    }
-
-    bool exists(const QString &name) const override
-    {
-        return m_texts.contains(frame::asciiLower(name));
-    }
-    QString text(const QString &name) const override
-    {
-        return m_texts.value(frame::asciiLower(name));
-    }
-    void setText(const QString &name, const QString &text) override
-    {
-        const QString key = frame::asciiLower(name);
-        if (m_texts.contains(key)) {
-            m_texts.insert(key, text);
-            writes << name;
-        }
-    }
-    void refreshGrid() override { ++refreshes; }
-
-    QStringList writes;
-    int refreshes = 0;
-
-private:
-    QHash<QString, QString> m_texts;
-};
-
-// The answer as its text lines; the caret always stands at the end of the text.
-class FakeAnswer : public frame::AnswerView
-{
-public:
-    void clear() override { lines = QStringList{ QString() }; }
-    void append(const QString &s) override { lines.last() += s; }
-    void addLine() override { lines << QString(); }
-    QString lineAt(int i) const override { return lines.value(i); }
-
-    QStringList lines{ QString() };
-};
-
-// The minors window as it starts: sizes "1" and "1", every cell "0". Then the sizes, and the
-// cells row by row from cells (the texts of a row separated by blanks, "_" for an empty text,
-// "-" for a cell the window lacks).
-FakeView window(const QString &rows, const QString &columns, const QStringList &cells = {})
+// Gives view the minors window's edit boxes: the sizes bb (rows) and aa (columns), and every
+// cell, "0" unless cells gives its text row by row (the texts of a row separated by blanks, "_"
+// for an empty text, "-" for a cell the window lacks).
+void typeWindow(FakeView &view, const QString &rows, const QString &columns,
+                const QStringList &cells = {})
 {
     QHash<QString, QString> typed;
     for (int r = 1; r <= cells.size(); ++r) {
@@ -74,19 +31,17 @@ FakeView window(const QString &rows, const QString &columns, const QStringList &
             typed.insert(frame::cellName(QStringLiteral("z"), r, c), row.at(c - 1));
         }
     }
-    FakeView view;
-    view.add(QStringLiteral("aa"), columns);
-    view.add(QStringLiteral("bb"), rows);
+    view.type(QStringLiteral("aa"), columns);
+    view.type(QStringLiteral("bb"), rows);
     for (int r = 1; r <= minorlister::capacity; ++r) {
         for (int c = 1; c <= minorlister::capacity; ++c) {
             const QString name = frame::cellName(QStringLiteral("z"), r, c);
             const QString text = typed.value(name, QStringLiteral("0"));
             if (text != QLatin1String("-")) {
-                view.add(name, text == QLatin1String("_") ? QString() : text);
+                view.type(name, text == QLatin1String("_") ? QString() : text);
             }
         }
     }
-    return view;
 }
 
 QString kindOf(const frame::Error &error)
@@ -188,14 +143,15 @@ void TestOperations::listing()
     QFETCH(QStringList, expected);
     QFETCH(int, minorRows);
 
-    FakeView view = window(rows, columns, cells);
-    FakeAnswer answer;
+    FakeView view;
+    typeWindow(view, rows, columns, cells);
+    FakePanel answer;
     answer.lines = QStringList{ QStringLiteral("an earlier answer"), QStringLiteral("1 | ") };
     ListerState state;
     minorlister::listMinors(view, answer, state);
     QCOMPARE(answer.lines, expected);
     QCOMPARE(int(state.minorValues.size()), minorRows);
-    QCOMPARE(view.writes, QStringList());
+    QCOMPARE(view.writtenNames(), QStringList());
     QCOMPARE(view.refreshes, 0);
 }
 
@@ -222,9 +178,10 @@ void TestOperations::rounding()
     QFETCH(QString, listed);
 
     // In a 2 x 2 matrix the first minor is z22 alone, the last z11 alone.
-    FakeView view = window(QStringLiteral("2"), QStringLiteral("2"),
-                           { cell + QStringLiteral(" 0"), QStringLiteral("0 ") + cell });
-    FakeAnswer answer;
+    FakeView view;
+    typeWindow(view, QStringLiteral("2"), QStringLiteral("2"),
+               { cell + QStringLiteral(" 0"), QStringLiteral("0 ") + cell });
+    FakePanel answer;
     ListerState state;
     minorlister::listMinors(view, answer, state);
     QCOMPARE(answer.lineAt(1), listed + QStringLiteral(" | "));
@@ -284,8 +241,9 @@ void TestOperations::failures()
     QFETCH(QString, message);
     QFETCH(QStringList, kept);
 
-    FakeView view = window(rows, columns, cells);
-    FakeAnswer answer;
+    FakeView view;
+    typeWindow(view, rows, columns, cells);
+    FakePanel answer;
     answer.lines = QStringList{ QStringLiteral("1") };
     ListerState state;
     try {
@@ -337,8 +295,9 @@ void TestOperations::eightByEightListsEveryMinor()
         }
     }
 
-    FakeView view = window(QStringLiteral("8"), QStringLiteral("8"), cells);
-    FakeAnswer answer;
+    FakeView view;
+    typeWindow(view, QStringLiteral("8"), QStringLiteral("8"), cells);
+    FakePanel answer;
     ListerState state;
     minorlister::listMinors(view, answer, state);
     QCOMPARE(answer.lines.size(), 575);
@@ -349,8 +308,9 @@ void TestOperations::eightByEightListsEveryMinor()
 
 void TestOperations::listingReplacesTheState()
 {
-    FakeView view = window(QStringLiteral("2"), QStringLiteral("2"), { "1 2", "3 4" });
-    FakeAnswer answer;
+    FakeView view;
+    typeWindow(view, QStringLiteral("2"), QStringLiteral("2"), { "1 2", "3 4" });
+    FakePanel answer;
     ListerState state;
     minorlister::listMinors(view, answer, state);
     const ListerState twoByTwo = state;
@@ -369,8 +329,9 @@ void TestOperations::listingReplacesTheState()
 
 void TestOperations::resetWritesEveryCellRowByRow()
 {
-    FakeView view = window(QStringLiteral("3"), QStringLiteral("3"),
-                           { "1 2 3 4", "5 6 7 8", "9 1 2 3", "4 5 6 7" });
+    FakeView view;
+    typeWindow(view, QStringLiteral("3"), QStringLiteral("3"),
+               { "1 2 3 4", "5 6 7 8", "9 1 2 3", "4 5 6 7" });
     minorlister::resetCells(view);
 
     QStringList cells;
@@ -381,7 +342,7 @@ void TestOperations::resetWritesEveryCellRowByRow()
             QCOMPARE(view.text(name), QStringLiteral("0"));
         }
     }
-    QCOMPARE(view.writes, cells);
+    QCOMPARE(view.writtenNames(), cells);
     QCOMPARE(view.text(QStringLiteral("aa")), QStringLiteral("3"));
     QCOMPARE(view.text(QStringLiteral("bb")), QStringLiteral("3"));
     QCOMPARE(view.refreshes, 0);
@@ -414,7 +375,8 @@ void TestOperations::answerLineCount()
     QFETCH(int, count);
     QFETCH(QString, message);
 
-    const FakeView view = window(rows, columns);
+    FakeView view;
+    typeWindow(view, rows, columns);
     if (message.isEmpty()) {
         QCOMPARE(minorlister::answerLineCount(view), count);
         return;
