@@ -2,9 +2,7 @@
 
 #include "mainwindow.h"
 
-#include "frame/widgets/aboutdialog.h"
-#include "frame/widgets/saveanswerdialog.h"
-#include "frame/widgets/settingsdialog.h"
+#include "frame/widgets/programwindows.h"
 
 namespace matrixops {
 
@@ -14,17 +12,10 @@ QString applicationTitle();
 frame::AboutLayout aboutLayout();
 frame::SaveDialogLayout saveAnswerLayout();
 
-// The program's windows, created in this order (the members' order): the main window, then
-// the save-answer, settings and About dialogs. Every window
-// lives as long as the program; a dialog that closes is only hidden.
-struct Program
+// The program's windows: the main window and the shared dialogs.
+struct Program : frame::ProgramWindows<TForm1>
 {
     Program();
-
-    TForm1 form1;
-    frame::TForm2 form2;
-    frame::TForm3 form3;
-    frame::TForm4 form4;
 };
 
 } // namespace matrixops

@@ -40,13 +40,7 @@ frame::SaveDialogLayout saveAnswerLayout()
 }
 
 Program::Program()
-    : form1()
-    , form2(
-          saveAnswerLayout(), form1.panel(), [this] { return form1.answerLineCount(); }, &form1)
-    , form3(form1.panel(), QPoint(537, 209), false, &form1)
-    , form4(aboutLayout(), &form1)
-{
-    form1.setDialogs(&form2, &form3, &form4);
-}
+    : ProgramWindows(saveAnswerLayout(), QPoint(537, 209), false, aboutLayout())
+{ }
 
 } // namespace minorlister

@@ -40,14 +40,9 @@ frame::SaveDialogLayout saveAnswerLayout()
 }
 
 Program::Program()
-    : form1()
-    , form2(
-          saveAnswerLayout(), form1.panel(), [this] { return form1.answerLineCount(); }, &form1)
-    , form3(form1.panel(), QPoint(272, 581), false, &form1)
-    , form4(aboutLayout(), &form1)
+    : ProgramWindows(saveAnswerLayout(), QPoint(272, 581), false, aboutLayout())
     , form5(&form1)
 {
-    form1.setDialogs(&form2, &form3, &form4);
     form1.setMatrixDialog(&form5);
 }
 
