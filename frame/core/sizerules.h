@@ -12,8 +12,8 @@ namespace frame {
 bool sortsBeforeZero(const QString &text);
 bool sortsAfterNine(const QString &text);
 
-// The rule sets of the size fields, independent of any widget. A rule set works on two
-// fields through an accessor, re-reading a field's text at every step, since each write may
+// The validation of a grid's two size fields, independent of any widget. It works on the two
+// fields through an accessor, re-reading a field's text before every use, since each write may
 // run nested handlers that change the other field.
 class SizeFields
 {
@@ -24,16 +24,18 @@ public:
     virtual void setColumns(const QString &text) = 0; // may run nested handlers
     virtual void setRows(const QString &text) = 0; // may run nested handlers
     virtual void refresh() = 0; // refreshGrid of the fields' grid
-    // Rule set B, before its refresh: the coupled grid's columns field (aa2) takes this grid's
-    // rows text (bb). Nothing where no grid is coupled.
+    // Run by applyRuleSetB before its refresh: the coupled grid's columns field (aa2) takes
+    // this grid's rows text (bb). Nothing where no grid is coupled.
     virtual void couple() { }
 };
 
-// Rule set A (capacity 8): empty or before "0" becomes "8"; a text after "9" stops the run
-// without refresh; a number above 8 or below 0 becomes "8"; then refresh.
+// The size rules of a lone grid of capacity 8 (CellGrid::Rules::A): empty or before "0" becomes
+// "8"; a text after "9" stops the run without refresh; a number above 8 or below 0 becomes "8";
+// then refresh.
 void applyRuleSetA(SizeFields &fields);
-// Rule set B (capacity 6): before "0" or after "9" becomes "1"; above 6 or below 0 becomes
-// "6"; then couple() and refresh.
+// The size rules of a grid of capacity 6 that may be coupled to another (CellGrid::Rules::B):
+// before "0" or after "9" becomes "1"; above 6 or below 0 becomes "6"; then couple() and
+// refresh.
 void applyRuleSetB(SizeFields &fields);
 
 } // namespace frame

@@ -22,7 +22,7 @@ constexpr int maxDrivePathLength = 259;
 // folder from the password database.
 QString mapDrivePath(const QString &drive, const QString &rest, const QString &home = {});
 
-// The error code of the save dialogs' table for an errno value: 3 "Invalid filename" for a
+// The EInOutError code (errors.h) for an errno value: 3 "Invalid filename" for a
 // missing or unusable folder on the way (ENOENT in the folders, ENOTDIR, ENAMETOOLONG, ELOOP),
 // 4 "Too many open files" (EMFILE, ENFILE), 5 "File access denied" (EACCES, EPERM, EROFS,
 // EISDIR, EEXIST: no permission, an immutable file, a read-only file system, a folder, a link
@@ -30,8 +30,7 @@ QString mapDrivePath(const QString &drive, const QString &rest, const QString &h
 // "I/O error <errno>" (a full disk is "I/O error 28", a file over the size limit "I/O error 27",
 // a pipe without a reader "I/O error 6", a pipe whose reader has gone "I/O error 32", a pipe or
 // device that took no data within the time limit "I/O error 11"), except EIO, whose number would
-// read as the table's 5: it is shown as "I/O error 1117", the device-error code of the drive-letter
-// convention.
+// read as EInOutError's 5 "File access denied": it is shown as "I/O error 1117", a device error.
 int inOutCode(int error);
 
 // An answer or matrix file opened for appending (or created). Text is written in the local 8-bit

@@ -17,7 +17,7 @@ namespace frame {
 
 namespace {
 
-// The rule sets work on the two size fields of one grid through their texts. Each write is a
+// The size rules work on the two size fields of one grid through their texts. Each write is a
 // program write (writeText): a different text runs the fields' change handler nested inside it,
 // and the field shows the text from its first character.
 class GridFields : public SizeFields

@@ -33,6 +33,8 @@ class CellGrid : public QObject
 {
     Q_OBJECT
 public:
+    // Which size rules validate the size fields: A those of applyRuleSetA, B those of
+    // applyRuleSetB (sizerules.h).
     enum class Rules { A, B };
 
     // window: the widget whose direct children the cells and fields are.
@@ -46,7 +48,7 @@ public:
     int capacity() const { return m_capacity; }
     QLineEdit *cell(int row, int column) const; // nullptr outside 1..capacity
 
-    // Rule set B's coupling (matrixops): after validating, aaChange writes the text of this
+    // The coupling of Rules::B (matrixops): after validating, aaChange writes the text of this
     // grid's rows field into target (aa2), which runs the target grid's own handler.
     void setCoupling(QLineEdit *target) { m_couplingTarget = target; }
 
@@ -54,7 +56,8 @@ public:
     // through its own guard. Call after the window has set the fields' initial texts.
     void attach();
 
-    // The change handler: the rule set, ending with refreshGrid.
+    // The change handler: the size rules chosen at construction (applyRuleSetA or
+    // applyRuleSetB), ending with refreshGrid.
     void sizeChanged();
 
     // Shows exactly the cells inside the current size (and y2 ... y bb), hiding the others.

@@ -11,7 +11,7 @@ using namespace frame;
 namespace {
 
 // Two size fields as plain texts. Like the real fields, a write of a different text runs the
-// rule set again nested inside the write, and an error ends only that nested run. The log
+// size rules again nested inside the write, and an error ends only that nested run. The log
 // records every run (with the texts it starts from), write, coupling and refresh in order.
 class FakeFields : public SizeFields
 {
