@@ -57,6 +57,7 @@ public:
         if (event->type() == QEvent::ShortcutOverride
             && isEnter(static_cast<QKeyEvent *>(event)->key())) {
             event->accept();
+            return true;
         }
         return false;
     }
@@ -108,11 +109,15 @@ void addButtonKeys(QWidget *area, std::span<const ButtonKey> keys)
         }
         button->setToolTip(tip);
     }
+    // The box hands its field the key events it receives itself, past the field's filters.
     for (auto *combo : area->findChildren<QComboBox *>(Qt::FindDirectChildrenOnly)) {
-        if (QLineEdit *field = combo->lineEdit()) {
-            if (!field->findChild<EnterStaysInField *>(QString(), Qt::FindDirectChildrenOnly)) {
-                field->installEventFilter(new EnterStaysInField(field));
-            }
+        const QString filterName = QStringLiteral("enterStaysInField");
+        if (combo->isEditable()
+            && !combo->findChild<QObject *>(filterName, Qt::FindDirectChildrenOnly)) {
+            auto *filter = new EnterStaysInField(combo);
+            filter->setObjectName(filterName);
+            combo->installEventFilter(filter);
+            combo->lineEdit()->installEventFilter(filter);
         }
     }
 }
