@@ -1,7 +1,9 @@
 #include "mainwindow.h"
 
 #include "frame/widgets/answerpanel.h"
+#include "frame/widgets/buttonkeys.h"
 #include "frame/widgets/cellgrid.h"
+#include "frame/widgets/gridkeys.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
 #include "frame/widgets/steps.h"
@@ -141,6 +143,17 @@ int selectedIndex(const QComboBox *selector)
     return index;
 }
 
+// What each button does and its key, for the tooltips and the window's shortcuts.
+constexpr frame::ButtonKey buttonKeys[] = {
+    { u"Button1",
+      u"Перемножить, сложить или вычесть матрицы, как выбрано в середине; ответ с ходом "
+      u"решения в поле внизу",
+      Qt::ControlModifier | Qt::Key_Return },
+    { u"Button3", u"Скопировать первую матрицу во вторую" },
+    { u"Button4", u"Записать 0 во все клетки обеих матриц" },
+    { u"BitBtn1", u"Сохранить ответ в файл", Qt::ControlModifier | Qt::Key_S },
+};
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -202,6 +215,12 @@ TForm1::TForm1(QWidget *parent)
                           QStringLiteral("Button4Click"), [this] { Button4Click(); });
     steps().connectButton(answer.get<QPushButton>(QStringLiteral("BitBtn1")),
                           QStringLiteral("BitBtn1Click"), [this] { BitBtn1Click(); });
+
+    // Keys and tooltips, beside the specified behaviour: keys between the cells of each grid,
+    // and each button's tooltip and shortcut.
+    frame::addGridKeys(m_first);
+    frame::addGridKeys(m_second);
+    frame::addButtonKeys(area, buttonKeys);
 }
 
 TForm1::~TForm1() = default;

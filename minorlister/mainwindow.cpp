@@ -1,8 +1,10 @@
 #include "mainwindow.h"
 
 #include "frame/widgets/answerpanel.h"
+#include "frame/widgets/buttonkeys.h"
 #include "frame/widgets/cellgrid.h"
 #include "frame/widgets/fonts.h"
+#include "frame/widgets/gridkeys.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
 #include "frame/widgets/steps.h"
@@ -65,6 +67,14 @@ const frame::ControlRow numberRows[] = {
     { u"Label28", ControlKind::Label, u"8", { 798, 40, 11, 23 }, times(21) },
 };
 
+// What each button does and its key, for the tooltips and the window's shortcuts.
+constexpr frame::ButtonKey buttonKeys[] = {
+    { u"Button1", u"Выписать миноры всех клеток матрицы в поле слева",
+      Qt::ControlModifier | Qt::Key_Return },
+    { u"Button4", u"Записать 0 во все клетки матрицы" },
+    { u"BitBtn1", u"Сохранить ответ в файл", Qt::ControlModifier | Qt::Key_S },
+};
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -105,6 +115,11 @@ TForm1::TForm1(QWidget *parent)
                           QStringLiteral("Button4Click"), [this] { Button4Click(); });
     steps().connectButton(controls.get<QPushButton>(QStringLiteral("BitBtn1")),
                           QStringLiteral("BitBtn1Click"), [this] { BitBtn1Click(); });
+
+    // Keys and tooltips, beside the specified behaviour: keys between the cells, and each
+    // button's tooltip and shortcut.
+    frame::addGridKeys(m_grid);
+    frame::addButtonKeys(area, buttonKeys);
 }
 
 TForm1::~TForm1() = default;

@@ -3,7 +3,9 @@
 #include "frame/core/names.h"
 #include "frame/core/numbertext.h"
 #include "frame/widgets/answerpanel.h"
+#include "frame/widgets/buttonkeys.h"
 #include "frame/widgets/cellgrid.h"
+#include "frame/widgets/gridkeys.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
 #include "frame/widgets/steps.h"
@@ -135,6 +137,30 @@ const ControlRow controlsAfterTheGrid[] = {
     picture(u"BitBtn3", Picture::Save, 14, { 368, 40, 20, 20 }, 99, u"Сохранить матрицу в файл"),
 };
 
+// What each button does and its key, for the tooltips and the window's shortcuts. The keys are
+// ones no edit box uses: Ctrl with Enter or S, and the function keys other than F1 (help), F4
+// (a combo box's list) and F10 (the menu).
+constexpr frame::ButtonKey buttonKeys[] = {
+    { u"Button1",
+      u"Прибавить к каждой строке ниже первой первую строку, умноженную на множитель "
+      u"этой строки слева; ответ в поле слева",
+      Qt::ControlModifier | Qt::Key_Return },
+    { u"Button9", u"Подобрать множители, обнуляющие первый столбец под первой строкой",
+      Qt::Key_F5 },
+    { u"Button3", u"Записать ответ без первой строки и первого столбца в матрицу", Qt::Key_F6 },
+    { u"Button2", u"Поменять местами строки, номера которых стоят слева и справа", Qt::Key_F2 },
+    { u"Button5", u"Поменять местами столбцы, номера которых стоят слева и справа", Qt::Key_F3 },
+    { u"BitBtn2", u"Умножить каждую строку на её множитель справа", Qt::Key_F7 },
+    { u"Button7", u"Разделить каждую строку на её множитель справа", Qt::Key_F8 },
+    { u"Button6", u"Прибавить к строке «К строке» строку «Строку», умноженную на множитель",
+      Qt::Key_F9 },
+    { u"Button8", u"Вернуть всем множителям строк справа значение 1" },
+    { u"Button4", u"Записать 0 во все клетки, сбросить множители и знак, очистить ответ" },
+    { u"BitBtn1", u"Сохранить ответ в файл", Qt::ControlModifier | Qt::Key_S },
+    { u"BitBtn3", u"Сохранить матрицу в файл",
+      Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S },
+};
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -194,6 +220,11 @@ TForm1::TForm1(QWidget *parent)
         steps().connectButton(pushButton, key + QStringLiteral("Click"),
                               [this, handler = handler] { (this->*handler)(); });
     }
+
+    // Keys and tooltips, beside the specified behaviour: keys between the cells, and each
+    // button's tooltip and shortcut.
+    frame::addGridKeys(m_grid);
+    frame::addButtonKeys(area, buttonKeys);
 }
 
 TForm1::~TForm1() = default;

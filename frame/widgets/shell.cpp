@@ -1,5 +1,6 @@
 #include "shell.h"
 
+#include "buttonkeys.h"
 #include "fonts.h"
 #include "guard.h"
 #include "layout.h"
@@ -163,6 +164,7 @@ MainForm::MainForm(const QString &caption, QPoint position, QSize outerSize, con
     }
 
     new MenuKeyboard(this, menu, m_client);
+    pressFocusedButtonsWithEnter();
 
     move(position);
     const int menuHeight = menu->sizeHint().height();

@@ -38,7 +38,8 @@ protected:
 
 // Base of every main window (TForm1): the caption, the screen position and outer size, the
 // client area whose direct children are all the window's controls, and the menu bar MainMenu1
-// with N1 "Выход", N2 "Настройки", N3 "О программе".
+// with N1 "Выход", N2 "Настройки", N3 "О программе". Enter on a focused push button presses it in
+// every window of the program (pressFocusedButtonsWithEnter, buttonkeys.h).
 class MainForm : public QMainWindow
 {
     Q_OBJECT

@@ -1,7 +1,8 @@
 // A seeded, bounded soak of one program's real window: thousands of random user actions (typing
-// random texts into every field and cell, pasting long texts, clicking every button, opening and
-// closing every dialog, changing fonts, saving into a temporary home folder, closing error boxes
-// as they appear). After every step it checks that every message box showed one of the system's
+// random texts into every field and cell, pasting long texts, clicking every button, the keys
+// between the cells, Enter on buttons and the window's shortcuts, opening and closing every
+// dialog, changing fonts, saving into a temporary home folder, closing error boxes as they
+// appear). After every step it checks that every message box showed one of the system's
 // own messages, that the size fields hold texts their rules allow, that no save shrank or
 // altered what a file held before it, and that the program still answers.
 //
@@ -196,11 +197,13 @@ private:
             edit->setFocus();
             edit->selectAll();
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        } else if (kind < 85) {
+        } else if (kind < 78) {
             const auto buttons = visible<QPushButton>(m_main);
             if (!buttons.isEmpty()) {
                 QTest::mouseClick(buttons[pick(int(buttons.size()))], Qt::LeftButton);
             }
+        } else if (kind < 85) {
+            pressKeys();
         } else if (kind < 90) {
             auto *panel = m_main->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
             testsupport::typeInto(panel, randomText());
@@ -218,6 +221,52 @@ private:
         } else {
             const char *item = pick(2) ? "N2" : "N3";
             m_main->findChild<QAction *>(QString::fromLatin1(item))->trigger();
+        }
+    }
+
+    // The keys beside the mouse: a key between the cells in a field or cell, Enter on a button,
+    // or one of the window's shortcuts wherever the focus is.
+    void pressKeys()
+    {
+        const int what = pick(3);
+        if (what == 0) {
+            const auto edits = visible<QLineEdit>(m_main);
+            if (edits.isEmpty()) {
+                return;
+            }
+            QLineEdit *edit = edits[pick(int(edits.size()))];
+            const QKeyCombination keys[] = {
+                QKeyCombination(Qt::Key_Down),      QKeyCombination(Qt::Key_Up),
+                QKeyCombination(Qt::Key_Return),    Qt::ShiftModifier | Qt::Key_Return,
+                Qt::ControlModifier | Qt::Key_Home, Qt::ControlModifier | Qt::Key_End,
+            };
+            const QKeyCombination key = keys[pick(int(std::size(keys)))];
+            edit->setFocus();
+            QTest::keyClick(edit, key.key(), key.keyboardModifiers());
+        } else if (what == 1) {
+            const auto buttons = visible<QPushButton>(m_main);
+            if (!buttons.isEmpty()) {
+                QPushButton *button = buttons[pick(int(buttons.size()))];
+                button->setFocus();
+                QTest::keyClick(button, Qt::Key_Return);
+            }
+        } else {
+            const QKeyCombination keys[] = {
+                Qt::ControlModifier | Qt::Key_Return,
+                Qt::ControlModifier | Qt::Key_S,
+                Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S,
+                QKeyCombination(Qt::Key_F2),
+                QKeyCombination(Qt::Key_F3),
+                QKeyCombination(Qt::Key_F5),
+                QKeyCombination(Qt::Key_F6),
+                QKeyCombination(Qt::Key_F7),
+                QKeyCombination(Qt::Key_F8),
+                QKeyCombination(Qt::Key_F9),
+            };
+            const QKeyCombination key = keys[pick(int(std::size(keys)))];
+            m_main->activateWindow();
+            QWidget *target = QApplication::focusWidget();
+            QTest::keyClick(target ? target : m_main, key.key(), key.keyboardModifiers());
         }
     }
 

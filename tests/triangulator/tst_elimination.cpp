@@ -53,6 +53,35 @@ QList<QList<long double>> numbers(const QList<QStringList> &texts)
     return m;
 }
 
+// Presses Tab until the control called name has the keyboard focus (at most once round).
+bool tabTo(const QString &name)
+{
+    for (int i = 0; i < 120; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && focus->objectName() == name) {
+            return true;
+        }
+        QTest::keyClick(focus ? focus : QApplication::activeWindow(), Qt::Key_Tab);
+    }
+    return false;
+}
+
+void pressKey(QKeyCombination key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+}
+
+// Every edit box's text and whether it is shown, the sign, the panel, and the stored state.
+QStringList snapshot(Workbench &bench)
+{
+    QStringList texts;
+    for (const auto *edit : bench.window().client()->findChildren<QLineEdit *>()) {
+        texts << edit->objectName() + u'=' + edit->text() + (edit->isHidden() ? u'-' : u'+');
+    }
+    texts << bench.sign() << bench.panel();
+    return texts;
+}
+
 } // namespace
 
 class TestElimination : public QObject
@@ -63,6 +92,8 @@ private Q_SLOTS:
     void workedExample();
     void reduction_data();
     void reduction();
+    void reductionByKeys_data();
+    void reductionByKeys();
     void stepShapes_data();
     void stepShapes();
     void stepErrors_data();
@@ -178,6 +209,67 @@ void TestElimination::reduction()
     const long double got = (bench.sign() == QLatin1String("-") ? -1 : 1) * product;
     QVERIFY2(std::fabs(got - expected) <= 1e-9L * std::max(1.0L, std::fabs(expected)),
              qPrintable(QStringLiteral("%1 against %2").arg(double(got)).arg(double(expected))));
+}
+
+void TestElimination::reductionByKeys_data()
+{
+    reduction_data();
+}
+
+// The same reduction worked with the mouse and with the keys alone, from the window as it
+// opens: Tab to the size fields, Enter from a size field into the grid and from cell to cell,
+// F2 and F3 for the exchanges, F5 for "Подобрать", Ctrl+Enter for "Вычислить", F6 for the
+// transfer. After every round both windows hold the same texts and the same state.
+void TestElimination::reductionByKeys()
+{
+    QFETCH(QList<QStringList>, matrix);
+    QFETCH(QStringList, exchanges);
+    const QString size = QString::number(matrix.size());
+
+    Workbench mouse;
+    mouse.typeMatrix(matrix);
+    Workbench keys;
+    QVERIFY(QTest::qWaitForWindowActive(&keys.window()));
+    QVERIFY(tabTo(QStringLiteral("aa")));
+    testsupport::typeText(QApplication::focusWidget(), size);
+    QVERIFY(tabTo(QStringLiteral("bb")));
+    testsupport::typeText(QApplication::focusWidget(), size);
+    pressKey(QKeyCombination(Qt::Key_Return));
+    for (const QStringList &row : matrix) {
+        for (const QString &text : row) {
+            testsupport::typeText(QApplication::focusWidget(), text);
+            pressKey(QKeyCombination(Qt::Key_Return));
+        }
+    }
+    QCOMPARE(snapshot(keys), snapshot(mouse));
+
+    for (const QString &round : exchanges) {
+        const QStringList exchange = round.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!exchange.isEmpty()) {
+            const bool rows = exchange.at(0) == QLatin1String("rows");
+            const QString first = rows ? QStringLiteral("men1") : QStringLiteral("menstolb1");
+            const QString second = rows ? QStringLiteral("men2") : QStringLiteral("menstolb2");
+            mouse.type(first, exchange.at(1));
+            mouse.type(second, exchange.at(2));
+            QCOMPARE(mouse.click(rows ? button::swapRows : button::swapColumns), QStringList());
+            QVERIFY(tabTo(first));
+            testsupport::typeText(QApplication::focusWidget(), exchange.at(1));
+            QVERIFY(tabTo(second));
+            testsupport::typeText(QApplication::focusWidget(), exchange.at(2));
+            pressKey(QKeyCombination(rows ? Qt::Key_F2 : Qt::Key_F3));
+        }
+        for (const QString &name : { button::pick, button::step, button::transfer }) {
+            QCOMPARE(mouse.click(name), QStringList());
+        }
+        for (QKeyCombination key :
+             { QKeyCombination(Qt::Key_F5), Qt::ControlModifier | Qt::Key_Return,
+               QKeyCombination(Qt::Key_F6) }) {
+            pressKey(key);
+        }
+        QCOMPARE(snapshot(keys), snapshot(mouse));
+        QVERIFY(keys.window().state() == mouse.window().state());
+    }
+    QCOMPARE(keys.text("bb"), QStringLiteral("0"));
 }
 
 void TestElimination::stepShapes_data()
