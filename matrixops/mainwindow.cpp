@@ -4,6 +4,7 @@
 #include "frame/widgets/cellgrid.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
+#include "frame/widgets/matrixclipboard.h"
 #include "frame/widgets/steps.h"
 #include "frame/widgets/windowview.h"
 
@@ -202,6 +203,10 @@ TForm1::TForm1(QWidget *parent)
                           QStringLiteral("Button4Click"), [this] { Button4Click(); });
     steps().connectButton(answer.get<QPushButton>(QStringLiteral("BitBtn1")),
                           QStringLiteral("BitBtn1Click"), [this] { BitBtn1Click(); });
+
+    // Additions beyond the window's operations, reached only through keys the edit boxes do not
+    // use, items appended to their context menus, and tooltips.
+    new frame::MatrixClipboard(*this, *m_view, { m_first, m_second });
 }
 
 TForm1::~TForm1() = default;

@@ -5,6 +5,7 @@
 #include "frame/widgets/fonts.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
+#include "frame/widgets/matrixclipboard.h"
 #include "frame/widgets/steps.h"
 #include "frame/widgets/windowview.h"
 
@@ -105,6 +106,10 @@ TForm1::TForm1(QWidget *parent)
                           QStringLiteral("Button4Click"), [this] { Button4Click(); });
     steps().connectButton(controls.get<QPushButton>(QStringLiteral("BitBtn1")),
                           QStringLiteral("BitBtn1Click"), [this] { BitBtn1Click(); });
+
+    // Additions beyond the window's operations, reached only through keys the edit boxes do not
+    // use, items appended to their context menus, and tooltips.
+    new frame::MatrixClipboard(*this, *m_view, { m_grid });
 }
 
 TForm1::~TForm1() = default;

@@ -6,6 +6,7 @@
 #include "frame/widgets/cellgrid.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
+#include "frame/widgets/matrixclipboard.h"
 #include "frame/widgets/steps.h"
 
 #include <QLabel>
@@ -194,6 +195,10 @@ TForm1::TForm1(QWidget *parent)
         steps().connectButton(pushButton, key + QStringLiteral("Click"),
                               [this, handler = handler] { (this->*handler)(); });
     }
+
+    // Additions beyond the window's operations, reached only through keys the edit boxes do not
+    // use, items appended to their context menus, and tooltips.
+    new frame::MatrixClipboard(*this, *m_view, { m_grid });
 }
 
 TForm1::~TForm1() = default;
