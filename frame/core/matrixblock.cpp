@@ -61,10 +61,18 @@ struct LatexEscape
     QChar character;
 };
 constexpr LatexEscape latexEscapes[] = {
-    { u"\\backslash{}", u'\\' }, { u"\\backslash", u'\\' }, { u"\\wedge{}", u'^' },
-    { u"\\wedge", u'^' },        { u"\\sim{}", u'~' },      { u"\\sim", u'~' },
-    { u"\\&", u'&' },            { u"\\%", u'%' },          { u"\\#", u'#' },
-    { u"\\$", u'$' },            { u"\\_", u'_' },          { u"\\{", u'{' },
+    { u"\\backslash{}", u'\\' },
+    { u"\\backslash", u'\\' },
+    { u"\\wedge{}", u'^' },
+    { u"\\wedge", u'^' },
+    { u"\\sim{}", u'~' },
+    { u"\\sim", u'~' },
+    { u"\\&", u'&' },
+    { u"\\%", u'%' },
+    { u"\\#", u'#' },
+    { u"\\$", u'$' },
+    { u"\\_", u'_' },
+    { u"\\{", u'{' },
     { u"\\}", u'}' },
 };
 
@@ -319,17 +327,17 @@ MatrixBlock parseBlock(const QString &text)
         }
     }
     QList<QStringList> rows;
-    const auto anyLine = [&lines](auto predicate) {
-        return std::any_of(lines.cbegin(), lines.cend(), predicate);
-    };
+    const auto anyLine
+        = [&lines](auto predicate) { return std::any_of(lines.cbegin(), lines.cend(), predicate); };
     if (anyLine([](const QString &line) { return line.contains(u'\t'); })) {
         for (const QString &line : std::as_const(lines)) {
             QStringList values = line.split(u'\t');
             dropTrailingEmpty(values);
             rows << values;
         }
-    } else if (anyLine(
-                   [](const QString &line) { return withoutTrailingBlanks(line).endsWith(u'|'); })) {
+    } else if (anyLine([](const QString &line) {
+                   return withoutTrailingBlanks(line).endsWith(u'|');
+               })) {
         for (const QString &line : std::as_const(lines)) {
             const QString row = withoutTrailingBlanks(line);
             if (row.endsWith(u'|')) {

@@ -109,13 +109,13 @@ MatrixClipboard::MatrixClipboard(MainForm &form, View &view, QList<CellGrid *> g
                         copyMatrix(target, true);
                     }
                 });
-        connect(add(QStringLiteral("Вставить матрицу"),
-                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)),
-                &QAction::triggered, this, [this, target] {
-                    if (target) {
-                        pasteMatrix(target, Paste::Replace);
-                    }
-                });
+        connect(
+            add(QStringLiteral("Вставить матрицу"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)),
+            &QAction::triggered, this, [this, target] {
+                if (target) {
+                    pasteMatrix(target, Paste::Replace);
+                }
+            });
     });
 }
 
@@ -181,8 +181,8 @@ void MatrixClipboard::copyMatrix(QLineEdit *cell, bool latex)
         QGuiApplication::clipboard()->setMimeData(mimeDataOfBlock(block));
     }
     tell(cell,
-           QStringLiteral("Матрица %1 скопирована%2")
-               .arg(shape(rows, columns), latex ? QStringLiteral(" в LaTeX") : QString()));
+         QStringLiteral("Матрица %1 скопирована%2")
+             .arg(shape(rows, columns), latex ? QStringLiteral(" в LaTeX") : QString()));
 }
 
 void MatrixClipboard::pasteMatrix(QLineEdit *cell, Paste how)
@@ -203,12 +203,12 @@ void MatrixClipboard::pasteMatrix(QLineEdit *cell, Paste how)
     if (lastRow > capacity || lastColumn > capacity) {
         const QString most = shape(capacity, capacity);
         tell(cell,
-               how == Paste::Replace
-                   ? QStringLiteral("Не вставлено: матрица %1 больше наибольшей, %2")
-                         .arg(shape(block.rowCount(), block.columnCount()), most)
-                   : QStringLiteral("Не вставлено: матрица %1 не помещается от этой ячейки "
-                                    "(наибольшая %2)")
-                         .arg(shape(block.rowCount(), block.columnCount()), most));
+             how == Paste::Replace
+                 ? QStringLiteral("Не вставлено: матрица %1 больше наибольшей, %2")
+                       .arg(shape(block.rowCount(), block.columnCount()), most)
+                 : QStringLiteral("Не вставлено: матрица %1 не помещается от этой ячейки "
+                                  "(наибольшая %2)")
+                       .arg(shape(block.rowCount(), block.columnCount()), most));
         return;
     }
     int rows = lastRow;
@@ -303,13 +303,12 @@ bool MatrixClipboard::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         // One value: the cell's own paste, which refuses a value longer than its limit whole.
-        if (auto *limited = qobject_cast<LimitedLineEdit *>(cell);
-            limited && !cell->isReadOnly()
+        if (auto *limited = qobject_cast<LimitedLineEdit *>(cell); limited && !cell->isReadOnly()
             && limited->refusesPaste(QGuiApplication::clipboard()->text())) {
             tell(cell,
-                   QStringLiteral("Не вставлено: в ячейку вводится не больше %1 %2")
-                       .arg(limited->typingLimit())
-                       .arg(characters(limited->typingLimit())));
+                 QStringLiteral("Не вставлено: в ячейку вводится не больше %1 %2")
+                     .arg(limited->typingLimit())
+                     .arg(characters(limited->typingLimit())));
         }
         return false;
     case KeyAction::None:

@@ -59,15 +59,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<Rows>("rows");
         QTest::newRow("spreadsheet: trailing tabs, CR LF, final empty line")
-            << "1\t2,5\t\r\n-3\t4E5\t\r\n" << Rows{ { "1", "2,5" }, { "-3", "4E5" } };
+            << "1\t2,5\t\r\n-3\t4E5\t\r\n"
+            << Rows{ { "1", "2,5" }, { "-3", "4E5" } };
         QTest::newRow("tab values keep their blanks")
             << " 1\t2 \n3\t4" << Rows{ { " 1", "2 " }, { "3", "4" } };
         QTest::newRow("empty spreadsheet cell inside a row")
             << "1\t\t3\n4\t5\t6" << Rows{ { "1", "", "3" }, { "4", "5", "6" } };
         QTest::newRow("short row filled with empty texts")
             << "1\t2\t3\n4" << Rows{ { "1", "2", "3" }, { "4", "", "" } };
-        QTest::newRow("empty line inside the block")
-            << "1\t2\n\n3\t4\n" << Rows{ { "1", "2" }, { "3", "4" } };
+        QTest::newRow("empty line inside the block") << "1\t2\n\n3\t4\n"
+                                                     << Rows{ { "1", "2" }, { "3", "4" } };
         QTest::newRow("lone CR line breaks") << "1 2\r3 4" << Rows{ { "1", "2" }, { "3", "4" } };
         QTest::newRow("semicolons") << "1;2;3\n4; 5 ;6;\n"
                                     << Rows{ { "1", "2", "3" }, { "4", "5", "6" } };
@@ -81,8 +82,8 @@ private Q_SLOTS:
             << "\n6 | 8 | \n10 | 12 | " << Rows{ { "6", "8" }, { "10", "12" } };
         QTest::newRow("panel rows without the last blank")
             << "1,333 | -2 |\n3 | 4 |" << Rows{ { "1,333", "-2" }, { "3", "4" } };
-        QTest::newRow("LaTeX body") << "1 & 2{,}5 \\\\\n-3 & 4"
-                                    << Rows{ { "1", "2,5" }, { "-3", "4" } };
+        QTest::newRow("LaTeX body")
+            << "1 & 2{,}5 \\\\\n-3 & 4" << Rows{ { "1", "2,5" }, { "-3", "4" } };
         QTest::newRow("LaTeX pmatrix, indented by tabs, trailing row break")
             << "\\begin{pmatrix}\n\t1 & 2 \\\\\n\t3 & 4 \\\\\n\\end{pmatrix}\n"
             << Rows{ { "1", "2" }, { "3", "4" } };
