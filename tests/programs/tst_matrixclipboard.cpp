@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QShortcut>
 #include <QTest>
 #include <QToolTip>
 
@@ -507,6 +508,34 @@ private Q_SLOTS:
             QCOMPARE(cellItems.mid(cellItems.size() - items.size()), items);
             QVERIFY(!menu(edit(g.rows)).contains(items.at(1)));
         }
+    }
+
+    // The cells take their keys before any shortcut of the window, and take them at the same
+    // places on a Russian layout (С for C, М for V).
+    void keysOfTheCells()
+    {
+        const Grid g = grids().first();
+        typeSize(g, 1, 2);
+        writeTexts(g, { { QStringLiteral("1,5"), QStringLiteral("-2") } });
+        int windowShortcuts = 0;
+        for (Qt::Key key : { Qt::Key_C, Qt::Key_V }) {
+            auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | key), &form());
+            connect(shortcut, &QShortcut::activated, this, [&] { ++windowShortcuts; });
+        }
+        QLineEdit *z12 = cell(g, 1, 2);
+        z12->setFocus();
+        const auto cyrillic = [z12](char16_t letter) {
+            QKeyEvent press(QEvent::KeyPress, letter, Qt::ControlModifier | Qt::ShiftModifier);
+            QApplication::sendEvent(z12, &press);
+        };
+        cyrillic(u'С');
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1,5\t-2"));
+        wipe(g);
+        cyrillic(u'М');
+        QCOMPARE(texts(g, 1, 2), (Rows{ { "1,5", "-2" } }));
+        press(z12, ctrlShift(Qt::Key_C));
+        press(z12, ctrlShift(Qt::Key_V));
+        QCOMPARE(windowShortcuts, 0);
     }
 
     void copyRefusals()
