@@ -196,8 +196,7 @@ TForm1::TForm1(QWidget *parent)
                               [this, handler = handler] { (this->*handler)(); });
     }
 
-    // Additions beyond the window's operations, reached only through keys the edit boxes do not
-    // use, items appended to their context menus, and tooltips.
+    // Additions beyond the window's operations: the matrix clipboard of the grid cells.
     new frame::MatrixClipboard(*this, *m_view, { m_grid });
 }
 
