@@ -6,6 +6,7 @@
 #include "frame/widgets/gridkeys.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
+#include "frame/widgets/matrixclipboard.h"
 #include "frame/widgets/steps.h"
 #include "frame/widgets/windowview.h"
 
@@ -221,6 +222,8 @@ TForm1::TForm1(QWidget *parent)
     frame::addGridKeys(m_first);
     frame::addGridKeys(m_second);
     frame::addButtonKeys(area, buttonKeys);
+    // Additions beyond the window's operations: the matrix clipboard of the grid cells.
+    new frame::MatrixClipboard(*this, *m_view, { m_first, m_second });
 }
 
 TForm1::~TForm1() = default;

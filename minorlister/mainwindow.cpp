@@ -7,6 +7,7 @@
 #include "frame/widgets/gridkeys.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
+#include "frame/widgets/matrixclipboard.h"
 #include "frame/widgets/steps.h"
 #include "frame/widgets/windowview.h"
 
@@ -120,6 +121,8 @@ TForm1::TForm1(QWidget *parent)
     // button's tooltip and shortcut.
     frame::addGridKeys(m_grid);
     frame::addButtonKeys(area, buttonKeys);
+    // Additions beyond the window's operations: the matrix clipboard of the grid cells.
+    new frame::MatrixClipboard(*this, *m_view, { m_grid });
 }
 
 TForm1::~TForm1() = default;

@@ -89,6 +89,15 @@ LimitedLineEdit::LimitedLineEdit(QWidget *parent, int typingLimit)
     setValidator(new TypingLimit(this));
 }
 
+bool LimitedLineEdit::refusesPaste(const QString &text) const
+{
+    const auto lineBreak = std::find_if(text.cbegin(), text.cend(), isLineBreak);
+    const qsizetype inserted = lineBreak - text.cbegin();
+    const qsizetype before = this->text().size();
+    const qsizetype length = before - selectedText().size() + inserted;
+    return length > m_limit && length > before;
+}
+
 void LimitedLineEdit::setTypingLimit(int limit)
 {
     m_limit = limit;

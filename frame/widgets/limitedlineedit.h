@@ -16,6 +16,9 @@ public:
     explicit LimitedLineEdit(QWidget *parent = nullptr, int typingLimit = 32767);
     void setTypingLimit(int limit);
     int typingLimit() const { return m_limit; }
+    // Whether the user's paste of text now (over the selection, or at the caret) would be refused
+    // whole: its first line makes the text longer than both the limit and the text before it.
+    bool refusesPaste(const QString &text) const;
 
 private:
     int m_limit;

@@ -1,10 +1,10 @@
 // A seeded, bounded soak of one program's real window: thousands of random user actions (typing
-// random texts into every field and cell, pasting long texts, clicking every button, the keys
-// between the cells, Enter on buttons and the window's shortcuts, opening and closing every
-// dialog, changing fonts, saving into a temporary home folder, closing error boxes as they
-// appear). After every step it checks that every message box showed one of the system's
-// own messages, that the size fields hold texts their rules allow, that no save shrank or
-// altered what a file held before it, and that the program still answers.
+// random texts into every field and cell, pasting long texts, copying and pasting matrices in the
+// clipboard's forms, clicking every button, the keys between the cells, Enter on buttons and the
+// window's shortcuts, opening and closing every dialog, changing fonts, saving into a temporary
+// home folder, closing error boxes as they appear). After every step it checks that every message
+// box showed one of the system's own messages, that the size fields hold texts their rules allow,
+// that no save shrank or altered what a file held before it, and that the program still answers.
 //
 // MW_SOAK_SEED fixes the seed, MW_SOAK_STEPS the number of actions (4000 unless set); `./mw soak`
 // runs a long soak of each program. Compiled once per program.
@@ -197,6 +197,8 @@ private:
             edit->setFocus();
             edit->selectAll();
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (kind < 51) {
+            matrixClipboard();
         } else if (kind < 78) {
             const auto buttons = visible<QPushButton>(m_main);
             if (!buttons.isEmpty()) {
@@ -267,6 +269,74 @@ private:
             m_main->activateWindow();
             QWidget *target = QApplication::focusWidget();
             QTest::keyClick(target ? target : m_main, key.key(), key.keyboardModifiers());
+        }
+    }
+
+    // A random block of random texts, sometimes one row or column larger than a grid holds, in
+    // one of the forms a matrix paste accepts.
+    QString randomBlock()
+    {
+        const int capacity = programName == QLatin1String("matrixops") ? 6 : 8;
+        const int rows = 1 + pick(capacity + 1);
+        const int columns = 1 + pick(capacity + 1);
+        const int form = pick(4);
+        QStringList lines;
+        for (int r = 0; r < rows; ++r) {
+            QStringList values;
+            for (int c = 0; c < columns; ++c) {
+                values << randomText();
+            }
+            switch (form) {
+            case 0: // a spreadsheet's rows, sometimes with a trailing tab
+                lines << values.join(QLatin1Char('\t'))
+                        + (pick(2) ? QStringLiteral("\t") : QString());
+                break;
+            case 1:
+                lines << values.join(QLatin1Char(';'));
+                break;
+            case 2: // the answer panel's rows
+                lines << values.join(QStringLiteral(" | ")) + QStringLiteral(" | ");
+                break;
+            default:
+                lines << values.join(QStringLiteral(" & "));
+            }
+        }
+        if (form == 3) {
+            return QStringLiteral("\\begin{pmatrix}\n") + lines.join(QStringLiteral(" \\\\\n"))
+                + QStringLiteral("\n\\end{pmatrix}");
+        }
+        return lines.join(pick(2) ? QStringLiteral("\r\n") : QStringLiteral("\n"))
+            + (pick(2) ? QStringLiteral("\r\n") : QString());
+    }
+
+    // The matrix clipboard in a visible grid cell: a copy, or a random block pasted as the
+    // matrix (Ctrl+Shift+V) or from the cell (Ctrl+V).
+    void matrixClipboard()
+    {
+        static const QRegularExpression cellName(QStringLiteral("^[zq][1-8][1-8]$"));
+        QList<QLineEdit *> cells;
+        for (QLineEdit *edit : visible<QLineEdit>(m_main)) {
+            if (cellName.match(edit->objectName()).hasMatch()) {
+                cells << edit;
+            }
+        }
+        if (cells.isEmpty()) {
+            return;
+        }
+        QLineEdit *cell = cells[pick(int(cells.size()))];
+        cell->setFocus();
+        const int what = pick(3);
+        if (what == 0) {
+            QTest::keyClick(cell, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            return;
+        }
+        if (pick(3) != 0) {
+            QApplication::clipboard()->setText(randomBlock());
+        }
+        if (what == 1) {
+            QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        } else {
+            QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
         }
     }
 

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void programWritesStand();
     void longerProgramTextCanBeShortened();
     void selectAndTypeReplaces();
+    void refusesPasteAsThePasteDoes_data();
+    void refusesPasteAsThePasteDoes();
 
 private:
     QWidget *m_window = nullptr;
@@ -231,6 +233,45 @@ void TestLimitedLineEdit::selectAndTypeReplaces()
     QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(&size, QStringLiteral("5"));
     QCOMPARE(size.text(), QStringLiteral("5"));
+}
+
+void TestLimitedLineEdit::refusesPasteAsThePasteDoes_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("fits") << "12" << false << "345" << false << "12345";
+    QTest::newRow("one too many") << "12" << false << "3456" << true << "12";
+    QTest::newRow("first line fits") << "12" << false << "3\n4567" << false << "123";
+    QTest::newRow("over the selection") << "12345" << true << "67890" << false << "67890";
+    QTest::newRow("longer program text, shorter paste over it")
+        << "1234567" << true << "12" << false << "12";
+    QTest::newRow("longer program text, as long a paste over it")
+        << "1234567" << true << "7654321" << false << "7654321";
+    QTest::newRow("longer paste over a longer program text")
+        << "1234567" << true << "12345678" << true << "1234567";
+    QTest::newRow("empty first line") << "12345" << false << "\r\n99" << false << "12345";
+}
+
+void TestLimitedLineEdit::refusesPasteAsThePasteDoes()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, clip);
+    QFETCH(bool, refused);
+    QFETCH(QString, after);
+
+    m_edit->setText(start);
+    m_edit->setCursorPosition(int(start.size()));
+    if (selectAll) {
+        m_edit->selectAll();
+    }
+    QCOMPARE(m_edit->refusesPaste(clip), refused);
+    QApplication::clipboard()->setText(clip);
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_edit->text(), after);
 }
 
 QTEST_MAIN(TestLimitedLineEdit)
