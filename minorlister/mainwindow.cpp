@@ -1,7 +1,10 @@
 #include "mainwindow.h"
 
+#include "journal.h"
+
 #include "frame/widgets/answerpanel.h"
 #include "frame/widgets/cellgrid.h"
+#include "frame/widgets/companion.h"
 #include "frame/widgets/fonts.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
@@ -105,6 +108,14 @@ TForm1::TForm1(QWidget *parent)
                           QStringLiteral("Button4Click"), [this] { Button4Click(); });
     steps().connectButton(controls.get<QPushButton>(QStringLiteral("BitBtn1")),
                           QStringLiteral("BitBtn1Click"), [this] { BitBtn1Click(); });
+
+    // The companion window "Ход решения": the journal of the steps, undo and exact values.
+    frame::attachCompanion(this, journalLayout(),
+                           [layout = journalLayout()](const QString &step,
+                                                      const frame::Snapshot &stepBefore,
+                                                      const frame::Snapshot &stepAfter) {
+                               return stepWording(step, layout, stepBefore, stepAfter);
+                           });
 }
 
 TForm1::~TForm1() = default;

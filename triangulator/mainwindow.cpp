@@ -1,9 +1,12 @@
 #include "mainwindow.h"
 
+#include "journal.h"
+
 #include "frame/core/names.h"
 #include "frame/core/numbertext.h"
 #include "frame/widgets/answerpanel.h"
 #include "frame/widgets/cellgrid.h"
+#include "frame/widgets/companion.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
 #include "frame/widgets/steps.h"
@@ -194,6 +197,14 @@ TForm1::TForm1(QWidget *parent)
         steps().connectButton(pushButton, key + QStringLiteral("Click"),
                               [this, handler = handler] { (this->*handler)(); });
     }
+
+    // The companion window "Ход решения": the journal of the steps, undo and exact values.
+    frame::attachCompanion(this, journalLayout(),
+                           [layout = journalLayout()](const QString &step,
+                                                      const frame::Snapshot &stepBefore,
+                                                      const frame::Snapshot &stepAfter) {
+                               return stepWording(step, layout, stepBefore, stepAfter);
+                           });
 }
 
 TForm1::~TForm1() = default;
