@@ -144,10 +144,12 @@ QString journalFactor(const QString &text)
     if (approximate) {
         shown.remove(0, 2);
     }
+    const QString approximately = approximate ? QStringLiteral("≈ ") : QString();
     if (shown.startsWith(QLatin1Char('-'))) {
-        shown = QStringLiteral("(−") + shown.mid(1) + QLatin1Char(')');
+        return QStringLiteral("(") + approximately + QStringLiteral("−") + shown.mid(1)
+            + QLatin1Char(')');
     }
-    return approximate ? QStringLiteral("≈ ") + shown : shown;
+    return approximately + shown;
 }
 
 QString journalSize(const QString &rows, const QString &columns)

@@ -66,7 +66,7 @@ QString journalValue(const QString &text);
 QString valueTip(const QString &text);
 
 // A factor in a wording: journalValue of the text, a negative one in parentheses with the minus
-// sign ("(−2)", "(−1/3)").
+// sign ("(−2)", "(−1/3)", "(≈ −1/3)").
 QString journalFactor(const QString &text);
 // The size of a matrix in a wording from its row and column fields: "3 × 4".
 QString journalSize(const QString &rows, const QString &columns);
