@@ -5,6 +5,8 @@
 #include "names.h"
 #include "numbertext.h"
 
+#include <QHash>
+
 namespace frame {
 
 namespace {
@@ -42,13 +44,26 @@ CellPlace placeOf(const QString &name, const QList<GridShape> &grids)
     return {};
 }
 
-// The fraction exactValue finds in a text, when it is not the text's own decimal value.
+// The fraction exactValue finds in a text, when it is not the text's own decimal value. The
+// journal shows the same texts in entry after entry: the answers are kept for the texts seen last
+// (for the decimal mark they were found with).
 std::optional<ExactValue> recognised(const QString &text)
 {
+    static QHash<QString, std::optional<ExactValue>> seen;
+    static QChar seenMark;
+    if (seenMark != decimalMark() || seen.size() > 20000) {
+        seen.clear();
+        seenMark = decimalMark();
+    }
+    const auto known = seen.constFind(text);
+    if (known != seen.constEnd()) {
+        return *known;
+    }
     std::optional<ExactValue> value = exactValue(text);
     if (!value || value->kind == ExactValue::Exact) {
-        return std::nullopt;
+        value.reset();
     }
+    seen.insert(text, value);
     return value;
 }
 
@@ -74,11 +89,14 @@ JournalLayout::JournalLayout(const QStringList &sizeFields, const QList<GridShap
         }
     }
     m_names << otherNames;
+    for (int i = 0; i < m_names.size(); ++i) {
+        m_index.insert(m_names.at(i), i);
+    }
 }
 
 int JournalLayout::indexOf(const QString &name) const
 {
-    return int(m_names.indexOf(name));
+    return m_index.value(name, -1);
 }
 
 QString JournalLayout::text(const Snapshot &snapshot, const QString &name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -54,6 +55,7 @@ public:
 
 private:
     QStringList m_names;
+    QHash<QString, int> m_index;
     int m_sizeCount;
     QList<GridShape> m_grids;
 };

@@ -75,7 +75,7 @@ public:
     QStringList answerLines() const;
 
     // The most entries the journal keeps; the oldest go first.
-    static constexpr int maxEntries = 2000;
+    static constexpr int maxEntries = 1000;
 
 Q_SIGNALS:
     void entryAdded();

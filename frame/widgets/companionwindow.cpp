@@ -18,12 +18,16 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace frame {
 
 namespace {
 
 // Entries carry their index in the journal in this role.
 constexpr int entryRole = Qt::UserRole + 1;
+// The answer lines an entry shows; a long listing's other lines are in the copies.
+constexpr int maxAnswerLines = 40;
 
 QPushButton *makeButton(const QString &caption, QWidget *parent, const QString &name)
 {
@@ -76,8 +80,14 @@ QTreeWidgetItem *entryItem(const JournalEntry &entry, int number, int index,
     }
     if (answered) {
         QTreeWidgetItem *answer = spanned(item, QStringLiteral("Ответ"));
-        for (const QString &line : entry.answer) {
-            spanned(answer, line);
+        const int shown = std::min(int(entry.answer.size()), maxAnswerLines);
+        for (int i = 0; i < shown; ++i) {
+            spanned(answer, entry.answer.at(i));
+        }
+        if (shown < entry.answer.size()) {
+            spanned(answer,
+                    QStringLiteral("… ещё строк: %1 (все — в копии журнала)")
+                        .arg(entry.answer.size() - shown));
         }
     }
     return item;
@@ -104,8 +114,13 @@ CompanionWindow::CompanionWindow(Companion &companion, MainForm &form)
     m_journal->setHeaderHidden(true);
     m_journal->setUniformRowHeights(true);
     m_journal->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_journal->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Fixed widths: measuring every item's text for each column would make opening a long
+    // journal, and every entry added to it, slow.
     m_journal->header()->setStretchLastSection(false);
+    m_journal->header()->setDefaultSectionSize(
+        m_journal->fontMetrics().horizontalAdvance(QStringLiteral("≈ -00000/0000")));
+    m_journal->setColumnWidth(
+        0, m_journal->fontMetrics().horizontalAdvance(QStringLiteral("A строка 00")));
     connect(m_journal, &QWidget::customContextMenuRequested, this, &CompanionWindow::showMenu);
     layout->addWidget(m_journal, 3);
 
@@ -173,11 +188,20 @@ void CompanionWindow::refresh()
     }
     m_shown = int(entries.size());
     if (!items.isEmpty()) {
-        m_journal->addTopLevelItems(items);
-        for (QTreeWidgetItem *item : items) {
-            item->setExpanded(true);
+        // The newest entry is shown open, the others by their wording (opened by the user):
+        // a tree of every entry's rows opened at once lays out slowly.
+        if (m_shown > int(items.size())) {
+            if (QTreeWidgetItem *previous = itemOf(m_shown - int(items.size()) - 1)) {
+                previous->setExpanded(false);
+            }
         }
-        m_journal->scrollToItem(items.back());
+        m_journal->addTopLevelItems(items);
+        QTreeWidgetItem *newest = items.back();
+        newest->setExpanded(true);
+        for (int i = 0; i < newest->childCount(); ++i) {
+            newest->child(i)->setExpanded(true);
+        }
+        m_journal->scrollToItem(newest);
     }
     refreshAnswers();
 }
