@@ -3,7 +3,9 @@
 // thousandths and written into 9 panel lines, painting) against setting the answer's final text
 // into the same panel at once. Both run on the shown window in the same run, alternating, with
 // the events processed after each so that layout and painting count; the medians are compared.
-// The answer transfer and the other handlers of the window are printed for reference.
+// The same click with the step journal recording against it off (goal <= 1.2), and the time
+// to open the companion window with 100 entries, are printed after it. The answer transfer and
+// the other handlers of the window are printed for reference.
 //
 // usage: bench_operations [rounds]
 
@@ -13,6 +15,7 @@
 #include "frame/core/numbertext.h"
 #include "frame/widgets/answerpanel.h"
 #include "frame/widgets/cellgrid.h"
+#include "frame/widgets/companion.h"
 #include "frame/widgets/fonts.h"
 
 #include <QApplication>
@@ -76,6 +79,17 @@ int main(int argc, char **argv)
         setOnce.push_back(timeMs([&] { panel.setPlainText(finalText); }));
     }
 
+    // The same click with the journal recording (a snapshot before and after, the answer lines)
+    // against the click with it off, alternating.
+    frame::Companion &journal = *frame::companionOf(&form);
+    std::vector<double> journalOn;
+    std::vector<double> journalOff;
+    for (int round = 0; round < rounds; ++round) {
+        journal.setRecording(true);
+        journalOn.push_back(timeMs([&] { step->click(); }));
+        journal.setRecording(false);
+        journalOff.push_back(timeMs([&] { step->click(); }));
+    }
     // For reference, the handlers that rewrite cells, each on the full 8 × 8 grid.
     struct Reference
     {
@@ -102,6 +116,14 @@ int main(int argc, char **argv)
         field(QStringLiteral("bb"))->setText(QStringLiteral("8"));
     }
 
+    journal.setRecording(true);
+    // Opening the companion window with a journal of at least 100 entries.
+    while (journal.entries().size() < 100) {
+        step->click();
+    }
+    const qsizetype entries = journal.entries().size();
+    const double openMs = timeMs([&] { journal.openWindow(); });
+
     const double clickMs = median(click);
     const double onceMs = median(setOnce);
     std::printf("elimination step on an 8 x 8 matrix: 9 lines, %lld characters; median of %d "
@@ -109,6 +131,10 @@ int main(int argc, char **argv)
                 static_cast<long long>(finalText.size()), rounds);
     bench::printComparison("click of \"Вычислить\"", clickMs, "one setPlainText of the final text",
                            onceMs, 2);
+    bench::printComparison("click with the journal on", median(journalOn),
+                           "the same click with the journal off", median(journalOff), 1.2);
+    std::printf("  opening the companion window with %lld entries: %.1f ms (goal < 50 ms)\n",
+                static_cast<long long>(entries), openMs);
     std::printf("  for reference (whole clicks, ms):\n");
     std::printf("    %-22s %8.3f\n", "answer transfer", median(transfer));
     for (const Reference &reference : references) {

@@ -1,8 +1,11 @@
 #include "mainwindow.h"
 
+#include "journal.h"
+
 #include "frame/widgets/answerpanel.h"
 #include "frame/widgets/buttonkeys.h"
 #include "frame/widgets/cellgrid.h"
+#include "frame/widgets/companion.h"
 #include "frame/widgets/gridkeys.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
@@ -224,6 +227,13 @@ TForm1::TForm1(QWidget *parent)
     frame::addButtonKeys(area, buttonKeys);
     // Additions beyond the window's operations: the matrix clipboard of the grid cells.
     new frame::MatrixClipboard(*this, *m_view, { m_first, m_second });
+    // The companion window "Ход решения": the journal of the steps, undo and exact values.
+    frame::attachCompanion(
+        this, journalLayout(),
+        [this, layout = journalLayout()](const QString &step, const frame::Snapshot &stepBefore,
+                                         const frame::Snapshot &stepAfter) {
+            return stepWording(step, layout, stepBefore, stepAfter, m_operation->currentIndex());
+        });
 }
 
 TForm1::~TForm1() = default;

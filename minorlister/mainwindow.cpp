@@ -1,8 +1,11 @@
 #include "mainwindow.h"
 
+#include "journal.h"
+
 #include "frame/widgets/answerpanel.h"
 #include "frame/widgets/buttonkeys.h"
 #include "frame/widgets/cellgrid.h"
+#include "frame/widgets/companion.h"
 #include "frame/widgets/fonts.h"
 #include "frame/widgets/gridkeys.h"
 #include "frame/widgets/guard.h"
@@ -123,6 +126,13 @@ TForm1::TForm1(QWidget *parent)
     frame::addButtonKeys(area, buttonKeys);
     // Additions beyond the window's operations: the matrix clipboard of the grid cells.
     new frame::MatrixClipboard(*this, *m_view, { m_grid });
+    // The companion window "Ход решения": the journal of the steps, undo and exact values.
+    frame::attachCompanion(this, journalLayout(),
+                           [layout = journalLayout()](const QString &step,
+                                                      const frame::Snapshot &stepBefore,
+                                                      const frame::Snapshot &stepAfter) {
+                               return stepWording(step, layout, stepBefore, stepAfter);
+                           });
 }
 
 TForm1::~TForm1() = default;

@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -210,6 +211,16 @@ Extended toExtended(const mpq_class &value)
     return negative ? -result : result;
 }
 
+long recoveredDenominatorBound(long unitExponent)
+{
+    const double unit = std::pow(10.0, double(unitExponent));
+    const double bound = std::sqrt(falseFractionRate / (1.2 * recoveryToleranceUnits * unit));
+    if (!(bound < maxRecoveredDenominator)) {
+        return maxRecoveredDenominator;
+    }
+    return long(bound);
+}
+
 std::optional<ExactValue> exactValue(const QString &text)
 {
     return exactValue(text, decimalMark());
@@ -242,7 +253,10 @@ std::optional<ExactValue> exactValue(const QString &text, QChar mark)
     if (abs(x - fraction) > tolerance) {
         fraction = simplestFraction(x - tolerance, x + tolerance);
     }
-    if (fraction.get_den() > maxRecoveredDenominator) {
+    // Where even the integers lie too close together to be told from noise, only a text that is
+    // an integer itself keeps its value.
+    if (fraction.get_den() > recoveredDenominatorBound(unitExponent)
+        && !(fraction == x && fraction.get_den() == 1)) {
         return fifteenDigits ? std::nullopt : std::optional(ExactValue{ x, ExactValue::Exact });
     }
     if (!fifteenDigits && fraction == x) {

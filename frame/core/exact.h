@@ -31,6 +31,13 @@ struct ExactValue
 
 // The largest denominator a rounded value is recognised with.
 inline constexpr int maxRecoveredDenominator = 10000;
+// The share of random rounded texts that may be given a false fraction at any magnitude. The
+// fractions of denominator up to Q lie about 1 / (0.6 Q²) apart, so an interval of width
+// 2 · recoveryToleranceUnits · u holds one with a chance of about 1.2 · tolerance · u · Q²; the
+// denominator of a text whose 15th digit has the unit u is therefore at most
+// recoveredDenominatorBound(u) = min(maxRecoveredDenominator, sqrt(rate / (1.2 · tolerance · u))),
+// which lets values of large magnitude (|x| ≥ 100) keep only their small denominators.
+inline constexpr double falseFractionRate = 1e-4;
 // How far from a 15-digit text its fraction may lie, in units of the text's 15th significant
 // digit. Measured on simulated reductions of small-integer matrices up to 8 × 8 (the fractions
 // of their transferred cells are found) against random 15-digit texts (which almost never give
@@ -50,12 +57,18 @@ inline constexpr int minRoundedDigits = 10;
 //    value and u the unit of the 15th significant digit, its fraction is the p/q of smallest
 //    denominator in
 //    [x - recoveryToleranceUnits·u, x + recoveryToleranceUnits·u] (the integer nearest x when
-//    the interval holds several), if q <= maxRecoveredDenominator. A text of 15 digits without
+//    the interval holds several), if q <= recoveredDenominatorBound(u) or p/q is x itself, an
+//    integer. A text of 15 digits without
 //    such a fraction has none; a shorter one is then Exact, as it is when p/q is x itself. It is
 //    Recovered when formatReal(toExtended(p/q)) writes the same decimal value as the text
 //    (whatever its layout: spaces, exponent), else Approximate.
 std::optional<ExactValue> exactValue(const QString &text);
 std::optional<ExactValue> exactValue(const QString &text, QChar mark);
+
+// The largest denominator recognised in a text whose 15th significant digit has the unit
+// 10^unitExponent (see falseFractionRate); 0 where not even the integers are, and then only a
+// text that is itself an integer stands for one.
+long recoveredDenominatorBound(long unitExponent);
 
 // The fraction of smallest denominator in the closed interval [low, high] (low <= high), and of
 // smallest absolute numerator among those: the continued-fraction (Stern–Brocot) search.

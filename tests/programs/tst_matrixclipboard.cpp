@@ -495,8 +495,8 @@ private Q_SLOTS:
         QCOMPARE(columns->text(), QStringLiteral("3"));
     }
 
-    // The cells' menus end with the clipboard's items after a separator; a size field's menu
-    // has none of them.
+    // The cells' menus have the clipboard's items after a separator below the standard ones; a
+    // size field's menu has none of them.
     void contextMenus()
     {
         const QStringList items
@@ -505,7 +505,10 @@ private Q_SLOTS:
         for (const Grid &g : grids()) {
             typeSize(g, 1, 1);
             const QStringList cellItems = menu(cell(g, 1, 1));
-            QCOMPARE(cellItems.mid(cellItems.size() - items.size()), items);
+            // Other additions may append their items after these.
+            const qsizetype first = cellItems.indexOf(items.at(1)) - 1;
+            QVERIFY(first > 0);
+            QCOMPARE(cellItems.mid(first, items.size()), items);
             QVERIFY(!menu(edit(g.rows)).contains(items.at(1)));
         }
     }

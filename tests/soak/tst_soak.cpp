@@ -12,6 +12,7 @@
 #include "program.h"
 
 #include "frame/widgets/answerpanel.h"
+#include "frame/widgets/companion.h"
 #include "frame/widgets/shell.h"
 #include "support/savefiles.h"
 #include "support/userinput.h"
@@ -220,9 +221,41 @@ private:
                     testsupport::typeInto(combo->lineEdit(), randomText());
                 }
             }
-        } else {
+        } else if (kind < 97) {
             const char *item = pick(2) ? "N2" : "N3";
             m_main->findChild<QAction *>(QString::fromLatin1(item))->trigger();
+        } else {
+            companionAction();
+        }
+    }
+
+    // The companion window: opened, an undo, a return to a step, a copy of the journal.
+    void companionAction()
+    {
+        frame::Companion *journal = frame::companionOf(m_main->window());
+        if (!journal) {
+            fail(QStringLiteral("no companion window"));
+            return;
+        }
+        switch (pick(4)) {
+        case 0:
+            journal->openWindow();
+            break;
+        case 1:
+            journal->undo();
+            break;
+        case 2:
+            if (!journal->entries().isEmpty()) {
+                journal->returnTo(pick(int(journal->entries().size())));
+            }
+            break;
+        default:
+            if (frame::CompanionWindow *companionWindow = journal->window()) {
+                const char *name = pick(2) ? "copyText" : "copyLatex";
+                QTest::mouseClick(
+                    companionWindow->findChild<QPushButton *>(QString::fromLatin1(name)),
+                    Qt::LeftButton);
+            }
         }
     }
 

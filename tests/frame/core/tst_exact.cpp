@@ -283,12 +283,14 @@ void TestExact::roundedFractionsAreRecovered_data()
     }
 }
 
-// formatReal of any p/q with q <= 10^4 comes back as exactly p/q: the text it writes is the
-// fraction's own exact decimal (Exact) or recognised as the fraction (Recovered).
+// formatReal of any p/q with q up to the bound of its magnitude comes back as exactly p/q: the
+// text it writes is the fraction's own exact decimal (Exact) or recognised as the fraction
+// (Recovered). Beyond the bound it is given no other fraction.
 void TestExact::roundedFractionsAreRecovered()
 {
     QFETCH(QChar, mark);
     std::mt19937 random(7);
+    int recovered = 0;
     for (int i = 0; i < 20000; ++i) {
         const long q = 1 + long(random() % maxRecoveredDenominator);
         const long p = long(random() % 2000001) - 1000000;
@@ -296,9 +298,30 @@ void TestExact::roundedFractionsAreRecovered()
         value.canonicalize();
         const QString text = formatReal(toExtended(value), mark);
         const std::optional<ExactValue> result = exactValue(text, mark);
-        QVERIFY2(result && result->value == value && result->kind != ExactValue::Approximate,
-                 qPrintable(text + QLatin1String(" for ") + fractionText(value)));
+        const double magnitude = std::fabs(value.get_d());
+        const long unitExponent
+            = magnitude == 0 ? -14 : long(std::floor(std::log10(magnitude))) - 14;
+        if (value.get_den() <= recoveredDenominatorBound(unitExponent)) {
+            QVERIFY2(result && result->value == value && result->kind != ExactValue::Approximate,
+                     qPrintable(text + QLatin1String(" for ") + fractionText(value)));
+            ++recovered;
+        } else {
+            QVERIFY2(!result || result->value == value || result->kind == ExactValue::Exact,
+                     qPrintable(text + QLatin1String(" for ") + fractionText(value)));
+        }
     }
+    QVERIFY(recovered > 5000);
+    // The bound shrinks with magnitude: 10^4 up to |x| < 100, then about 3700 at 100, 370 at 10^4.
+    QCOMPARE(recoveredDenominatorBound(-14), long(maxRecoveredDenominator));
+    QCOMPARE(recoveredDenominatorBound(-12), 3726L);
+    QCOMPARE(recoveredDenominatorBound(-10), 372L);
+    QCOMPARE(recoveredDenominatorBound(-6), 3L);
+    QCOMPARE(recoveredDenominatorBound(10), 0L);
+    const mpq_class large(1000, 3);
+    QCOMPARE(exactValue(formatReal(toExtended(large), mark), mark)->value, large);
+    const std::optional<ExactValue> beyond
+        = exactValue(formatReal(toExtended(mpq_class(1234567, 9973)), mark), mark);
+    QVERIFY(!beyond || beyond->kind == ExactValue::Exact);
 }
 
 void TestExact::simplestFractionMatchesBruteForce()
@@ -410,7 +433,7 @@ void TestExact::randomTextsRarelyGiveFractions()
     for (int e = -3; e <= 12; e += 3) {
         long texts = 0;
         long given = 0;
-        for (int i = 0; i < 20000; ++i) {
+        for (int i = 0; i < 50000; ++i) {
             const auto significand = 100000000000000ULL + random() % 900000000000000ULL;
             const Extended value
                 = static_cast<Extended>(significand) * std::pow(10.0L, e + int(random() % 3) - 15);
@@ -425,9 +448,7 @@ void TestExact::randomTextsRarelyGiveFractions()
         qInfo("random 15-digit texts of %g <= |x| < %g: %ld of %ld give a fraction (%.4f%%)",
               std::pow(10.0, e - 1), std::pow(10.0, e + 2), given, texts,
               100.0 * double(given) / double(texts));
-        if (e <= 0) {
-            QVERIFY(double(given) <= 0.001 * double(texts));
-        }
+        QVERIFY(double(given) <= 4 * falseFractionRate * double(texts));
     }
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "frame/core/journal.h"
+
+namespace matrixops {
+
+// The controls the journal keeps: the size fields and the cells of the grids (A: z with aa,
+// bb; B: q with aa2, bb2).
+frame::JournalLayout journalLayout();
+
+// The wording of a step in the journal, from the window before and after it, and the index of
+// the operation selected when it ran (-1 for none).
+QString stepWording(const QString &step, const frame::JournalLayout &layout,
+                    const frame::Snapshot &before, const frame::Snapshot &after, int operation);
+
+} // namespace matrixops
