@@ -1,20 +1,36 @@
-// Start-up benchmark: each program's whole process from launch to the first paint of its main
-// window, and its peak memory, against a minimal Qt Widgets program showing one empty window.
-// Runs alternate between the program and the baseline; the median of each is compared. Runs
-// offscreen, and under Xvfb when it is installed.
+// Start-up benchmark: each program's whole process from launch to its first frame, and its peak
+// memory, against a minimal Qt Widgets program showing one empty window. Rounds alternate
+// between the program and the baseline, after warm-up rounds that are not counted; the medians
+// are compared.
 //
-// usage: bench_startup <folder with the program executables> [runs]
+// Two measurements:
+// - offscreen: launch to the first paint event of the main window, as the process reports it
+//   (a screen large enough for every window, so that none scrolls);
+// - xvfb: launch to the first frame the X server receives, the first Damage event on a window
+//   of the process, on a private Xvfb started for the run (when Xvfb and the Damage extension
+//   are there). This is what the user sees; the process's own paint event comes earlier.
+//
+// usage: bench_startup <build folder> [rounds]
 
+#include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#ifdef MW_BENCH_XDAMAGE
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#endif
+
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,9 +38,12 @@ extern char **environ;
 
 namespace {
 
+constexpr int warmUps = 2;
+
 struct Sample
 {
-    double seconds = 0;
+    double paint = 0; // seconds from launch to the process's first paint
+    double frame = 0; // seconds from launch to the first Damage event, when watched
     long peakKiB = 0;
 };
 
@@ -35,16 +54,120 @@ double now()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-bool runOnce(const std::string &exe, Sample &sample)
+#ifdef MW_BENCH_XDAMAGE
+// A connection to the private X server that sees every top-level window being created and the
+// first drawing into each.
+class DamageWatch
+{
+public:
+    explicit DamageWatch(const std::string &display)
+    {
+        m_connection = xcb_connect(display.c_str(), nullptr);
+        if (xcb_connection_has_error(m_connection)) {
+            return;
+        }
+        const xcb_query_extension_reply_t *damage
+            = xcb_get_extension_data(m_connection, &xcb_damage_id);
+        if (!damage || !damage->present) {
+            return;
+        }
+        m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
+        free(xcb_damage_query_version_reply(m_connection,
+                                            xcb_damage_query_version(m_connection,
+                                                                     XCB_DAMAGE_MAJOR_VERSION,
+                                                                     XCB_DAMAGE_MINOR_VERSION),
+                                            nullptr));
+        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+        m_ok = true;
+    }
+    ~DamageWatch()
+    {
+        if (m_connection) {
+            xcb_disconnect(m_connection);
+        }
+    }
+
+    bool ok() const { return m_ok; }
+    int fd() const { return xcb_get_file_descriptor(m_connection); }
+
+    // Forgets the windows seen so far: only those created from now on count.
+    void reset()
+    {
+        sync();
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+            free(event);
+        }
+        m_windows.clear();
+        m_firstDamage = 0;
+    }
+
+    // Handles the events that have arrived; the time of the first damage stays.
+    void handleEvents()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+            const int type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
+                m_windows.insert(created->window);
+                xcb_damage_create(m_connection, xcb_generate_id(m_connection), created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(m_connection);
+            } else if (type == m_damageEvent) {
+                const auto *damaged = reinterpret_cast<xcb_damage_notify_event_t *>(event);
+                if (m_firstDamage == 0 && m_windows.count(damaged->drawable)) {
+                    m_firstDamage = now();
+                }
+            }
+            free(event);
+        }
+    }
+
+    double firstDamage() const { return m_firstDamage; }
+
+private:
+    // A round trip: every event sent before it has arrived.
+    void sync()
+    {
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+
+    xcb_connection_t *m_connection = nullptr;
+    int m_damageEvent = -1;
+    bool m_ok = false;
+    std::set<xcb_window_t> m_windows;
+    double m_firstDamage = 0;
+};
+#else
+class DamageWatch
+{
+public:
+    explicit DamageWatch(const std::string &) { }
+    bool ok() const { return false; }
+    int fd() const { return -1; }
+    void reset() { }
+    void handleEvents() { }
+    double firstDamage() const { return 0; }
+};
+#endif
+
+// One launch of exe; with watch, also waits for the first damage on its windows.
+bool runOnce(const std::string &exe, DamageWatch *watch, Sample &sample)
 {
     int out[2];
     if (pipe(out) != 0) {
         return false;
     }
+    if (watch) {
+        watch->reset();
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     std::vector<char *> argv{ const_cast<char *>(exe.c_str()), nullptr };
     pid_t pid = 0;
     const double start = now();
@@ -56,10 +179,29 @@ bool runOnce(const std::string &exe, Sample &sample)
         return false;
     }
     std::string text;
-    char buffer[256];
-    ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0) {
-        text.append(buffer, std::size_t(n));
+    bool open = true;
+    // After the process closed its output, a damage still on its way gets two seconds.
+    double giveUpAt = 0;
+    for (;;) {
+        const bool waiting = watch && watch->firstDamage() == 0;
+        if (!open && (!waiting || now() >= giveUpAt)) {
+            break;
+        }
+        pollfd fds[2] = { { out[0], POLLIN, 0 }, { watch ? watch->fd() : -1, POLLIN, 0 } };
+        poll(open ? fds : fds + 1, open ? 2 : 1, 100);
+        if (watch) {
+            watch->handleEvents();
+        }
+        if (open && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+            char buffer[256];
+            const ssize_t n = read(out[0], buffer, sizeof buffer);
+            if (n > 0) {
+                text.append(buffer, std::size_t(n));
+            } else {
+                open = false;
+                giveUpAt = now() + 2.0;
+            }
+        }
     }
     close(out[0]);
     int status = 0;
@@ -69,7 +211,13 @@ bool runOnce(const std::string &exe, Sample &sample)
     if (at == std::string::npos) {
         return false;
     }
-    sample.seconds = std::strtod(text.c_str() + at + 12, nullptr) - start;
+    sample.paint = std::strtod(text.c_str() + at + 12, nullptr) - start;
+    if (watch) {
+        if (watch->firstDamage() == 0) {
+            return false;
+        }
+        sample.frame = watch->firstDamage() - start;
+    }
     sample.peakKiB = usage.ru_maxrss;
     return true;
 }
@@ -80,30 +228,78 @@ template <typename T> T median(std::vector<T> v)
     return v[v.size() / 2];
 }
 
-void compare(const std::string &folder, const std::string &platform, int runs)
+void compare(const std::string &folder, const char *platform, DamageWatch *watch, int rounds)
 {
     const std::string baseline = folder + "/bench/bench_emptywindow";
     for (const char *program : { "triangulator", "minorlister", "matrixops" }) {
         const std::string exe = folder + "/" + program + "/" + program;
         std::vector<double> t, tb;
         std::vector<long> m, mb;
-        for (int i = 0; i < runs; ++i) {
+        for (int i = 0; i < warmUps + rounds; ++i) {
             Sample a, b;
-            if (!runOnce(exe, a) || !runOnce(baseline, b)) {
-                std::printf("%-10s %-13s could not be measured\n", platform.c_str(), program);
+            if (!runOnce(exe, watch, a) || !runOnce(baseline, watch, b)) {
+                std::printf("%-10s %-13s could not be measured\n", platform, program);
                 return;
             }
-            t.push_back(a.seconds);
-            tb.push_back(b.seconds);
+            if (i < warmUps) {
+                continue;
+            }
+            t.push_back(watch ? a.frame : a.paint);
+            tb.push_back(watch ? b.frame : b.paint);
             m.push_back(a.peakKiB);
             mb.push_back(b.peakKiB);
         }
-        std::printf("%-10s %-13s first paint %6.1f ms vs %6.1f ms  ratio %.2f (goal <= 2.0)   "
+        std::printf("%-10s %-13s %s %6.1f ms vs %6.1f ms  ratio %.2f (goal <= 2.0)   "
                     "peak memory %6ld KiB vs %6ld KiB  ratio %.2f (goal <= 1.4)\n",
-                    platform.c_str(), program, median(t) * 1e3, median(tb) * 1e3,
-                    median(t) / median(tb), median(m), median(mb),
+                    platform, program, watch ? "first frame" : "first paint", median(t) * 1e3,
+                    median(tb) * 1e3, median(t) / median(tb), median(m), median(mb),
                     double(median(m)) / double(median(mb)));
+        std::fflush(stdout);
     }
+}
+
+// Starts a private Xvfb on a free display; returns its process id, or 0.
+pid_t startXvfb(std::string &display)
+{
+    int ready[2];
+    if (pipe(ready) != 0) {
+        return 0;
+    }
+    const std::string fd = std::to_string(ready[1]);
+    std::vector<char *> argv{ const_cast<char *>("Xvfb"),
+                              const_cast<char *>("-displayfd"),
+                              const_cast<char *>(fd.c_str()),
+                              const_cast<char *>("-screen"),
+                              const_cast<char *>("0"),
+                              const_cast<char *>("1920x1080x24"),
+                              const_cast<char *>("-nolisten"),
+                              const_cast<char *>("tcp"),
+                              nullptr };
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t xvfb = 0;
+    const int rc = posix_spawn(&xvfb, "/usr/bin/Xvfb", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    if (rc != 0) {
+        close(ready[0]);
+        return 0;
+    }
+    // Xvfb writes the display number once it accepts connections.
+    std::string number;
+    char c;
+    while (read(ready[0], &c, 1) == 1 && c != '\n') {
+        number += c;
+    }
+    close(ready[0]);
+    if (number.empty()) {
+        kill(xvfb, SIGTERM);
+        waitpid(xvfb, nullptr, 0);
+        return 0;
+    }
+    display = ":" + number;
+    return xvfb;
 }
 
 } // namespace
@@ -111,34 +307,40 @@ void compare(const std::string &folder, const std::string &platform, int runs)
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <build folder> [runs]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <build folder> [rounds]\n", argv[0]);
         return 2;
     }
     const std::string folder = argv[1];
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
     setenv("MW_EXIT_AT_FIRST_PAINT", "1", 1);
 
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    compare(folder, "offscreen", runs);
+    const std::string offscreen
+        = std::string("offscreen:configfile=") + MW_SCREENS_DIR + "/large.json";
+    setenv("QT_QPA_PLATFORM", offscreen.c_str(), 1);
+    compare(folder, "offscreen", nullptr, rounds);
 
-    // Under Xvfb, when it is installed: a real X server and the xcb platform.
-    if (access("/usr/bin/Xvfb", X_OK) == 0) {
-        const char *display = ":97";
-        pid_t xvfb = 0;
-        std::vector<char *> xargv{
-            const_cast<char *>("Xvfb"),         const_cast<char *>(display),
-            const_cast<char *>("-screen"),      const_cast<char *>("0"),
-            const_cast<char *>("1280x1024x24"), const_cast<char *>("-nolisten"),
-            const_cast<char *>("tcp"),          nullptr
-        };
-        if (posix_spawn(&xvfb, "/usr/bin/Xvfb", nullptr, nullptr, xargv.data(), environ) == 0) {
-            usleep(700 * 1000);
-            setenv("DISPLAY", display, 1);
-            setenv("QT_QPA_PLATFORM", "xcb", 1);
-            compare(folder, "xvfb", runs);
-            kill(xvfb, SIGTERM);
-            waitpid(xvfb, nullptr, 0);
+    if (access("/usr/bin/Xvfb", X_OK) != 0) {
+        std::printf("xvfb       not measured: /usr/bin/Xvfb is not installed\n");
+        return 0;
+    }
+    std::string display;
+    const pid_t xvfb = startXvfb(display);
+    if (xvfb == 0) {
+        std::printf("xvfb       not measured: Xvfb did not start\n");
+        return 0;
+    }
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    {
+        DamageWatch watch(display);
+        if (watch.ok()) {
+            compare(folder, "xvfb", &watch, rounds);
+        } else {
+            std::printf(
+                "xvfb       not measured: built without the Damage extension (xcb-damage)\n");
         }
     }
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
     return 0;
 }

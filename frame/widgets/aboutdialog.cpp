@@ -9,8 +9,8 @@
 namespace frame {
 
 TForm4::TForm4(const AboutLayout &layout, QWidget *parent)
-    : QDialog(parent)
-    , m_memo(new QPlainTextEdit(this))
+    : LazyDialog(parent)
+    , m_layout(layout)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("О программе"));
@@ -19,7 +19,12 @@ TForm4::TForm4(const AboutLayout &layout, QWidget *parent)
         setWindowIcon(parent->windowIcon());
     }
     placeWindow(this, layout.position, layout.outerSize);
+}
 
+void TForm4::build()
+{
+    const AboutLayout &layout = m_layout;
+    m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("Memo1"));
     m_memo->setAccessibleName(QStringLiteral("Сведения о программе"));
     m_memo->setGeometry(layout.memo);

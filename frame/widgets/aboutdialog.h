@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "lazydialog.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -22,17 +23,21 @@ struct AboutLayout
 };
 
 // TForm4, the About dialog: a read-only but selectable text and an "OK" button that closes it.
-// Closing it by its frame equals "OK".
-class TForm4 : public QDialog
+// Closing it by its frame equals "OK". Its controls are made when it is first shown.
+class TForm4 : public LazyDialog
 {
     Q_OBJECT
 public:
     explicit TForm4(const AboutLayout &layout, QWidget *parent = nullptr);
     void BitBtn1Click();
 
+protected:
+    void build() override;
+
 private:
-    QPlainTextEdit *m_memo;
-    QPushButton *m_ok;
+    AboutLayout m_layout;
+    QPlainTextEdit *m_memo = nullptr;
+    QPushButton *m_ok = nullptr;
 };
 
 } // namespace frame

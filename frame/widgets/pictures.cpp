@@ -8,6 +8,9 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
+#include <iterator>
+
 namespace frame {
 
 namespace {
@@ -70,7 +73,6 @@ void toGrid(QPainter &painter, const QRectF &rect)
 const QColor olive(0x80, 0x80, 0x00);
 const QColor nearBlack(0x20, 0x20, 0x18);
 const QColor cellBlue(0x2d, 0x5f, 0xa8);
-const QColor cellGrey(0xd7, 0xdb, 0xe2);
 const QColor paper(0xf4, 0xf1, 0xe8);
 
 void drawFloppy(QPainter &painter, const QRectF &rect)
@@ -117,57 +119,54 @@ void drawMultiplyRows(QPainter &painter, const QRectF &rect)
     }
 }
 
-// A 4 × 4 matrix; filled(row, column) tells which cells are dark.
-template <typename Filled>
-void drawMatrix(QPainter &painter, qreal left, qreal top, qreal cell, int n, Filled filled)
+// The program's picture from its own resources, in the sizes a window manager takes (16 and 32
+// pixels). A larger size, as on a scaled screen, is decoded from the next larger picture only
+// when asked for; nothing is decoded before the window is shown.
+class ProgramIconEngine : public QIconEngine
 {
-    painter.setPen(Qt::NoPen);
-    for (int row = 0; row < n; ++row) {
-        for (int column = 0; column < n; ++column) {
-            painter.setBrush(filled(row, column) ? cellBlue : cellGrey);
-            painter.drawRoundedRect(
-                QRectF(left + column * cell, top + row * cell, cell * 0.8, cell * 0.8), cell * 0.15,
-                cell * 0.15);
-        }
+public:
+    explicit ProgramIconEngine(const QString &program)
+        : m_program(program)
+    { }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return { QSize(16, 16), QSize(32, 32) };
     }
-}
 
-void drawPaper(QPainter &painter)
-{
-    painter.setPen(QPen(olive.darker(140), 0.6));
-    painter.setBrush(paper);
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 2.5, 2.5);
-}
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
 
-void drawTriangulator(QPainter &painter, const QRectF &rect)
-{
-    toGrid(painter, rect);
-    drawPaper(painter);
-    drawMatrix(painter, 2.2, 2.2, 3, 4, [](int row, int column) { return column >= row; });
-}
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
 
-void drawMinorLister(QPainter &painter, const QRectF &rect)
-{
-    toGrid(painter, rect);
-    drawPaper(painter);
-    drawMatrix(painter, 2.2, 2.2, 3, 4,
-               [](int row, int column) { return row != 1 && column != 2; });
-    // The struck-out row and column.
-    painter.setPen(QPen(QColor(0xb0, 0x30, 0x20), 1.0, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(1.5, 6.4), QPointF(14.5, 6.4));
-    painter.drawLine(QPointF(9.4, 1.5), QPointF(9.4, 14.5));
-}
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int side = qMax(size.width(), size.height());
+        const int *found = std::find_if(std::begin(sides), std::end(sides) - 1,
+                                        [side](int s) { return s >= side; });
+        QPixmap picture(QStringLiteral(":/icons/%1x%1/%2.png").arg(*found).arg(m_program));
+        if (picture.size() != size) {
+            picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        if (mode != QIcon::Normal && mode != QIcon::Active) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        return picture;
+    }
 
-void drawMatrixOps(QPainter &painter, const QRectF &rect)
-{
-    toGrid(painter, rect);
-    drawPaper(painter);
-    drawMatrix(painter, 1.6, 5, 2.5, 2, [](int, int) { return true; });
-    drawMatrix(painter, 9.8, 5, 2.5, 2, [](int row, int column) { return row == column; });
-    painter.setPen(QPen(nearBlack, 1.2, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(7, 6.2), QPointF(9, 8.2));
-    painter.drawLine(QPointF(9, 6.2), QPointF(7, 8.2));
-}
+    QIconEngine *clone() const override { return new ProgramIconEngine(m_program); }
+    QString key() const override { return QStringLiteral("frame-program"); }
+
+private:
+    // The sizes the resources hold, smallest first.
+    static constexpr int sides[] = { 16, 32, 48, 64, 128, 256 };
+    QString m_program;
+};
 
 } // namespace
 
@@ -183,14 +182,7 @@ QIcon multiplyRowsIcon()
 
 QIcon programIcon(const QString &program)
 {
-    Draw draw = drawTriangulator;
-    if (program == QLatin1String("minorlister")) {
-        draw = drawMinorLister;
-    } else if (program == QLatin1String("matrixops")) {
-        draw = drawMatrixOps;
-    }
-    // The installed desktop icon where there is one, named by the program's application id.
-    return QIcon::fromTheme(QStringLiteral("ru.matrixworkbench.") + program, drawnIcon(draw));
+    return QIcon(new ProgramIconEngine(program));
 }
 
 } // namespace frame

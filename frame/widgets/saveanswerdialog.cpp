@@ -24,14 +24,19 @@ constexpr int noTypingLimit = 32767;
 } // namespace
 
 SaveDialog::SaveDialog(const SaveDialogLayout &layout, const QString &objectName, QWidget *parent)
-    : QDialog(parent)
+    : LazyDialog(parent)
+    , m_layout(layout)
 {
     setObjectName(objectName);
     // The caption; the window icon is the program's, inherited from the main window (the parent).
     setWindowTitle(layout.caption);
     setFont(fontOf(msSans(11)));
     placeWindow(this, layout.position, layout.outerSize);
+}
 
+void SaveDialog::build()
+{
+    const SaveDialogLayout &layout = m_layout;
     const int top = layout.promptLabel ? 0 : -3;
     const FontSpec okFont = layout.dialogFontOk ? FontSpec{} : times(19);
     const int okLeft = layout.cancelButton ? 46 : 94;
@@ -79,6 +84,7 @@ void SaveDialog::Button2Click()
 
 void SaveDialog::saveAndClose(const std::function<void(TextFile &)> &writeBlock)
 {
+    ensureBuilt();
     TextFile file(mapDrivePath(m_drive->text(), m_name->text()));
     writeBlock(file);
     file.close();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "lazydialog.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -31,8 +32,8 @@ struct SaveDialogLayout
 // "Отмена" Button2; no button is a default button. Without the prompt the fields sit 3 pixels
 // higher; with the cancel button "OK" moves left to make room for it. The dialog is created once
 // and only hidden when it closes, so the fields keep what the user typed; closing it by its
-// frame writes nothing.
-class SaveDialog : public QDialog
+// frame writes nothing. Its controls are made when it is first shown.
+class SaveDialog : public LazyDialog
 {
     Q_OBJECT
 public:
@@ -48,8 +49,13 @@ protected:
     // its fields as they were, and the file is closed all the same.
     void saveAndClose(const std::function<void(TextFile &)> &writeBlock);
 
-    QLineEdit *m_drive; // Edit1
-    QLineEdit *m_name; // Edit2
+    void build() override;
+
+    QLineEdit *m_drive = nullptr; // Edit1
+    QLineEdit *m_name = nullptr; // Edit2
+
+private:
+    SaveDialogLayout m_layout;
 };
 
 // TForm2, the save-answer dialog: appends the panel's text lines to the file named by Edit1

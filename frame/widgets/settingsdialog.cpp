@@ -117,7 +117,7 @@ protected:
 } // namespace
 
 TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *parent)
-    : QDialog(parent)
+    : LazyDialog(parent)
     , m_panel(panel)
 {
     setObjectName(QStringLiteral("Form3"));
@@ -127,7 +127,10 @@ TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *pa
         setWindowIcon(parent->windowIcon());
     }
     placeWindow(this, position, outerSize);
+}
 
+void TForm3::build()
+{
     m_group = new QGroupBox(groupCaption, this);
     m_group->setObjectName(QStringLiteral("GroupBox1"));
     m_group->setGeometry(10, 8, 475, 50);
@@ -211,6 +214,7 @@ TForm3::TForm3(AnswerPanel *panel, QPoint position, bool windowIcon, QWidget *pa
 
 void TForm3::TrackBar1Change()
 {
+    ensureBuilt();
     const int p = m_track->value();
     m_group->setTitle(groupCaption + u' ' + QString::number(p));
     QFont font = m_panel->font();
@@ -220,6 +224,7 @@ void TForm3::TrackBar1Change()
 
 void TForm3::ComboBox1Change()
 {
+    ensureBuilt();
     const int index = static_cast<FaceBox *>(m_face)->picked();
     if (index < 0) {
         return;

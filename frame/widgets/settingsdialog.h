@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "lazydialog.h"
+
 #include <QPoint>
 
 class QComboBox;
@@ -14,7 +15,8 @@ class AnswerPanel;
 
 // TForm3, the settings dialog: font size (TrackBar1), face (ComboBox1), italic ("K") and bold
 // ("Ж") of the main window's answer panel, applied at once. Keeps its state between showings.
-class TForm3 : public QDialog
+// Its controls are made when it is first shown; nothing of it acts on the panel before a change.
+class TForm3 : public LazyDialog
 {
     Q_OBJECT
 public:
@@ -29,11 +31,14 @@ public:
     bool italicOn() const { return m_italicOn; }
     bool boldOn() const { return m_boldOn; }
 
+protected:
+    void build() override;
+
 private:
     AnswerPanel *m_panel;
-    QGroupBox *m_group;
-    QSlider *m_track;
-    QComboBox *m_face;
+    QGroupBox *m_group = nullptr;
+    QSlider *m_track = nullptr;
+    QComboBox *m_face = nullptr;
     bool m_italicOn = false;
     bool m_boldOn = false;
 };

@@ -1,4 +1,5 @@
 #include "program.h"
+#include "support/dialogs.h"
 
 #include "support/programfixture.h"
 
@@ -30,7 +31,7 @@ private Q_SLOTS:
 
     void dialogOfTheProgram()
     {
-        frame::TForm2 &dialog = m_fixture.program().form2;
+        frame::TForm2 &dialog = testsupport::built(m_fixture.program().form2);
         QCOMPARE(dialog.windowIcon().cacheKey(), m_fixture.form().windowIcon().cacheKey());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Сохранить ответ"));
         QCOMPARE(dialog.pos(), QPoint(231, 449));

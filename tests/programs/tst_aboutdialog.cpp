@@ -95,6 +95,7 @@ void TestAboutDialog::texts()
     QFETCH(QRect, button);
 
     frame::TForm4 dialog(layout);
+    dialog.ensureBuilt();
     QCOMPARE(dialog.objectName(), QStringLiteral("Form4"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("О программе"));
     QCOMPARE(dialog.pos(), position);
@@ -134,6 +135,7 @@ void TestAboutDialog::texts()
 void TestAboutDialog::readOnlyButSelectable()
 {
     frame::TForm4 dialog(PROGRAM::aboutLayout());
+    dialog.ensureBuilt();
     auto *text = dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     dialog.show();
     QApplication::setActiveWindow(&dialog);
@@ -169,6 +171,7 @@ void TestAboutDialog::closing()
     QFETCH(bool, byFrame);
 
     frame::TForm4 dialog(PROGRAM::aboutLayout());
+    dialog.ensureBuilt();
     for (int showing = 0; showing < 2; ++showing) {
         bool timedOut = false;
         bool wasModal = false;

@@ -4,6 +4,7 @@
 // Compiled once per program (PROGRAM names its namespace, PROGRAM_NAME its name).
 
 #include "program.h"
+#include "support/dialogs.h"
 
 #include "frame/widgets/answerpanel.h"
 #include "frame/widgets/cellgrid.h"
@@ -355,8 +356,7 @@ private Q_SLOTS:
     void everyFocusTargetHasASpokenName()
     {
         QList<QWidget *> windows{ &m_program->form1 };
-        for (QDialog *dialog :
-             m_program->form1.findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
+        for (QDialog *dialog : testsupport::builtDialogs(&m_program->form1)) {
             windows << dialog;
         }
         for (QWidget *window : std::as_const(windows)) {
@@ -414,8 +414,9 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QWidget *window = m_program->form1.client();
         if (const qsizetype dot = control.indexOf(u'.'); dot > 0) {
-            window = m_program->form1.findChild<QDialog *>(control.left(dot));
-            QVERIFY(window);
+            auto *dialog = m_program->form1.findChild<frame::LazyDialog *>(control.left(dot));
+            QVERIFY(dialog);
+            window = &testsupport::built(*dialog);
             control = control.mid(dot + 1);
         }
         auto *widget = window->findChild<QWidget *>(control);

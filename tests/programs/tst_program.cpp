@@ -5,11 +5,13 @@
 
 #include "frame/core/errors.h"
 #include "frame/widgets/guard.h"
+#include "frame/widgets/lazydialog.h"
 #include "frame/widgets/shell.h"
 #include "support/modal.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -77,6 +79,43 @@ private Q_SLOTS:
         }
         // Children are listed in creation order.
         QCOMPARE(names, want.dialogs);
+    }
+
+    // A dialog has its window (name, caption, font, place) from the start and its controls from
+    // its first showing on; what the user typed stays from one showing to the next.
+    void dialogsMakeTheirControlsWhenFirstShown()
+    {
+        PROGRAM::Program program;
+        const auto dialogs
+            = program.form1.findChildren<frame::LazyDialog *>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(dialogs.size(), expected().dialogs.size());
+        for (frame::LazyDialog *dialog : dialogs) {
+            const QString name = dialog->objectName();
+            QVERIFY2(!dialog->isBuilt(), qPrintable(name));
+            QVERIFY2(dialog->findChildren<QWidget *>().isEmpty(), qPrintable(name));
+            QVERIFY2(!dialog->windowTitle().isEmpty(), qPrintable(name));
+            const QPoint place = dialog->pos();
+            const QSize size = dialog->size();
+            const QFont font = dialog->font();
+            dialog->show();
+            QVERIFY2(dialog->isBuilt(), qPrintable(name));
+            QCOMPARE(dialog->pos(), place);
+            QCOMPARE(dialog->size(), size);
+            QCOMPARE(dialog->font(), font);
+            const auto controls = dialog->findChildren<QWidget *>();
+            QVERIFY2(!controls.isEmpty(), qPrintable(name));
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("Edit2"));
+            if (edit) {
+                edit->setText(QStringLiteral("kept.txt"));
+            }
+            dialog->hide();
+            dialog->show();
+            QCOMPARE(dialog->findChildren<QWidget *>(), controls);
+            if (edit) {
+                QCOMPARE(edit->text(), QStringLiteral("kept.txt"));
+            }
+            dialog->hide();
+        }
     }
 
     void menuHasThreeCommandsWithoutSubmenus()

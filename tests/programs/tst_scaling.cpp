@@ -4,6 +4,7 @@
 // names its namespace, PROGRAM_NAME its name).
 
 #include "program.h"
+#include "support/dialogs.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -71,7 +72,7 @@ QString describe(const QWidget *widget, const QRect &ink, const QRect &room)
 QList<QWidget *> windowsOf(QWidget *mainWindow)
 {
     QList<QWidget *> windows{ mainWindow };
-    for (QDialog *dialog : mainWindow->findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
+    for (QDialog *dialog : testsupport::builtDialogs(mainWindow)) {
         windows << dialog;
     }
     return windows;

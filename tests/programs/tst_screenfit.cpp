@@ -7,6 +7,7 @@
 // its namespace, PROGRAM_NAME its name).
 
 #include "program.h"
+#include "support/dialogs.h"
 
 #include "support/modal.h"
 
@@ -61,8 +62,7 @@ private Q_SLOTS:
         m_program = std::make_unique<PROGRAM::Program>();
         m_placed.clear();
         QList<QWidget *> windows{ &m_program->form1 };
-        for (QDialog *dialog :
-             m_program->form1.findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
+        for (QDialog *dialog : testsupport::builtDialogs(&m_program->form1)) {
             windows << dialog;
         }
         for (QWidget *window : windows) {

@@ -1,4 +1,5 @@
 #include "program.h"
+#include "support/dialogs.h"
 
 #include "support/programfixture.h"
 
@@ -55,7 +56,7 @@ private Q_SLOTS:
 
     void layout()
     {
-        triangulator::TForm5 &d = m_fixture.program().form5;
+        triangulator::TForm5 &d = testsupport::built(m_fixture.program().form5);
         QCOMPARE(d.objectName(), QStringLiteral("Form5"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Сохранить матрицу"));
         QCOMPARE(d.windowIcon().cacheKey(), form().windowIcon().cacheKey());

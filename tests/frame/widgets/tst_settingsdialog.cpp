@@ -23,11 +23,19 @@ using frame::TForm3;
 
 namespace {
 
+// The dialog with its controls made, as they are at its first showing.
+std::unique_ptr<TForm3> builtDialog(AnswerPanel *panel)
+{
+    auto dialog = std::make_unique<TForm3>(panel, QPoint(272, 581), false);
+    dialog->ensureBuilt();
+    return dialog;
+}
+
 struct Fixture
 {
     Fixture()
         : panel(std::make_unique<AnswerPanel>())
-        , dialog(std::make_unique<TForm3>(panel.get(), QPoint(272, 581), false))
+        , dialog(builtDialog(panel.get()))
         , group(dialog->findChild<QGroupBox *>(QStringLiteral("GroupBox1")))
         , track(dialog->findChild<QSlider *>(QStringLiteral("TrackBar1")))
         , face(dialog->findChild<QComboBox *>(QStringLiteral("ComboBox1")))
