@@ -264,10 +264,10 @@ void CompanionWindow::refreshAnswers()
         shown->setAccessibleName(section.title);
         boxLayout->addWidget(shown);
         auto *row = new QHBoxLayout;
-        QPushButton *text
-            = makeButton(QStringLiteral("Копировать как текст"), box, QStringLiteral("copyText"));
-        QPushButton *latex
-            = makeButton(QStringLiteral("Копировать как LaTeX"), box, QStringLiteral("copyLatex"));
+        QPushButton *text = makeButton(QStringLiteral("Копировать как текст"), box,
+                                       QStringLiteral("answerCopyText"));
+        QPushButton *latex = makeButton(QStringLiteral("Копировать как LaTeX"), box,
+                                        QStringLiteral("answerCopyLatex"));
         row->addStretch();
         row->addWidget(text);
         row->addWidget(latex);

@@ -7,6 +7,8 @@
 #include "frame/widgets/companion.h"
 #include "frame/widgets/companionwindow.h"
 #include "support/mainform.h"
+#include "support/savedialogs.h"
+#include "support/savefiles.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -14,7 +16,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -110,6 +114,35 @@ frame::Companion &companion(const frame::MainForm &form)
     return *found;
 }
 
+// The bytes that saving the answer, and in triangulator the matrix, through the window's own
+// dialogs writes into a new file of a fresh home folder.
+QByteArray savedBytes(const frame::MainForm &form)
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    for (const char *opener : { "BitBtn1", "BitBtn3" }) {
+        auto *button = form.client()->findChild<QPushButton *>(QString::fromLatin1(opener));
+        if (!button) {
+            continue;
+        }
+        answerModalsOrFail(
+            [button] { QTest::mouseClick(button, Qt::LeftButton); },
+            [](QWidget *modal) {
+                if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                    closeBox(box);
+                } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+                    QTimer::singleShot(0, dialog, [dialog] {
+                        typeOver(editOf(dialog, "Edit2"), QStringLiteral("saved.txt"));
+                        QTest::mouseClick(buttonOf(dialog, "Button1"), Qt::LeftButton);
+                    });
+                }
+            });
+    }
+    qputenv("HOME", oldHome);
+    return readBytes(home.filePath(QStringLiteral("saved.txt")));
+}
+
 // What a run of the worked example leaves after each action: texts, state, boxes.
 struct Trace
 {
@@ -131,6 +164,7 @@ private Q_SLOTS:
     void undoKeyAndReturnToStep();
     void reductionWordingAndMatrices();
     void windowOpensWithAHundredEntries();
+    void undoOfAPasteRestoresTheSizes();
 };
 
 // After every operation of the worked example, undo gives back every control text (the panel
@@ -161,7 +195,8 @@ void JournalTest::undoRestoresTheStateBeforeEachStep()
 }
 
 // The worked example with the companion window open, undone and redone at every step, copied,
-// against the same run where it never opens: the same texts, state and message boxes.
+// against the same run where it never opens: the same texts, state, message boxes and saved
+// bytes.
 void JournalTest::companionUsedOrNotGivesTheSameRun()
 {
     PROGRAM::Program plain;
@@ -187,6 +222,9 @@ void JournalTest::companionUsedOrNotGivesTheSameRun()
         QCOMPARE(controlTexts(used.form1, true), controlTexts(plain.form1, true));
         QVERIFY(used.form1.state() == plain.form1.state());
     }
+    const QByteArray saved = savedBytes(plain.form1);
+    QVERIFY(!saved.isEmpty());
+    QCOMPARE(savedBytes(used.form1), saved);
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("\\begin{align*}")));
     QVERIFY(frame::companionOf(&plain.form1)->window() == nullptr);
     QVERIFY(!used.form1.findChildren<QWidget *>().contains(nullptr));
@@ -352,6 +390,34 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(PROGRAM::applicationTitle());
     JournalTest test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// A matrix pasted over a 2 x 2 grid grows both sizes through their handlers; undo puts the
+// sizes back first, so the grid's visibility follows, then the cells.
+void JournalTest::undoOfAPasteRestoresTheSizes()
+{
+    PROGRAM::Program program;
+    program.form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.form1));
+    for (const Action &action : script({ "aa=2", "bb=2", "z11=4", "z22=-1,5" })) {
+        perform(program.form1, action);
+    }
+    const QStringList before = controlTexts(program.form1, false);
+    const auto beforeState = program.form1.state();
+    QLineEdit *z11 = clientEdit(program.form1, "z11");
+    z11->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\t3\r\n4\t5\t6\r\n7\t8\t9\r\n"));
+    QTest::keyClick(z11, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(clientEdit(program.form1, "aa")->text(), QStringLiteral("3"));
+    QCOMPARE(clientEdit(program.form1, "bb")->text(), QStringLiteral("3"));
+    QVERIFY(clientEdit(program.form1, "z33")->isVisible());
+    QCOMPARE(companion(program.form1).entries().constLast().step, QStringLiteral("pasteMatrix"));
+
+    closeMessageBoxes([&] { companion(program.form1).undo(); });
+    QCOMPARE(controlTexts(program.form1, false), before);
+    QVERIFY(program.form1.state() == beforeState);
+    QVERIFY(!clientEdit(program.form1, "z33")->isVisible());
+    QVERIFY(clientEdit(program.form1, "z22")->isVisible());
 }
 
 #include "tst_journal.moc"
