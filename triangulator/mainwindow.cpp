@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "answertips.h"
+
 #include "frame/core/names.h"
 #include "frame/core/numbertext.h"
 #include "frame/widgets/answerpanel.h"
@@ -194,6 +196,9 @@ TForm1::TForm1(QWidget *parent)
         steps().connectButton(pushButton, key + QStringLiteral("Click"),
                               [this, handler = handler] { (this->*handler)(); });
     }
+
+    // Computed answers: the determinant ledger for the companion window and Znak's tooltip.
+    installAnswers(*this);
 }
 
 TForm1::~TForm1() = default;
