@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "answertips.h"
+
 #include "frame/widgets/answerpanel.h"
 #include "frame/widgets/cellgrid.h"
 #include "frame/widgets/guard.h"
@@ -202,6 +204,15 @@ TForm1::TForm1(QWidget *parent)
                           QStringLiteral("Button4Click"), [this] { Button4Click(); });
     steps().connectButton(answer.get<QPushButton>(QStringLiteral("BitBtn1")),
                           QStringLiteral("BitBtn1Click"), [this] { BitBtn1Click(); });
+
+    // Computed answers: the result matrix with its shape for the companion window, and the shape
+    // and mismatch on the compute button's tooltip.
+    installAnswers(*this);
+}
+
+int TForm1::selectedOperation() const
+{
+    return selectedIndex(m_operation);
 }
 
 TForm1::~TForm1() = default;

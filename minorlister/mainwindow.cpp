@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "answertips.h"
+
 #include "frame/widgets/answerpanel.h"
 #include "frame/widgets/cellgrid.h"
 #include "frame/widgets/fonts.h"
@@ -105,6 +107,10 @@ TForm1::TForm1(QWidget *parent)
                           QStringLiteral("Button4Click"), [this] { Button4Click(); });
     steps().connectButton(controls.get<QPushButton>(QStringLiteral("BitBtn1")),
                           QStringLiteral("BitBtn1Click"), [this] { BitBtn1Click(); });
+
+    // Computed answers: minors, complements, det and inverse for the companion window, and the
+    // tooltips of the cells and of the panel's minor numbers.
+    installAnswers(*this);
 }
 
 TForm1::~TForm1() = default;
