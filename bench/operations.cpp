@@ -3,10 +3,13 @@
 // thousandths and written into 9 panel lines, painting) against setting the answer's final text
 // into the same panel at once. Both run on the shown window in the same run, alternating, with
 // the events processed after each so that layout and painting count; the medians are compared.
-// The answer transfer and the other handlers of the window are printed for reference.
+// The answer transfer and the other handlers of the window are printed for reference. Then the
+// determinant ledger's bookkeeping around one such step (what the window adds to every step,
+// whether or not anybody looks), against the click itself.
 //
 // usage: bench_operations [rounds]
 
+#include "answers.h"
 #include "benchsupport.h"
 #include "mainwindow.h"
 
@@ -76,6 +79,18 @@ int main(int argc, char **argv)
         setOnce.push_back(timeMs([&] { panel.setPlainText(finalText); }));
     }
 
+    // The ledger the window keeps, on its own copy, around the same step: what it reads before
+    // and after it and the exact elimination it records.
+    std::vector<double> ledgerTimes;
+    triangulator::DeterminantLedger ledger;
+    const QString stepName = QStringLiteral("Button1Click");
+    for (int round = 0; round < rounds; ++round) {
+        ledgerTimes.push_back(timeMs([&] {
+            ledger.aboutToRun(stepName, form.view(), form.state());
+            ledger.finished(stepName, QString(), form.view(), form.state());
+        }));
+    }
+
     // For reference, the handlers that rewrite cells, each on the full 8 × 8 grid.
     struct Reference
     {
@@ -114,5 +129,8 @@ int main(int argc, char **argv)
     for (const Reference &reference : references) {
         std::printf("    %-22s %8.3f\n", reference.label, median(reference.samples));
     }
+    std::printf("determinant ledger around the same step\n");
+    bench::printComparison("ledger before and after the step", median(ledgerTimes),
+                           "click of \"Вычислить\"", clickMs, 0.1);
     return 0;
 }

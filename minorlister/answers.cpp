@@ -74,11 +74,39 @@ MinorAnswers minorAnswers(const frame::View &view)
             a.at(r, c) = *value;
         }
     }
+    answers.matrix = a;
     answers.minorValues = frame::minors(a);
-    answers.complements = frame::algebraicComplements(a);
-    answers.expansion = frame::expandAlongFirstRow(a);
-    answers.inverse = frame::inverse(a);
-    answers.matrix = std::move(a);
+    if (!answers.minorValues) {
+        return answers;
+    }
+    // The 64 determinants of an 8 x 8 are the work: the complements, the expansion and the
+    // inverse are taken from the minors instead of being computed anew.
+    const int n = a.rows();
+    frame::ExactMatrix complements(n, n);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            const mpq_class &m = answers.minorValues->at(i, j);
+            complements.at(i, j) = (i + j) % 2 == 0 ? m : mpq_class(-m);
+        }
+    }
+    frame::FirstRowExpansion expansion;
+    for (int j = 1; j <= n; ++j) {
+        expansion.entries.push_back(a.at(1, j));
+        expansion.complements.push_back(complements.at(1, j));
+        expansion.terms.push_back(a.at(1, j) * complements.at(1, j));
+        expansion.value += expansion.terms.back();
+    }
+    if (sgn(expansion.value) != 0) {
+        frame::ExactMatrix inverse(n, n);
+        for (int i = 1; i <= n; ++i) {
+            for (int j = 1; j <= n; ++j) {
+                inverse.at(i, j) = complements.at(j, i) / expansion.value;
+            }
+        }
+        answers.inverse = std::move(inverse);
+    }
+    answers.complements = std::move(complements);
+    answers.expansion = std::move(expansion);
     return answers;
 }
 

@@ -172,12 +172,13 @@ void DeterminantLedger::aboutToRun(const QString &, const frame::View &view,
 void DeterminantLedger::finished(const QString &step, const QString &error, const frame::View &view,
                                  const WorkbenchState &state)
 {
-    apply(step, error, view, state);
-    m_seen = gridTexts(view);
+    const GridTexts after = gridTexts(view);
+    apply(step, error, view, state, after);
+    m_seen = after;
 }
 
 void DeterminantLedger::apply(const QString &step, const QString &error, const frame::View &view,
-                              const WorkbenchState &state)
+                              const WorkbenchState &state, const GridTexts &after)
 {
     static const QStringList followed{
         QStringLiteral("Button1Click"), QStringLiteral("Button2Click"),
@@ -187,7 +188,7 @@ void DeterminantLedger::apply(const QString &step, const QString &error, const f
         QStringLiteral("BitBtn1Click"), QStringLiteral("BitBtn2Click"),
         QStringLiteral("BitBtn3Click")
     };
-    const bool changed = gridTexts(view) != m_before;
+    const bool changed = after != m_before;
     if (step == QLatin1String("Button4Click") || step == QLatin1String("pasteMatrix")
         || (!followed.contains(step) && (changed || state.signPositive != m_signBefore))) {
         m_ledger = startFrom(view);
@@ -312,26 +313,15 @@ void DeterminantLedger::apply(const QString &step, const QString &error, const f
         if (!error.isEmpty() && !written) {
             return; // the stored result is still the one recorded before
         }
-        frame::ExactMatrix result = m;
-        for (int r = 2; r <= m.rows(); ++r) {
-            const QString text = view.text(fieldName("y", r));
-            std::optional<mpq_class> y;
-            if (r < l.pickedTexts.size() && l.pickedTexts.at(r) == text) {
-                y = l.picked[std::size_t(r)];
-            } else {
-                y = exactOf(text);
-            }
-            if (!y) {
-                l.recorded = false;
-                return;
-            }
-            for (int j = 1; j <= m.columns(); ++j) {
-                result.at(r, j) += *y * m.at(1, j);
-            }
-        }
+        // Only what the result is made of is kept here, so that a step costs little; the
+        // transfer forms it.
         l.recorded = true;
         l.recordedGrid = m_before;
-        l.result = std::move(result);
+        l.recordedMatrix = m;
+        l.recordedMultipliers.clear();
+        for (int r = 2; r <= m.rows(); ++r) {
+            l.recordedMultipliers << view.text(fieldName("y", r));
+        }
         return;
     }
 
@@ -340,19 +330,37 @@ void DeterminantLedger::apply(const QString &step, const QString &error, const f
             mark(stepFailed);
             return;
         }
-        if (!l.recorded || l.recordedGrid != m_before || l.result.rows() < 1
-            || l.result.columns() < 1) {
+        const frame::ExactMatrix &before = l.recordedMatrix;
+        if (!l.recorded || l.recordedGrid != m_before || before.rows() < 1
+            || before.columns() < 1) {
             mark(resultStale);
             return;
         }
-        for (int r = 2; r <= l.result.rows(); ++r) {
-            if (sgn(l.result.at(r, 1)) != 0) {
+        // The result: row 1 as it was, every lower row plus its multiplier times row 1, the
+        // multipliers "Подобрать" wrote taken for the quotients it picked.
+        frame::ExactMatrix result = before;
+        for (int r = 2; r <= before.rows(); ++r) {
+            const QString text = l.recordedMultipliers.value(r - 2);
+            std::optional<mpq_class> y;
+            if (r < l.pickedTexts.size() && l.pickedTexts.at(r) == text) {
+                y = l.picked[std::size_t(r)];
+            } else {
+                y = exactOf(text);
+            }
+            if (!y) {
+                mark(resultStale);
+                return;
+            }
+            for (int j = 1; j <= before.columns(); ++j) {
+                result.at(r, j) += *y * before.at(1, j);
+            }
+            if (sgn(result.at(r, 1)) != 0) {
                 mark(columnNotCleared);
                 return;
             }
         }
-        l.pivots.push_back(l.result.at(1, 1));
-        m = frame::submatrix(l.result, 1, 1);
+        l.pivots.push_back(result.at(1, 1));
+        m = frame::submatrix(result, 1, 1);
         l.recorded = false;
         return;
     }

@@ -96,10 +96,12 @@ private:
         mpq_class factor = 1;
         frame::ExactMatrix current;
         QString mark;
-        // The last elimination step's exact result and the grid it was computed from.
+        // The last elimination step: the grid it read, the current matrix then and the exact
+        // multipliers (none where a text was no number); the result is formed by the transfer.
         bool recorded = false;
         GridTexts recordedGrid;
-        frame::ExactMatrix result;
+        frame::ExactMatrix recordedMatrix;
+        QStringList recordedMultipliers;
         // The multipliers "Подобрать" wrote, by row: its text and the exact quotient.
         QStringList pickedTexts;
         std::vector<mpq_class> picked;
@@ -108,7 +110,7 @@ private:
     static Ledger startFrom(const frame::View &view);
     static LedgerReport reportOf(const Ledger &ledger);
     void apply(const QString &step, const QString &error, const frame::View &view,
-               const WorkbenchState &state);
+               const WorkbenchState &state, const GridTexts &after);
 
     Ledger m_ledger;
     bool m_started = false;

@@ -151,6 +151,9 @@ void TestMinorAnswers::randomMatrices()
         const ExactMatrix &a = *answers.matrix;
         const mpq_class det = *frame::determinant(a);
         QCOMPARE(answers.expansion->value, det);
+        QCOMPARE(*answers.complements, *frame::algebraicComplements(a));
+        QCOMPARE(*answers.expansion, *frame::expandAlongFirstRow(a));
+        QCOMPARE(answers.inverse, frame::inverse(a));
         for (int i = 1; i <= n; ++i) {
             for (int j = 1; j <= n; ++j) {
                 const mpq_class minor = answers.minorValues->at(i, j);
