@@ -29,6 +29,8 @@ struct Example
     const char *name;
     QStringList actions;
     QString answer = {}; // a text the sections hold at the end
+    QString tipControl = {}; // a control whose tooltip at the end is tip
+    QString tip = {};
 };
 
 QList<Example> examples()
@@ -47,6 +49,9 @@ QList<Example> examples()
                   "z22=4", "z23=7", "z24=9",  "z31=2",  "z32=6",  "z33=1",  "z34=5",
                   "z41=0", "z42=2", "z43=-7", "z44=-4", "men1=2", "men2=3", "click=Button2" }
                   + reduce + reduce + reduce + QStringList{ "click=Button1" },
+              QStringLiteral("det A = −(1 · 2 · 4 · (−5)) = 40\n"
+                             "Прямое вычисление: det A = 40 — совпадает"),
+              QStringLiteral("Znak"),
               QStringLiteral("det A = −(1 · 2 · 4 · (−5)) = 40\n"
                              "Прямое вычисление: det A = 40 — совпадает") },
             { "fractions, scaling, combination and an error",
@@ -68,7 +73,8 @@ QList<Example> examples()
                            "z31=-6", "z32=0", "z33=1", "click=Button1", "z22=x", "click=Button1",
                            "z22=7", "click=Button1" },
               QStringLiteral("det A = a₁₁·A₁₁ + a₁₂·A₁₂ + a₁₃·A₁₃ = 2 · 7 + 1 · (−40) + 3 · 42 = "
-                             "100") },
+                             "100"),
+              QStringLiteral("z23"), QStringLiteral("минор № 6 = M₂₃ = 6; A₂₃ = −6") },
         };
     }
     return {
@@ -76,7 +82,8 @@ QList<Example> examples()
           QStringList{ "aa=2", "bb=2", "aa2=2", "bb2=2", "z11=1", "z12=2", "z21=3", "z22=4",
                        "q11=5", "q12=6", "q21=7", "q22=8", "click=Button1", "select=1",
                        "click=Button1", "select=2", "click=Button3", "click=Button1", "select=0" },
-          QStringLiteral("A 2 × 2 · B 2 × 2 = C 2 × 2\nC =\n 7  10\n15  22") },
+          QStringLiteral("A 2 × 2 · B 2 × 2 = C 2 × 2\nC =\n 7  10\n15  22"),
+          QStringLiteral("Button1"), QStringLiteral("A 2 × 2 · B 2 × 2 = C 2 × 2") },
         { "shapes that do not fit",
           QStringList{ "aa=2", "bb=3", "bb2=3", "aa2=2", "z11=1", "z32=,5", "q31=4",
                        "click=Button1", "select=1", "click=Button1", "q11=a", "click=Button1",
@@ -139,6 +146,7 @@ struct Run
     QByteArray saved;
     int looked = 0;
     QString sections; // the sections' texts at the end
+    QString tip; // the tooltip of the example's control at the end
 };
 
 } // namespace
@@ -155,7 +163,7 @@ public:
 private:
     testsupport::ProgramFixture<PROGRAM::Program> m_fixture;
 
-    Run run(const QStringList &actions, bool look)
+    Run run(const QStringList &actions, bool look, const QString &tipControl = {})
     {
         Run result;
         m_fixture.start();
@@ -183,6 +191,15 @@ private:
                 result.sections += section.text + QLatin1Char('\n');
             }
         }
+        if (!tipControl.isEmpty()) {
+            QWidget *w
+                = form.client()->findChild<QWidget *>(tipControl, Qt::FindDirectChildrenOnly);
+            QHelpEvent event(QEvent::ToolTip, w->rect().center(),
+                             w->mapToGlobal(w->rect().center()));
+            QApplication::sendEvent(w, &event);
+            result.tip = QToolTip::text();
+            QToolTip::hideText();
+        }
         const testsupport::ModalRun save = m_fixture.saveAnswer();
         for (const testsupport::SeenBox &box : save.boxes) {
             result.messages << box.text;
@@ -201,8 +218,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("tipControl");
+        QTest::addColumn<QString>("tip");
         for (const Example &example : examples()) {
-            QTest::newRow(example.name) << example.actions << example.answer;
+            QTest::newRow(example.name)
+                << example.actions << example.answer << example.tipControl << example.tip;
         }
     }
 
@@ -210,8 +230,10 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, actions);
         QFETCH(QString, answer);
+        QFETCH(QString, tipControl);
+        QFETCH(QString, tip);
         const Run plain = run(actions, false);
-        const Run looked = run(actions, true);
+        const Run looked = run(actions, true, tipControl);
         QVERIFY(looked.looked > actions.size());
         QCOMPARE(looked.snapshots.size(), plain.snapshots.size());
         for (qsizetype i = 0; i < plain.snapshots.size(); ++i) {
