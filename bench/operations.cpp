@@ -5,10 +5,13 @@
 // the events processed after each so that layout and painting count; the medians are compared.
 // The same click with the step journal recording against it off (goal <= 1.2), and the time
 // to open the companion window with 100 entries, are printed after it. The answer transfer and
-// the other handlers of the window are printed for reference.
+// the other handlers of the window are printed for reference. Then the determinant ledger's
+// bookkeeping around one such step (what the window adds to every step, whether or not anybody
+// looks), against the click itself.
 //
 // usage: bench_operations [rounds]
 
+#include "answers.h"
 #include "benchsupport.h"
 #include "mainwindow.h"
 
@@ -90,6 +93,19 @@ int main(int argc, char **argv)
         journal.setRecording(false);
         journalOff.push_back(timeMs([&] { step->click(); }));
     }
+
+    // The ledger the window keeps, on its own copy, around the same step: what it reads before
+    // and after it and the exact elimination it records.
+    std::vector<double> ledgerTimes;
+    triangulator::DeterminantLedger ledger;
+    const QString stepName = QStringLiteral("Button1Click");
+    for (int round = 0; round < rounds; ++round) {
+        ledgerTimes.push_back(timeMs([&] {
+            ledger.aboutToRun(stepName, form.view(), form.state());
+            ledger.finished(stepName, QString(), form.view(), form.state());
+        }));
+    }
+
     // For reference, the handlers that rewrite cells, each on the full 8 × 8 grid.
     struct Reference
     {
@@ -140,5 +156,8 @@ int main(int argc, char **argv)
     for (const Reference &reference : references) {
         std::printf("    %-22s %8.3f\n", reference.label, median(reference.samples));
     }
+    std::printf("determinant ledger around the same step\n");
+    bench::printComparison("ledger before and after the step", median(ledgerTimes),
+                           "click of \"Вычислить\"", clickMs, 0.1);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "answertips.h"
 #include "journal.h"
 
 #include "frame/widgets/answerpanel.h"
@@ -234,6 +235,14 @@ TForm1::TForm1(QWidget *parent)
                                          const frame::Snapshot &stepAfter) {
             return stepWording(step, layout, stepBefore, stepAfter, m_operation->currentIndex());
         });
+    // Computed answers: the result matrix with its shape for the companion window, and the shape
+    // and mismatch on the compute button's tooltip.
+    installAnswers(*this);
+}
+
+int TForm1::selectedOperation() const
+{
+    return selectedIndex(m_operation);
 }
 
 TForm1::~TForm1() = default;

@@ -38,6 +38,8 @@ public:
     void setState(const CalculatorState &state) { m_state = state; }
     frame::CellGrid *firstGrid() const { return m_first; }
     frame::CellGrid *secondGrid() const { return m_second; }
+    // The operation "Вычислить" runs: the index of ComboBox1's selected item, -1 when none is.
+    int selectedOperation() const;
     // n of the save-answer dialog: bb * aa2 + bb, converting bb, aa2 and bb again in this order.
     int answerLineCount() const;
 

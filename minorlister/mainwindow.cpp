@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "answertips.h"
 #include "journal.h"
 
 #include "frame/widgets/answerpanel.h"
@@ -133,6 +134,9 @@ TForm1::TForm1(QWidget *parent)
                                                       const frame::Snapshot &stepAfter) {
                                return stepWording(step, layout, stepBefore, stepAfter);
                            });
+    // Computed answers: minors, complements, det and inverse for the companion window, and the
+    // tooltips of the cells and of the panel's minor numbers.
+    installAnswers(*this);
 }
 
 TForm1::~TForm1() = default;

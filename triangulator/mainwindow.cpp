@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "answertips.h"
 #include "journal.h"
 
 #include "frame/core/names.h"
@@ -238,6 +239,8 @@ TForm1::TForm1(QWidget *parent)
                                                       const frame::Snapshot &stepAfter) {
                                return stepWording(step, layout, stepBefore, stepAfter);
                            });
+    // Computed answers: the determinant ledger for the companion window and Znak's tooltip.
+    installAnswers(*this);
 }
 
 TForm1::~TForm1() = default;

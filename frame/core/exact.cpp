@@ -221,6 +221,20 @@ long recoveredDenominatorBound(long unitExponent)
     return long(bound);
 }
 
+std::optional<mpq_class> decimalValue(const QString &text)
+{
+    try {
+        (void)parseReal(text);
+    } catch (const EConvertError &) {
+        return std::nullopt;
+    }
+    const std::optional<Decimal> decimal = readDecimal(text, decimalMark());
+    if (!decimal) {
+        return std::nullopt;
+    }
+    return valueOf(*decimal);
+}
+
 std::optional<ExactValue> exactValue(const QString &text)
 {
     return exactValue(text, decimalMark());

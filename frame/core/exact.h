@@ -70,6 +70,10 @@ std::optional<ExactValue> exactValue(const QString &text, QChar mark);
 // text that is itself an integer stands for one.
 long recoveredDenominatorBound(long unitExponent);
 
+// The decimal value of a text that parseReal accepts, reduced, whatever its digits ("0,5000000000
+// 00073" is 500000000000073/10^15); none for a text it rejects.
+std::optional<mpq_class> decimalValue(const QString &text);
+
 // The fraction of smallest denominator in the closed interval [low, high] (low <= high), and of
 // smallest absolute numerator among those: the continued-fraction (Stern–Brocot) search.
 mpq_class simplestFraction(const mpq_class &low, const mpq_class &high);

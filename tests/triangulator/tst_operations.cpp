@@ -3,10 +3,11 @@
 
 #include "triangulator/operations.h"
 
+#include "fakeworkbench.h"
+
 #include "frame/core/errors.h"
 #include "frame/core/names.h"
 #include "frame/core/numbertext.h"
-#include "frame/core/sizerules.h"
 #include "support/fakeview.h"
 
 #include <QHash>
@@ -37,43 +38,12 @@ triangulator::Operation operationNamed(const QString &name)
     return operations.value(name);
 }
 
-// The workbench's controls with their initial texts, a fake panel and the state, with the
-// operations run on them. A different text written into aa or bb runs the size rules nested
-// inside the write, as the window's change handler does; an error of that nested run ends only
-// the run and is kept in messages, as the window shows it.
-struct Bench
+// The workbench's fake controls and panel (fakeworkbench.h) and the state, with the operations
+// run on them.
+struct Bench : workbenchfake::FakeWorkbench
 {
-    testsupport::FakeView view;
-    testsupport::FakePanel answer;
     WorkbenchState state;
     WorkbenchState before; // the state as the last run found it
-    QStringList messages; // errors of nested size-field runs
-    QString shown = QStringLiteral("none"); // what the last refresh showed: "R x C" or "none"
-
-    Bench()
-    {
-        for (int r = 1; r <= capacity; ++r) {
-            for (int c = 1; c <= capacity; ++c) {
-                view.type(frame::cellName(QStringLiteral("z"), r, c), QStringLiteral("0"));
-            }
-            if (r >= 2) {
-                view.type(frame::cellName(QStringLiteral("y"), r), QStringLiteral("1"));
-            }
-            view.type(frame::cellName(QStringLiteral("ym"), r), QStringLiteral("1"));
-        }
-        for (const char *one : { "aa", "bb", "men1", "menstolb1", "sl1", "ymn" }) {
-            view.type(QString::fromLatin1(one), QStringLiteral("1"));
-        }
-        for (const char *two : { "men2", "menstolb2", "sl2" }) {
-            view.type(QString::fromLatin1(two), QStringLiteral("2"));
-        }
-        view.type(QStringLiteral("znak"), QStringLiteral("+"));
-        view.onChange(QStringLiteral("aa"), [this] { sizeChanged(); });
-        view.onChange(QStringLiteral("bb"), [this] { sizeChanged(); });
-        view.onRefresh([this] { showCells(); });
-    }
-    Bench(const Bench &) = delete;
-    Bench &operator=(const Bench &) = delete;
 
     // Runs the operation; returns the messages of its nested runs and its own error.
     QStringList run(const QString &operation)
@@ -148,49 +118,6 @@ struct Bench
             return frame::formatReal(state.stepResult[rc.at(0).toInt()][rc.at(1).toInt()]);
         }
         return view.text(name);
-    }
-
-private:
-    class Sizes : public frame::SizeFields
-    {
-    public:
-        explicit Sizes(testsupport::FakeView &view)
-            : m_view(view)
-        { }
-        QString columns() const override { return m_view.text(QStringLiteral("aa")); }
-        QString rows() const override { return m_view.text(QStringLiteral("bb")); }
-        void setColumns(const QString &text) override
-        {
-            m_view.setText(QStringLiteral("aa"), text);
-        }
-        void setRows(const QString &text) override { m_view.setText(QStringLiteral("bb"), text); }
-        void refresh() override { m_view.refreshGrid(); }
-
-    private:
-        testsupport::FakeView &m_view;
-    };
-
-    void sizeChanged()
-    {
-        try {
-            Sizes sizes(view);
-            frame::applyRuleSetA(sizes);
-        } catch (const frame::Error &error) {
-            messages << error.message();
-        }
-    }
-
-    // Like the window's grid: a size that does not convert hides every cell.
-    void showCells()
-    {
-        shown = QStringLiteral("none");
-        const int rows = frame::parseInteger(view.text(QStringLiteral("bb")));
-        const int columns = rows >= 1 ? frame::parseInteger(view.text(QStringLiteral("aa"))) : 0;
-        const int shownRows = std::clamp(rows, 0, capacity);
-        const int shownColumns = std::clamp(columns, 0, capacity);
-        if (shownRows > 0 && shownColumns > 0) {
-            shown = QStringLiteral("%1 x %2").arg(shownRows).arg(shownColumns);
-        }
     }
 };
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "operations.h"
+
+#include "frame/core/answertext.h"
+#include "frame/core/exactmatrix.h"
+#include "frame/core/view.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace minorlister {
+
+// The exact answers for the matrix inside the sizes: for a square matrix the minors Mij (the
+// determinants of the submatrices the listing shows), the algebraic complements
+// Aij = (-1)^(i+j) Mij, det A expanded along the first row and, when det A is not 0, the inverse
+// (1/det A) (Aji). Cells are taken for frame::answerValue of their texts.
+struct MinorAnswers
+{
+    int rows = 0;
+    int columns = 0;
+    // Why nothing is computed: a size that is no number from 0 to 8, a cell that is no number.
+    QString problem;
+    std::optional<frame::ExactMatrix> matrix;
+    std::optional<frame::ExactMatrix> minorValues;
+    std::optional<frame::ExactMatrix> complements;
+    std::optional<frame::FirstRowExpansion> expansion;
+    std::optional<frame::ExactMatrix> inverse;
+};
+MinorAnswers minorAnswers(const frame::View &view);
+
+// The companion window's sections: the minors, the complements, the determinant and the inverse
+// (each a table or a line); for a matrix that is not square, or has no cells, or has a cell that
+// is no number, one section that says why they are absent.
+QList<frame::AnswerText> minorSections(const MinorAnswers &answers);
+
+// The tooltip of cell z r c: "минор № k = Mrc = …; Arc = …" for a cell inside a square matrix
+// (k its number in the listing), what stands in the way otherwise; empty outside the sizes.
+QString cellToolTip(const frame::View &view, int r, int c);
+
+// The tooltip of panel line lineNumber (from 0) holding text: for the header of a minor in the
+// listing (the first line "1", or a number followed by two blanks) the cell the minor struck
+// out, "минор № k: вычеркнута ячейка zij (строка i, столбец j)". The listing's shape comes from
+// the state it left; with no rows collected, from the sizes. Empty for any other line.
+QString panelToolTip(const frame::View &view, const ListerState &state, int lineNumber,
+                     const QString &text);
+
+} // namespace minorlister

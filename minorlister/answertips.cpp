@@ -1,0 +1,59 @@
+#include "answertips.h"
+
+#include "answers.h"
+#include "mainwindow.h"
+
+#include "frame/core/names.h"
+#include "frame/widgets/answerpanel.h"
+#include "frame/widgets/answersource.h"
+#include "frame/widgets/computedtooltip.h"
+
+#include <QLineEdit>
+#include <QTextBlock>
+
+namespace minorlister {
+
+namespace {
+
+class MinorSource : public frame::AnswerSource
+{
+public:
+    explicit MinorSource(const TForm1 &form)
+        : m_form(form)
+    { }
+
+    QList<frame::AnswerSection> sections() override
+    {
+        QList<frame::AnswerSection> list;
+        for (const frame::AnswerText &t : minorSections(minorAnswers(m_form.view()))) {
+            list << frame::AnswerSection{ t.title, t.html, t.text, t.latex };
+        }
+        return list;
+    }
+
+private:
+    const TForm1 &m_form;
+};
+
+} // namespace
+
+void installAnswers(TForm1 &form)
+{
+    for (int r = 1; r <= capacity; ++r) {
+        for (int c = 1; c <= capacity; ++c) {
+            auto *cell = form.client()->findChild<QLineEdit *>(
+                frame::cellName(QStringLiteral("z"), r, c), Qt::FindDirectChildrenOnly);
+            frame::installComputedToolTip(cell, form.steps(), [&form, r, c](QPoint) {
+                return cellToolTip(form.view(), r, c);
+            });
+        }
+    }
+    frame::AnswerPanel *panel = form.panel();
+    frame::installComputedToolTip(panel->viewport(), form.steps(), [&form, panel](QPoint pos) {
+        const QTextBlock block = panel->cursorForPosition(pos).block();
+        return panelToolTip(form.view(), form.state(), block.blockNumber(), block.text());
+    });
+    form.setAnswerSource(std::make_unique<MinorSource>(form));
+}
+
+} // namespace minorlister

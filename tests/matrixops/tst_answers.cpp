@@ -1,0 +1,212 @@
+// The calculator's exact result, shape and mismatch text without a window, for every
+// combination of sizes, against what "Вычислить" writes into a plain fake of the panel.
+
+#include "matrixops/answers.h"
+
+#include "frame/core/names.h"
+#include "frame/core/numbertext.h"
+
+#include <QHash>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+class Cells : public frame::View
+{
+public:
+    bool exists(const QString &name) const override { return m_texts.contains(name); }
+    QString text(const QString &name) const override { return m_texts.value(name); }
+    void setText(const QString &name, const QString &text) override { m_texts[name] = text; }
+    void refreshGrid() override { }
+
+private:
+    QHash<QString, QString> m_texts;
+};
+
+class Panel : public frame::AnswerView
+{
+public:
+    void clear() override { m_lines = QStringList{ QString() }; }
+    void append(const QString &s) override { m_lines.last() += s; }
+    void addLine() override { m_lines << QString(); }
+    QString lineAt(int i) const override { return m_lines.value(i); }
+    QStringList lines() const { return m_lines; }
+
+private:
+    QStringList m_lines{ QString() };
+};
+
+void setSizes(Cells &cells, int bb, int aa, int bb2, int aa2)
+{
+    cells.setText(QStringLiteral("bb"), QString::number(bb));
+    cells.setText(QStringLiteral("aa"), QString::number(aa));
+    cells.setText(QStringLiteral("bb2"), QString::number(bb2));
+    cells.setText(QStringLiteral("aa2"), QString::number(aa2));
+}
+
+QString shape(int rows, int columns)
+{
+    return QStringLiteral("%1 × %2").arg(rows).arg(columns);
+}
+
+// The values the panel shows, in order: the product's "=value" of every entry line, or every
+// " | "-ended value of the sum's or difference's row lines.
+QList<double> panelValues(const QStringList &lines, bool product)
+{
+    QList<double> values;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (product) {
+            if (!lines.at(i).isEmpty()) {
+                values << double(frame::parseReal(lines.at(i).section(QLatin1Char('='), -1)));
+            }
+        } else {
+            for (const QString &v : lines.at(i).split(QStringLiteral(" | "), Qt::SkipEmptyParts)) {
+                values << double(frame::parseReal(v));
+            }
+        }
+    }
+    return values;
+}
+
+} // namespace
+
+class TestCalculatorAnswers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { frame::setDecimalMark(QLatin1Char(',')); }
+    void texts_data();
+    void texts();
+    void everySize();
+};
+
+void TestCalculatorAnswers::texts_data()
+{
+    QTest::addColumn<QList<int>>("sizes"); // bb, aa, bb2, aa2
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("section");
+
+    QTest::newRow("product that fits")
+        << QList<int>{ 3, 2, 2, 3 } << 0 << "A 3 × 2 · B 2 × 3 = C 3 × 3"
+        << "A 3 × 2 · B 2 × 3 = C 3 × 3\nC =\n 9  12  15\n24  33  42\n39  54  69";
+    QTest::newRow("3 x 2 times 3 x 2")
+        << QList<int>{ 3, 2, 3, 2 } << 0
+        << "A 3 × 2 · B 3 × 2 = C 3 × 2\n"
+           "столбцов в A (2) ≠ строк в B (3): недостающие элементы считаются нулями"
+        << "A 3 × 2 · B 3 × 2 = C 3 × 2\n"
+           "столбцов в A (2) ≠ строк в B (3): недостающие элементы считаются нулями\n"
+           "C =\n 9  12\n24  33\n39  54";
+    QTest::newRow("sum that fits") << QList<int>{ 2, 2, 2, 2 } << 1 << "A 2 × 2 + B 2 × 2 = C 2 × 2"
+                                   << "A 2 × 2 + B 2 × 2 = C 2 × 2\nC =\n2   4\n8  10";
+    QTest::newRow("difference of unequal shapes")
+        << QList<int>{ 2, 2, 1, 3 } << 2
+        << "A 2 × 2 − B 1 × 3 = C 2 × 2\nразмеры A (2 × 2) и B (1 × 3) не совпадают: разность "
+           "берётся по размеру A, недостающие элементы B считаются нулями, лишние не учитываются"
+        << "A 2 × 2 − B 1 × 3 = C 2 × 2\nразмеры A (2 × 2) и B (1 × 3) не совпадают: разность "
+           "берётся по размеру A, недостающие элементы B считаются нулями, лишние не учитываются\n"
+           "C =\n0  0\n4  5";
+    QTest::newRow("no operation") << QList<int>{ 2, 2, 2, 2 } << -1 << ""
+                                  << "Результат не вычисляется: операция не выбрана";
+    QTest::newRow("empty product") << QList<int>{ 0, 2, 2, 0 } << 0 << "A 0 × 2 · B 2 × 0 = C 0 × 0"
+                                   << "A 0 × 2 · B 2 × 0 = C 0 × 0\nC =\n()";
+}
+
+// Cell z r c holds (r - 1) * 3 + c, cell q r c likewise: 1 2 3 / 4 5 6 / …
+void TestCalculatorAnswers::texts()
+{
+    QFETCH(QList<int>, sizes);
+    QFETCH(int, operation);
+    QFETCH(QString, tip);
+    QFETCH(QString, section);
+    Cells cells;
+    setSizes(cells, sizes[0], sizes[1], sizes[2], sizes[3]);
+    for (int r = 1; r <= matrixops::capacity; ++r) {
+        for (int c = 1; c <= matrixops::capacity; ++c) {
+            const QString v = QString::number((r - 1) * 3 + c);
+            cells.setText(frame::cellName(QStringLiteral("z"), r, c), v);
+            cells.setText(frame::cellName(QStringLiteral("q"), r, c), v);
+        }
+    }
+    const matrixops::CalculatorAnswer answer = matrixops::calculatorAnswer(cells, operation);
+    QCOMPARE(matrixops::computeToolTip(answer), tip);
+    const QList<frame::AnswerText> sections = matrixops::calculatorSections(answer);
+    QCOMPARE(sections.size(), 1);
+    QCOMPARE(sections.first().title, QStringLiteral("Результат"));
+    QCOMPARE(sections.first().text, section);
+}
+
+// Every combination of the four sizes from 0 to 6 and every operation: the shape and mismatch
+// texts, and the exact result equal to the values "Вычислить" writes for the same cells (small
+// integers, so its doubles are exact), the cells outside the sizes holding text that is no number.
+void TestCalculatorAnswers::everySize()
+{
+    QRandomGenerator random(6);
+    int mismatches = 0;
+    for (int bb = 0; bb <= 6; ++bb) {
+        for (int aa = 0; aa <= 6; ++aa) {
+            for (int bb2 = 0; bb2 <= 6; ++bb2) {
+                for (int aa2 = 0; aa2 <= 6; ++aa2) {
+                    Cells cells;
+                    setSizes(cells, bb, aa, bb2, aa2);
+                    for (int r = 1; r <= 6; ++r) {
+                        for (int c = 1; c <= 6; ++c) {
+                            cells.setText(frame::cellName(QStringLiteral("z"), r, c),
+                                          r <= bb && c <= aa
+                                              ? QString::number(int(random.bounded(19)) - 9)
+                                              : QStringLiteral("x"));
+                            cells.setText(frame::cellName(QStringLiteral("q"), r, c),
+                                          r <= bb2 && c <= aa2
+                                              ? QString::number(int(random.bounded(19)) - 9)
+                                              : QStringLiteral("x"));
+                        }
+                    }
+                    for (int operation = 0; operation <= 2; ++operation) {
+                        const matrixops::CalculatorAnswer answer
+                            = matrixops::calculatorAnswer(cells, operation);
+                        const bool product = operation == 0;
+                        const QString a = QStringLiteral("A ") + shape(bb, aa);
+                        const QString b = QStringLiteral("B ") + shape(bb2, aa2);
+                        const QString sign = product ? QStringLiteral(" · ")
+                            : operation == 1         ? QStringLiteral(" + ")
+                                                     : QStringLiteral(" − ");
+                        QCOMPARE(answer.shape,
+                                 a + sign + b + QStringLiteral(" = C ")
+                                     + shape(bb, product ? aa2 : aa));
+                        const bool fits = product ? aa == bb2 : bb == bb2 && aa == aa2;
+                        QCOMPARE(answer.mismatch.isEmpty(), fits);
+                        if (product && !fits) {
+                            QCOMPARE(answer.mismatch,
+                                     QStringLiteral("столбцов в A (%1) ≠ строк в B (%2): "
+                                                    "недостающие элементы считаются нулями")
+                                         .arg(aa)
+                                         .arg(bb2));
+                        }
+                        mismatches += !fits;
+                        QVERIFY(answer.problem.isEmpty());
+
+                        Panel panel;
+                        matrixops::CalculatorState state;
+                        matrixops::computeAnswer(cells, panel, state, operation);
+                        const QList<double> shown = panelValues(panel.lines(), product);
+                        const frame::ExactMatrix &c = *answer.result;
+                        QCOMPARE(c.rows(), bb);
+                        QCOMPARE(c.columns(), product ? aa2 : aa);
+                        QList<double> exact;
+                        for (int i = 1; i <= c.rows(); ++i) {
+                            for (int j = 1; j <= c.columns(); ++j) {
+                                exact << c.at(i, j).get_d();
+                            }
+                        }
+                        QCOMPARE(exact, shown);
+                    }
+                }
+            }
+        }
+    }
+    QVERIFY(mismatches > 6000);
+}
+
+QTEST_GUILESS_MAIN(TestCalculatorAnswers)
+#include "tst_answers.moc"
