@@ -3,6 +3,7 @@
 #include "answers.h"
 #include "mainwindow.h"
 
+#include "frame/core/journal.h"
 #include "frame/core/names.h"
 #include "frame/widgets/answerpanel.h"
 #include "frame/widgets/answersource.h"
@@ -43,8 +44,15 @@ void installAnswers(TForm1 &form)
         for (int c = 1; c <= capacity; ++c) {
             auto *cell = form.client()->findChild<QLineEdit *>(
                 frame::cellName(QStringLiteral("z"), r, c), Qt::FindDirectChildrenOnly);
-            frame::installComputedToolTip(cell, form.steps(), [&form, r, c](QPoint) {
-                return cellToolTip(form.view(), r, c);
+            // The cell's own value comes first, as in every cell, then its minor.
+            frame::installComputedToolTip(cell, form.steps(), [&form, cell, r, c](QPoint) {
+                const QString minor = cellToolTip(form.view(), r, c);
+                const QString value
+                    = cell->text().isEmpty() ? QString() : frame::valueTip(cell->text());
+                if (minor.isEmpty() || value.isEmpty()) {
+                    return minor;
+                }
+                return value + QLatin1Char('\n') + minor;
             });
         }
     }

@@ -74,7 +74,7 @@ QList<Example> examples()
                            "z22=7", "click=Button1" },
               QStringLiteral("det A = a₁₁·A₁₁ + a₁₂·A₁₂ + a₁₃·A₁₃ = 2 · 7 + 1 · (−40) + 3 · 42 = "
                              "100"),
-              QStringLiteral("z23"), QStringLiteral("минор № 6 = M₂₃ = 6; A₂₃ = −6") },
+              QStringLiteral("z23"), QStringLiteral("6\nминор № 6 = M₂₃ = 6; A₂₃ = −6") },
         };
     }
     return {
@@ -243,6 +243,7 @@ private Q_SLOTS:
         QCOMPARE(looked.messages, plain.messages);
         QVERIFY(!plain.saved.isEmpty());
         QCOMPARE(looked.saved, plain.saved);
+        QCOMPARE(looked.tip, tip);
         if (!answer.isEmpty() && !looked.sections.contains(answer)) {
             QFAIL(qPrintable(
                 QStringLiteral("the sections lack \"%1\":\n%2").arg(answer, looked.sections)));
