@@ -4,15 +4,12 @@
 #include "journal.h"
 
 #include "frame/widgets/answerpanel.h"
-#include "frame/widgets/buttonkeys.h"
 #include "frame/widgets/cellgrid.h"
-#include "frame/widgets/companion.h"
-#include "frame/widgets/gridkeys.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
-#include "frame/widgets/matrixclipboard.h"
 #include "frame/widgets/steps.h"
 #include "frame/widgets/windowview.h"
+#include "frame/widgets/workingaids.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -221,16 +218,9 @@ TForm1::TForm1(QWidget *parent)
     steps().connectButton(answer.get<QPushButton>(QStringLiteral("BitBtn1")),
                           QStringLiteral("BitBtn1Click"), [this] { BitBtn1Click(); });
 
-    // Keys and tooltips, beside the specified behaviour: keys between the cells of each grid,
-    // and each button's tooltip and shortcut.
-    frame::addGridKeys(m_first);
-    frame::addGridKeys(m_second);
-    frame::addButtonKeys(area, buttonKeys);
-    // Additions beyond the window's operations: the matrix clipboard of the grid cells.
-    new frame::MatrixClipboard(*this, *m_view, { m_first, m_second });
-    // The companion window "Ход решения": the journal of the steps, undo and exact values.
-    frame::attachCompanion(
-        this, journalLayout(),
+    // Beside the operations: keys, tooltips, the matrix clipboard and the companion window.
+    frame::attachWorkingAids(
+        this, { m_first, m_second }, buttonKeys, journalLayout(),
         [this, layout = journalLayout()](const QString &step, const frame::Snapshot &stepBefore,
                                          const frame::Snapshot &stepAfter) {
             return stepWording(step, layout, stepBefore, stepAfter, m_operation->currentIndex());

@@ -14,30 +14,6 @@
 
 namespace minorlister {
 
-namespace {
-
-class MinorSource : public frame::AnswerSource
-{
-public:
-    explicit MinorSource(const TForm1 &form)
-        : m_form(form)
-    { }
-
-    QList<frame::AnswerSection> sections() override
-    {
-        QList<frame::AnswerSection> list;
-        for (const frame::AnswerText &t : minorSections(minorAnswers(m_form.view()))) {
-            list << frame::AnswerSection{ t.title, t.html, t.text, t.latex };
-        }
-        return list;
-    }
-
-private:
-    const TForm1 &m_form;
-};
-
-} // namespace
-
 void installAnswers(TForm1 &form)
 {
     for (int r = 1; r <= capacity; ++r) {
@@ -61,7 +37,8 @@ void installAnswers(TForm1 &form)
         const QTextBlock block = panel->cursorForPosition(pos).block();
         return panelToolTip(form.view(), form.state(), block.blockNumber(), block.text());
     });
-    form.setAnswerSource(std::make_unique<MinorSource>(form));
+    form.setAnswerSource(std::make_unique<frame::ComputedAnswers>(
+        [&form] { return minorSections(minorAnswers(form.view())); }));
 }
 
 } // namespace minorlister

@@ -4,16 +4,13 @@
 #include "journal.h"
 
 #include "frame/widgets/answerpanel.h"
-#include "frame/widgets/buttonkeys.h"
 #include "frame/widgets/cellgrid.h"
-#include "frame/widgets/companion.h"
 #include "frame/widgets/fonts.h"
-#include "frame/widgets/gridkeys.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
-#include "frame/widgets/matrixclipboard.h"
 #include "frame/widgets/steps.h"
 #include "frame/widgets/windowview.h"
+#include "frame/widgets/workingaids.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,19 +118,13 @@ TForm1::TForm1(QWidget *parent)
     steps().connectButton(controls.get<QPushButton>(QStringLiteral("BitBtn1")),
                           QStringLiteral("BitBtn1Click"), [this] { BitBtn1Click(); });
 
-    // Keys and tooltips, beside the specified behaviour: keys between the cells, and each
-    // button's tooltip and shortcut.
-    frame::addGridKeys(m_grid);
-    frame::addButtonKeys(area, buttonKeys);
-    // Additions beyond the window's operations: the matrix clipboard of the grid cells.
-    new frame::MatrixClipboard(*this, *m_view, { m_grid });
-    // The companion window "Ход решения": the journal of the steps, undo and exact values.
-    frame::attachCompanion(this, journalLayout(),
-                           [layout = journalLayout()](const QString &step,
-                                                      const frame::Snapshot &stepBefore,
-                                                      const frame::Snapshot &stepAfter) {
-                               return stepWording(step, layout, stepBefore, stepAfter);
-                           });
+    // Beside the operations: keys, tooltips, the matrix clipboard and the companion window.
+    frame::attachWorkingAids(this, { m_grid }, buttonKeys, journalLayout(),
+                             [layout = journalLayout()](const QString &step,
+                                                        const frame::Snapshot &stepBefore,
+                                                        const frame::Snapshot &stepAfter) {
+                                 return stepWording(step, layout, stepBefore, stepAfter);
+                             });
     // Computed answers: minors, complements, det and inverse for the companion window, and the
     // tooltips of the cells and of the panel's minor numbers.
     installAnswers(*this);

@@ -6,14 +6,11 @@
 #include "frame/core/names.h"
 #include "frame/core/numbertext.h"
 #include "frame/widgets/answerpanel.h"
-#include "frame/widgets/buttonkeys.h"
 #include "frame/widgets/cellgrid.h"
-#include "frame/widgets/companion.h"
-#include "frame/widgets/gridkeys.h"
 #include "frame/widgets/guard.h"
 #include "frame/widgets/layout.h"
-#include "frame/widgets/matrixclipboard.h"
 #include "frame/widgets/steps.h"
+#include "frame/widgets/workingaids.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -226,19 +223,13 @@ TForm1::TForm1(QWidget *parent)
                               [this, handler = handler] { (this->*handler)(); });
     }
 
-    // Keys and tooltips, beside the specified behaviour: keys between the cells, and each
-    // button's tooltip and shortcut.
-    frame::addGridKeys(m_grid);
-    frame::addButtonKeys(area, buttonKeys);
-    // Additions beyond the window's operations: the matrix clipboard of the grid cells.
-    new frame::MatrixClipboard(*this, *m_view, { m_grid });
-    // The companion window "Ход решения": the journal of the steps, undo and exact values.
-    frame::attachCompanion(this, journalLayout(),
-                           [layout = journalLayout()](const QString &step,
-                                                      const frame::Snapshot &stepBefore,
-                                                      const frame::Snapshot &stepAfter) {
-                               return stepWording(step, layout, stepBefore, stepAfter);
-                           });
+    // Beside the operations: keys, tooltips, the matrix clipboard and the companion window.
+    frame::attachWorkingAids(this, { m_grid }, buttonKeys, journalLayout(),
+                             [layout = journalLayout()](const QString &step,
+                                                        const frame::Snapshot &stepBefore,
+                                                        const frame::Snapshot &stepAfter) {
+                                 return stepWording(step, layout, stepBefore, stepAfter);
+                             });
     // Computed answers: the determinant ledger for the companion window and Znak's tooltip.
     installAnswers(*this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "answersection.h"
 #include "exactmatrix.h"
 
 #include <QString>
@@ -14,18 +15,6 @@ namespace frame {
 // How the computed answers write exact values and matrices: for the companion window (HTML), for
 // the clipboard as plain text and as LaTeX. Fractions are reduced; a minus is the sign "−"
 // (U+2212) on screen and in plain text, "-" in LaTeX.
-
-// One table or line of computed answers, in the three forms the companion window and the
-// clipboard take.
-struct AnswerText
-{
-    QString title;
-    QString html;
-    QString text;
-    QString latex;
-
-    bool operator==(const AnswerText &) const = default;
-};
 
 // What the answers take a text for: the fraction exactValue finds, else its decimal value (a
 // value rounded to 15 digits without a small fraction); none for a text parseReal rejects.

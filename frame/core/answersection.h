@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace frame {
+
+// One table or line of computed answers, in the three forms the companion window and the
+// clipboard take: its title, rich text for the window, plain text and LaTeX.
+struct AnswerText
+{
+    QString title;
+    QString html;
+    QString text;
+    QString latex;
+
+    bool operator==(const AnswerText &) const = default;
+};
+
+} // namespace frame

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "buttonkeys.h"
+#include "cellgrid.h"
+#include "companion.h"
+#include "gridkeys.h"
+#include "matrixclipboard.h"
+
+#include <QList>
+
+#include <span>
+#include <utility>
+
+namespace frame {
+
+// What every main window carries beside its operations, none of which changes what a user who
+// does not use it sees: the keys between the cells of its grids, its buttons' tooltips and
+// keys, the matrix clipboard of its grids, and the companion window "Ход решения" whose journal
+// words each step with wording (see attachCompanion).
+template <typename Form, typename Wording>
+void attachWorkingAids(Form *form, QList<CellGrid *> grids, std::span<const ButtonKey> keys,
+                       JournalLayout layout, Wording wording)
+{
+    for (CellGrid *grid : grids) {
+        addGridKeys(grid);
+    }
+    addButtonKeys(form->client(), keys);
+    new MatrixClipboard(*form, form->view(), std::move(grids));
+    attachCompanion(form, std::move(layout), std::move(wording));
+}
+
+} // namespace frame
