@@ -197,10 +197,10 @@ TForm1::TForm1(QWidget *parent)
 
     m_first = new frame::CellGrid(
         area, QStringLiteral("z"), capacity, first.get<QLineEdit>(QStringLiteral("aa")),
-        first.get<QLineEdit>(QStringLiteral("bb")), frame::CellGrid::Rules::B);
+        first.get<QLineEdit>(QStringLiteral("bb")), frame::CellGrid::Rules::SixBySix);
     m_second = new frame::CellGrid(
         area, QStringLiteral("q"), capacity, second.get<QLineEdit>(QStringLiteral("aa2")),
-        second.get<QLineEdit>(QStringLiteral("bb2")), frame::CellGrid::Rules::B);
+        second.get<QLineEdit>(QStringLiteral("bb2")), frame::CellGrid::Rules::SixBySix);
     m_first->setCoupling(second.get<QLineEdit>(QStringLiteral("aa2")));
     m_first->attach();
     m_second->attach();

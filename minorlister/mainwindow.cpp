@@ -107,7 +107,7 @@ TForm1::TForm1(QWidget *parent)
 
     m_grid = new frame::CellGrid(
         area, QStringLiteral("z"), capacity, controls.get<QLineEdit>(QStringLiteral("aa")),
-        controls.get<QLineEdit>(QStringLiteral("bb")), frame::CellGrid::Rules::A);
+        controls.get<QLineEdit>(QStringLiteral("bb")), frame::CellGrid::Rules::EightByEight);
     m_grid->attach();
     m_view = std::make_unique<frame::WindowView>(area, [this] { m_grid->refreshGrid(); });
 

@@ -15,8 +15,8 @@ class CellGrid;
 namespace minorlister {
 
 // TForm1, the minors window: the 8 x 8 grid z11 ... z88 with its size fields aa (columns) and
-// bb (rows) under CellGrid::Rules::A, the answer panel Memo1, "Сбросить всё", the save button
-// BitBtn1 on the panel and "Вычислить" across the bottom.
+// bb (rows) under CellGrid::Rules::EightByEight, the answer panel Memo1, "Сбросить всё", the save
+// button BitBtn1 on the panel and "Вычислить" across the bottom.
 class TForm1 : public frame::MainForm
 {
     Q_OBJECT

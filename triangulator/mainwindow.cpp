@@ -203,7 +203,7 @@ TForm1::TForm1(QWidget *parent)
 
     m_grid = new frame::CellGrid(
         area, QStringLiteral("z"), capacity, above.get<QLineEdit>(QStringLiteral("aa")),
-        above.get<QLineEdit>(QStringLiteral("bb")), frame::CellGrid::Rules::A, true);
+        above.get<QLineEdit>(QStringLiteral("bb")), frame::CellGrid::Rules::EightByEight, true);
     m_grid->attach();
     m_view = std::make_unique<frame::WindowView>(area, [this] { m_grid->refreshGrid(); });
 

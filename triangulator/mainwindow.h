@@ -15,7 +15,7 @@ class CellGrid;
 namespace triangulator {
 
 // TForm1, the workbench: the 8 x 8 grid z11 ... z88 with its size fields aa (columns) and bb
-// (rows), validated by frame::applyRuleSetA, the elimination multipliers y2 ... y8 and
+// (rows), validated by frame::applyEightByEightRules, the elimination multipliers y2 ... y8 and
 // the sign label Znak left of the grid, the row factors ym1 ... ym8 right of it, the exchange
 // fields and buttons along the top, the row combination column at the right edge, and the answer
 // panel Memo1 with its save button. Every handler runs through the handler guard and calls one

@@ -42,7 +42,7 @@ bool sortsAfterNine(const QString &text)
     return code > '9' || (code == '9' && bytes.size() > 1);
 }
 
-void applyRuleSetA(SizeFields &fields)
+void applyEightByEightRules(SizeFields &fields)
 {
     constexpr int capacity = 8;
     const QString full = QStringLiteral("8");
@@ -69,7 +69,7 @@ void applyRuleSetA(SizeFields &fields)
     fields.refresh();
 }
 
-void applyRuleSetB(SizeFields &fields)
+void applySixBySixRules(SizeFields &fields)
 {
     constexpr int capacity = 6;
     const QString one = QStringLiteral("1");

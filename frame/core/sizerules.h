@@ -24,18 +24,18 @@ public:
     virtual void setColumns(const QString &text) = 0; // may run nested handlers
     virtual void setRows(const QString &text) = 0; // may run nested handlers
     virtual void refresh() = 0; // refreshGrid of the fields' grid
-    // Run by applyRuleSetB before its refresh: the coupled grid's columns field (aa2) takes
+    // Run by applySixBySixRules before its refresh: the coupled grid's columns field (aa2) takes
     // this grid's rows text (bb). Nothing where no grid is coupled.
     virtual void couple() { }
 };
 
-// The size rules of a lone grid of capacity 8 (CellGrid::Rules::A): empty or before "0" becomes
-// "8"; a text after "9" stops the run without refresh; a number above 8 or below 0 becomes "8";
-// then refresh.
-void applyRuleSetA(SizeFields &fields);
-// The size rules of a grid of capacity 6 that may be coupled to another (CellGrid::Rules::B):
-// before "0" or after "9" becomes "1"; above 6 or below 0 becomes "6"; then couple() and
-// refresh.
-void applyRuleSetB(SizeFields &fields);
+// The size rules of a lone grid of capacity 8 (CellGrid::Rules::EightByEight): empty or before "0"
+// becomes "8"; a text after "9" stops the run without refresh; a number above 8 or below 0 becomes
+// "8"; then refresh.
+void applyEightByEightRules(SizeFields &fields);
+// The size rules of a grid of capacity 6 that may be coupled to another
+// (CellGrid::Rules::SixBySix): before "0" or after "9" becomes "1"; above 6 or below 0 becomes "6";
+// then couple() and refresh.
+void applySixBySixRules(SizeFields &fields);
 
 } // namespace frame

@@ -138,10 +138,10 @@ void CellGrid::sizeChanged()
 {
     Q_EMIT handlerStarted();
     GridFields fields(*this, m_couplingTarget);
-    if (m_rules == Rules::A) {
-        applyRuleSetA(fields);
+    if (m_rules == Rules::EightByEight) {
+        applyEightByEightRules(fields);
     } else {
-        applyRuleSetB(fields);
+        applySixBySixRules(fields);
     }
 }
 

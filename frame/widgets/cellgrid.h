@@ -33,9 +33,10 @@ class CellGrid : public QObject
 {
     Q_OBJECT
 public:
-    // Which size rules validate the size fields: A those of applyRuleSetA, B those of
-    // applyRuleSetB (sizerules.h).
-    enum class Rules { A, B };
+    // Which size rules validate the size fields: A those of applyEightByEightRules, B those of
+    // applySixBySixRules (sizerules.h).
+    // The size rules of a lone 8 x 8 grid, or of a 6 x 6 grid that may be coupled to another.
+    enum class Rules { EightByEight, SixBySix };
 
     // window: the widget whose direct children the cells and fields are.
     // withRowFields: triangulator's y2 ... y8 follow the row count.
@@ -48,16 +49,16 @@ public:
     int capacity() const { return m_capacity; }
     QLineEdit *cell(int row, int column) const; // nullptr outside 1..capacity
 
-    // The coupling of Rules::B (matrixops): after validating, aaChange writes the text of this
-    // grid's rows field into target (aa2), which runs the target grid's own handler.
+    // The coupling of Rules::SixBySix (matrixops): after validating, aaChange writes the text of
+    // this grid's rows field into target (aa2), which runs the target grid's own handler.
     void setCoupling(QLineEdit *target) { m_couplingTarget = target; }
 
     // Connects the change handler (aaChange / aa2Change) to both fields' textChanged, each run
     // through its own guard. Call after the window has set the fields' initial texts.
     void attach();
 
-    // The change handler: the size rules chosen at construction (applyRuleSetA or
-    // applyRuleSetB), ending with refreshGrid.
+    // The change handler: the size rules chosen at construction (applyEightByEightRules or
+    // applySixBySixRules), ending with refreshGrid.
     void sizeChanged();
 
     // Shows exactly the cells inside the current size (and y2 ... y bb), hiding the others.

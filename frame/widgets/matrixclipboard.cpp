@@ -52,7 +52,7 @@ KeyAction actionOf(const QKeyEvent &key)
 }
 
 // A size field's number for the clipboard: within 0 ... capacity; raises EConvertError for a
-// text that is no integer (a letter under rule set A).
+// text that is no integer (a letter under the 8 x 8 rules).
 int sizeOf(const QLineEdit *field, int capacity)
 {
     return std::clamp(int(parseInteger(field->text())), 0, capacity);
@@ -214,7 +214,7 @@ void MatrixClipboard::pasteMatrix(QLineEdit *cell, Paste how)
     int rows = lastRow;
     int columns = lastColumn;
     if (how == Paste::FromCell) {
-        // A size that is no number (a letter under rule set A) has no cells to keep.
+        // A size that is no number (a letter under the 8 x 8 rules) has no cells to keep.
         auto current = [capacity](const QLineEdit *field) {
             try {
                 return sizeOf(field, capacity);

@@ -77,7 +77,7 @@ private:
     {
         try {
             Sizes sizes(view);
-            frame::applyRuleSetA(sizes);
+            frame::applyEightByEightRules(sizes);
         } catch (const frame::Error &error) {
             messages << error.message();
         }

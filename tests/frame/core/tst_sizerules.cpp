@@ -83,10 +83,10 @@ class TestSizeRules : public QObject
 private Q_SLOTS:
     void comparisons_data();
     void comparisons();
-    void ruleSetA_data();
-    void ruleSetA();
-    void ruleSetB_data();
-    void ruleSetB();
+    void eightByEightRules_data();
+    void eightByEightRules();
+    void sixBySixRules_data();
+    void sixBySixRules();
     void letterThenNine();
     void coupling();
     void notIntegerEndsTheRun();
@@ -135,7 +135,7 @@ void TestSizeRules::comparisons()
 
 // The texts the fields hold when a run starts (after the user's or a program's edit), the texts
 // they hold once it and all runs nested in it are over, and how many refreshes happened.
-void TestSizeRules::ruleSetA_data()
+void TestSizeRules::eightByEightRules_data()
 {
     // clang-format off
     QTest::addColumn<QString>("columns");
@@ -166,7 +166,7 @@ void TestSizeRules::ruleSetA_data()
     // clang-format on
 }
 
-void TestSizeRules::ruleSetA()
+void TestSizeRules::eightByEightRules()
 {
     QFETCH(QString, columns);
     QFETCH(QString, rows);
@@ -174,7 +174,7 @@ void TestSizeRules::ruleSetA()
     QFETCH(QString, endRows);
     QFETCH(int, refreshes);
 
-    FakeFields fields(applyRuleSetA, columns, rows);
+    FakeFields fields(applyEightByEightRules, columns, rows);
     fields.run();
     QCOMPARE(fields.columns(), endColumns);
     QCOMPARE(fields.rows(), endRows);
@@ -182,7 +182,7 @@ void TestSizeRules::ruleSetA()
     QCOMPARE(countOf(fields.log, QStringLiteral("error")), 0);
 }
 
-void TestSizeRules::ruleSetB_data()
+void TestSizeRules::sixBySixRules_data()
 {
     // clang-format off
     QTest::addColumn<QString>("columns");
@@ -208,7 +208,7 @@ void TestSizeRules::ruleSetB_data()
     // clang-format on
 }
 
-void TestSizeRules::ruleSetB()
+void TestSizeRules::sixBySixRules()
 {
     QFETCH(QString, columns);
     QFETCH(QString, rows);
@@ -216,7 +216,7 @@ void TestSizeRules::ruleSetB()
     QFETCH(QString, endRows);
     QFETCH(int, refreshes);
 
-    FakeFields fields(applyRuleSetB, columns, rows);
+    FakeFields fields(applySixBySixRules, columns, rows);
     fields.run();
     QCOMPARE(fields.columns(), endColumns);
     QCOMPARE(fields.rows(), endRows);
@@ -228,7 +228,7 @@ void TestSizeRules::ruleSetB()
 // right in the same run.
 void TestSizeRules::letterThenNine()
 {
-    FakeFields fields(applyRuleSetA, QStringLiteral("3"), QStringLiteral("3"));
+    FakeFields fields(applyEightByEightRules, QStringLiteral("3"), QStringLiteral("3"));
     fields.setColumns(QStringLiteral("k"));
     fields.setRows(QStringLiteral("9"));
     QCOMPARE(fields.rows(), QStringLiteral("9"));
@@ -246,7 +246,7 @@ void TestSizeRules::letterThenNine()
 // the refresh.
 void TestSizeRules::coupling()
 {
-    FakeFields fields(applyRuleSetB, QStringLiteral("2"), QStringLiteral("9"));
+    FakeFields fields(applySixBySixRules, QStringLiteral("2"), QStringLiteral("9"));
     fields.coupled = true;
     fields.run();
     const QStringList expected
@@ -258,14 +258,14 @@ void TestSizeRules::coupling()
 // before any refresh, and the error names that text.
 void TestSizeRules::notIntegerEndsTheRun()
 {
-    FakeFields fields(applyRuleSetA, QStringLiteral("3"), QStringLiteral("3"));
+    FakeFields fields(applyEightByEightRules, QStringLiteral("3"), QStringLiteral("3"));
     fields.setColumns(QStringLiteral("2x"));
     const QStringList expected
         = { "aa:=2x", "run 2x|3", "error '2x' is not a valid integer value" };
     QCOMPARE(fields.log, expected);
     QCOMPARE(fields.columns(), QStringLiteral("2x"));
 
-    FakeFields second(applyRuleSetB, QStringLiteral("3"), QStringLiteral("3"));
+    FakeFields second(applySixBySixRules, QStringLiteral("3"), QStringLiteral("3"));
     second.setRows(QStringLiteral("4.5"));
     QCOMPARE(countOf(second.log, QStringLiteral("error '4.5'")), 1);
     QCOMPARE(countOf(second.log, QStringLiteral("refresh")), 0);

@@ -52,7 +52,8 @@ struct Window
                 y->hide();
             }
         }
-        const auto rules = kind == Matrixops ? CellGrid::Rules::B : CellGrid::Rules::A;
+        const auto rules
+            = kind == Matrixops ? CellGrid::Rules::SixBySix : CellGrid::Rules::EightByEight;
         first = new CellGrid(&widget, QStringLiteral("z"), capacity, aa, bb, rules,
                              kind == Triangulator);
         if (kind == Matrixops) {
@@ -151,10 +152,10 @@ private Q_SLOTS:
     void findCell_data();
     void findCell();
     void startsHidden();
-    void typingRuleSetA_data();
-    void typingRuleSetA();
-    void typingRuleSetB_data();
-    void typingRuleSetB();
+    void typingEightByEight_data();
+    void typingEightByEight();
+    void typingSixBySix_data();
+    void typingSixBySix();
     void letterThenNine();
     void coupling();
     void deletingColumnsDigitOrder();
@@ -236,7 +237,7 @@ void TestCellGrid::startsHidden()
     QCOMPARE(shape(*window.first), QStringLiteral("3 x 4"));
 }
 
-void TestCellGrid::typingRuleSetA_data()
+void TestCellGrid::typingEightByEight_data()
 {
     // clang-format off
     QTest::addColumn<QString>("field");   // the field typed into
@@ -260,7 +261,7 @@ void TestCellGrid::typingRuleSetA_data()
     // clang-format on
 }
 
-void TestCellGrid::typingRuleSetA()
+void TestCellGrid::typingEightByEight()
 {
     QFETCH(QString, field);
     QFETCH(QString, typed);
@@ -279,7 +280,7 @@ void TestCellGrid::typingRuleSetA()
     QCOMPARE(shape(*window.first), cells);
 }
 
-void TestCellGrid::typingRuleSetB_data()
+void TestCellGrid::typingSixBySix_data()
 {
     // clang-format off
     QTest::addColumn<QString>("field");
@@ -303,7 +304,7 @@ void TestCellGrid::typingRuleSetB_data()
     // clang-format on
 }
 
-void TestCellGrid::typingRuleSetB()
+void TestCellGrid::typingSixBySix()
 {
     QFETCH(QString, field);
     QFETCH(QString, typed);

@@ -28,7 +28,7 @@ public:
         frame::createCells(&m_area, QStringLiteral("z"), 4,
                            [](int r, int c) { return QRect(56 * c, 32 * r, 50, 23); });
         m_grid = new frame::CellGrid(&m_area, QStringLiteral("z"), 4, m_columns, m_rows,
-                                     frame::CellGrid::Rules::A);
+                                     frame::CellGrid::Rules::EightByEight);
         m_grid->attach();
         frame::addGridKeys(m_grid);
         for (int r = 1; r <= 4; ++r) {
