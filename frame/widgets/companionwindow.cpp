@@ -24,7 +24,7 @@ namespace frame {
 
 namespace {
 
-// Entries carry their index in the journal in this role.
+// Entries carry their place in the whole run (dropped entries counted) in this role.
 constexpr int entryRole = Qt::UserRole + 1;
 // The answer lines an entry shows; a long listing's other lines are in the copies.
 constexpr int maxAnswerLines = 40;
@@ -50,13 +50,13 @@ QTreeWidgetItem *spanned(QTreeWidgetItem *parent, const QString &text)
     return item;
 }
 
-QTreeWidgetItem *entryItem(const JournalEntry &entry, int number, int index,
+QTreeWidgetItem *entryItem(const JournalEntry &entry, int number, int place,
                            const JournalLayout &layout)
 {
     auto *item = new QTreeWidgetItem(
         QStringList{ QStringLiteral("%1. %2").arg(number).arg(entry.wording) });
     item->setFirstColumnSpanned(true);
-    item->setData(0, entryRole, index);
+    item->setData(0, entryRole, place);
     item->setToolTip(0, entry.wording);
     if (!entry.error.isEmpty()) {
         spanned(item, QStringLiteral("Ошибка: ") + entry.error);
@@ -174,17 +174,27 @@ void CompanionWindow::rebuild()
 
 void CompanionWindow::refresh()
 {
-    if (m_shownDropped != m_companion.dropped()) {
-        rebuild();
-        return;
-    }
     if (!isVisible()) {
         return; // brought up to date when shown
+    }
+    // The oldest entries the journal dropped leave the top of the tree; the others stay.
+    const int newlyDropped = m_companion.dropped() - m_shownDropped;
+    if (newlyDropped > 0) {
+        if (newlyDropped > m_shown) {
+            rebuild();
+            return;
+        }
+        for (int i = 0; i < newlyDropped; ++i) {
+            delete m_journal->takeTopLevelItem(0);
+        }
+        m_shown -= newlyDropped;
+        m_shownDropped = m_companion.dropped();
     }
     const QList<JournalEntry> &entries = m_companion.entries();
     QList<QTreeWidgetItem *> items;
     for (int i = m_shown; i < entries.size(); ++i) {
-        items << entryItem(entries.at(i), m_companion.dropped() + i + 1, i, m_companion.layout());
+        items << entryItem(entries.at(i), m_companion.dropped() + i + 1, m_companion.dropped() + i,
+                           m_companion.layout());
     }
     m_shown = int(entries.size());
     if (!items.isEmpty()) {
@@ -223,13 +233,17 @@ void CompanionWindow::showMenu(const QPoint &position)
     if (!item) {
         return;
     }
-    const int index = item->data(0, entryRole).toInt();
+    const int place = item->data(0, entryRole).toInt();
     QMenu menu(this);
     QAction *back = menu.addAction(QStringLiteral("Вернуться к этому шагу"));
     QAction *text = menu.addAction(QStringLiteral("Копировать шаг как текст"));
     QAction *latex = menu.addAction(QStringLiteral("Копировать шаг как LaTeX"));
     QAction *chosen = menu.exec(m_journal->viewport()->mapToGlobal(position));
-    const QList<JournalEntry> one{ m_companion.entries().value(index) };
+    const int index = place - m_companion.dropped();
+    if (index < 0 || index >= m_companion.entries().size()) {
+        return; // dropped from the journal meanwhile
+    }
+    const QList<JournalEntry> one{ m_companion.entries().at(index) };
     if (chosen == back) {
         m_companion.returnTo(index);
     } else if (chosen == text) {

@@ -165,6 +165,7 @@ private Q_SLOTS:
     void reductionWordingAndMatrices();
     void windowOpensWithAHundredEntries();
     void undoOfAPasteRestoresTheSizes();
+    void oldestEntriesLeaveTheOpenWindow();
 };
 
 // After every operation of the worked example, undo gives back every control text (the panel
@@ -418,6 +419,30 @@ void JournalTest::undoOfAPasteRestoresTheSizes()
     QVERIFY(program.form1.state() == beforeState);
     QVERIFY(!clientEdit(program.form1, "z33")->isVisible());
     QVERIFY(clientEdit(program.form1, "z22")->isVisible());
+}
+
+// Past its limit the journal drops its oldest entries; the open window drops the same ones and
+// keeps the others with their numbers in the run.
+void JournalTest::oldestEntriesLeaveTheOpenWindow()
+{
+    PROGRAM::Program run;
+    run.form1.show();
+    frame::Companion &journal = companion(run.form1);
+    journal.openWindow();
+    auto *reset = run.form1.client()->findChild<QPushButton *>(QStringLiteral("Button4"));
+    while (journal.dropped() == 0) {
+        reset->click();
+    }
+    for (int i = 0; i < 5; ++i) {
+        reset->click();
+    }
+    QTreeWidget *tree = journal.window()->journal();
+    QCOMPARE(tree->topLevelItemCount(), int(journal.entries().size()));
+    QVERIFY(tree->topLevelItem(0)->text(0).startsWith(QString::number(journal.dropped() + 1)
+                                                      + QStringLiteral(". ")));
+    const QString last = tree->topLevelItem(tree->topLevelItemCount() - 1)->text(0);
+    QVERIFY(last.startsWith(QString::number(journal.dropped() + int(journal.entries().size()))
+                            + QStringLiteral(". ")));
 }
 
 #include "tst_journal.moc"
