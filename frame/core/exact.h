@@ -36,13 +36,15 @@ inline constexpr int maxRecoveredDenominator = 10000;
 // 2 · recoveryToleranceUnits · u holds one with a chance of about 1.2 · tolerance · u · Q²; the
 // denominator of a text whose 15th digit has the unit u is therefore at most
 // recoveredDenominatorBound(u) = min(maxRecoveredDenominator, sqrt(rate / (1.2 · tolerance · u))),
-// which lets values of large magnitude (|x| ≥ 100) keep only their small denominators.
+// which lets values of large magnitude (|x| ≥ 10) keep only their small denominators.
 inline constexpr double falseFractionRate = 1e-4;
 // How far from a 15-digit text its fraction may lie, in units of the text's 15th significant
-// digit. Measured on simulated reductions of small-integer matrices up to 8 × 8 (the fractions
-// of their transferred cells are found) against random 15-digit texts (which almost never give
-// a fraction).
-inline constexpr int recoveryToleranceUnits = 6;
+// digit. Measured on simulated reductions of small-integer matrices up to 8 × 8, whose
+// transferred cells lie up to tens of units from their fractions after cancellation (6 units
+// find 93 % of their fractions, 30 units 98 %, 100 units hardly more), against random 15-digit
+// texts, which with the bound above give a false fraction in at most about 1 of 10,000 at any
+// magnitude whatever the tolerance.
+inline constexpr int recoveryToleranceUnits = 30;
 // The fewest significant digits a text may have and still be taken for a rounded value.
 inline constexpr int minRoundedDigits = 10;
 

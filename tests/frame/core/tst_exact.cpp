@@ -220,7 +220,8 @@ void TestExact::exactValueOfText_data()
         { "minus a fifth one unit off", "-0,199999999999999", true, "-1/5",
           ExactValue::Approximate },
         { "six units off", "0,142857142857137", true, "1/7", ExactValue::Approximate },
-        { "seven units off", "0,142857142857136", true, "", ExactValue::Exact },
+        { "thirty units off", "0,142857142857113", true, "1/7", ExactValue::Approximate },
+        { "thirty-one units off", "0,142857142857112", true, "", ExactValue::Exact },
         { "fifteen digits without a fraction", "0,123456789012345", true, "", ExactValue::Exact },
         { "rounded value with exponent", "1,66666666666667E-3", true, "1/600",
           ExactValue::Recovered },
@@ -311,11 +312,11 @@ void TestExact::roundedFractionsAreRecovered()
         }
     }
     QVERIFY(recovered > 5000);
-    // The bound shrinks with magnitude: 10^4 up to |x| < 100, then about 3700 at 100, 370 at 10^4.
+    // The bound shrinks with magnitude: 10^4 up to |x| < 10, then about 1700 at 100, 170 at 10^4.
     QCOMPARE(recoveredDenominatorBound(-14), long(maxRecoveredDenominator));
-    QCOMPARE(recoveredDenominatorBound(-12), 3726L);
-    QCOMPARE(recoveredDenominatorBound(-10), 372L);
-    QCOMPARE(recoveredDenominatorBound(-6), 3L);
+    QCOMPARE(recoveredDenominatorBound(-12), 1666L);
+    QCOMPARE(recoveredDenominatorBound(-10), 166L);
+    QCOMPARE(recoveredDenominatorBound(-6), 1L);
     QCOMPARE(recoveredDenominatorBound(10), 0L);
     const mpq_class large(1000, 3);
     QCOMPARE(exactValue(formatReal(toExtended(large), mark), mark)->value, large);
@@ -421,7 +422,7 @@ void TestExact::reductionsFindTheirFractions()
           quantile(0.5), quantile(0.99), quantile(0.999), counts.errorUnits.back(),
           counts.errorUnits.size());
     QVERIFY(counts.small > 10000);
-    QVERIFY(double(counts.found) >= 0.9 * double(counts.small - counts.wrongZero));
+    QVERIFY(double(counts.found) >= 0.97 * double(counts.small - counts.wrongZero));
 }
 
 // Random 15-digit texts of the magnitudes the operations write: the share that gives a
