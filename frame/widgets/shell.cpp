@@ -13,11 +13,13 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QShortcut>
 #include <QTimer>
 #include <QTranslator>
@@ -90,6 +92,69 @@ private:
     QPointer<QWidget> m_lastControl;
 };
 
+// The menu bar's extension button, which shows only when the menu does not fit, asks for its
+// picture when the menu bar is built; reading it loads the image readers before the first frame
+// for a picture that never shows in these windows. This style is the application's own style
+// with that one picture made when it is first drawn.
+class DeferredExtensionPictureStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton
+            && qobject_cast<const QMenuBar *>(widget)) {
+            return QIcon(new Engine(which));
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+private:
+    class Engine : public QIconEngine
+    {
+    public:
+        explicit Engine(StandardPixmap which)
+            : m_which(which)
+        { }
+
+        void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+                   QIcon::State state) override
+        {
+            icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        }
+        QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+        {
+            return icon().pixmap(size, mode, state);
+        }
+        QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+        {
+            return icon().actualSize(size, mode, state);
+        }
+        QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+        {
+            return icon().availableSizes(mode, state);
+        }
+        QIconEngine *clone() const override { return new Engine(m_which); }
+        QString key() const override { return QStringLiteral("frame-deferred"); }
+
+    private:
+        const QIcon &icon()
+        {
+            if (!m_made) {
+                m_icon = QApplication::style()->standardIcon(m_which);
+                m_made = true;
+            }
+            return m_icon;
+        }
+
+        StandardPixmap m_which;
+        QIcon m_icon;
+        bool m_made = false;
+    };
+};
+
 } // namespace
 
 Application::Application(int &argc, char **argv, const QString &title, const QString &program)
@@ -105,6 +170,7 @@ Application::Application(int &argc, char **argv, const QString &title, const QSt
         setDesktopFileName(QStringLiteral("ru.matrixworkbench.") + program);
     }
     setApplicationDisplayName(title);
+    setStyle(new DeferredExtensionPictureStyle(style()->name()));
     installFontSubstitutions();
     loadQtTranslations(*this);
     refreshDecimalMark();
