@@ -219,12 +219,12 @@ TForm1::TForm1(QWidget *parent)
                           QStringLiteral("BitBtn1Click"), [this] { BitBtn1Click(); });
 
     // Beside the operations: keys, tooltips, the matrix clipboard and the companion window.
-    frame::attachWorkingAids(
-        this, { m_first, m_second }, buttonKeys, journalLayout(),
-        [this, layout = journalLayout()](const QString &step, const frame::Snapshot &stepBefore,
-                                         const frame::Snapshot &stepAfter) {
-            return stepWording(step, layout, stepBefore, stepAfter, m_operation->currentIndex());
-        });
+    frame::attachWorkingAids(this, { m_first, m_second }, buttonKeys, journalLayout(),
+                             [this](const QString &step, const frame::JournalLayout &layout,
+                                    const frame::Snapshot &before, const frame::Snapshot &after) {
+                                 return stepWording(step, layout, before, after,
+                                                    m_operation->currentIndex());
+                             });
     // Computed answers: the result matrix with its shape for the companion window, and the shape
     // and mismatch on the compute button's tooltip.
     installAnswers(*this);

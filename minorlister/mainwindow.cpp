@@ -119,12 +119,7 @@ TForm1::TForm1(QWidget *parent)
                           QStringLiteral("BitBtn1Click"), [this] { BitBtn1Click(); });
 
     // Beside the operations: keys, tooltips, the matrix clipboard and the companion window.
-    frame::attachWorkingAids(this, { m_grid }, buttonKeys, journalLayout(),
-                             [layout = journalLayout()](const QString &step,
-                                                        const frame::Snapshot &stepBefore,
-                                                        const frame::Snapshot &stepAfter) {
-                                 return stepWording(step, layout, stepBefore, stepAfter);
-                             });
+    frame::attachWorkingAids(this, { m_grid }, buttonKeys, journalLayout(), stepWording);
     // Computed answers: minors, complements, det and inverse for the companion window, and the
     // tooltips of the cells and of the panel's minor numbers.
     installAnswers(*this);

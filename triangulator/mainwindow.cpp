@@ -224,12 +224,7 @@ TForm1::TForm1(QWidget *parent)
     }
 
     // Beside the operations: keys, tooltips, the matrix clipboard and the companion window.
-    frame::attachWorkingAids(this, { m_grid }, buttonKeys, journalLayout(),
-                             [layout = journalLayout()](const QString &step,
-                                                        const frame::Snapshot &stepBefore,
-                                                        const frame::Snapshot &stepAfter) {
-                                 return stepWording(step, layout, stepBefore, stepAfter);
-                             });
+    frame::attachWorkingAids(this, { m_grid }, buttonKeys, journalLayout(), stepWording);
     // Computed answers: the determinant ledger for the companion window and Znak's tooltip.
     installAnswers(*this);
 }

@@ -173,7 +173,9 @@ private Q_SLOTS:
         QCOMPARE(cell->text(), QStringLiteral("0"));
         form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
-        QCOMPARE(QApplication::focusWidget(), cell);
+        // A dialog the key opened gives the focus back once its closing has been processed,
+        // which on a loaded machine can take a few event-loop turns.
+        QTRY_COMPARE(QApplication::focusWidget(), cell);
     }
 
     void enterPressesTheFocusedButton_data()
