@@ -5,44 +5,23 @@
 
 #include "frame/core/names.h"
 #include "frame/core/numbertext.h"
+#include "support/fakeview.h"
 
-#include <QHash>
 #include <QRandomGenerator>
 #include <QTest>
 
 namespace {
 
-class Cells : public frame::View
-{
-public:
-    bool exists(const QString &name) const override { return m_texts.contains(name); }
-    QString text(const QString &name) const override { return m_texts.value(name); }
-    void setText(const QString &name, const QString &text) override { m_texts[name] = text; }
-    void refreshGrid() override { }
-
-private:
-    QHash<QString, QString> m_texts;
-};
-
-class Panel : public frame::AnswerView
-{
-public:
-    void clear() override { m_lines = QStringList{ QString() }; }
-    void append(const QString &s) override { m_lines.last() += s; }
-    void addLine() override { m_lines << QString(); }
-    QString lineAt(int i) const override { return m_lines.value(i); }
-    QStringList lines() const { return m_lines; }
-
-private:
-    QStringList m_lines{ QString() };
-};
+// The cells and size fields by name, without size rules: the answers only read them.
+using Cells = testsupport::FakeView;
+using Panel = testsupport::FakePanel;
 
 void setSizes(Cells &cells, int bb, int aa, int bb2, int aa2)
 {
-    cells.setText(QStringLiteral("bb"), QString::number(bb));
-    cells.setText(QStringLiteral("aa"), QString::number(aa));
-    cells.setText(QStringLiteral("bb2"), QString::number(bb2));
-    cells.setText(QStringLiteral("aa2"), QString::number(aa2));
+    cells.type(QStringLiteral("bb"), QString::number(bb));
+    cells.type(QStringLiteral("aa"), QString::number(aa));
+    cells.type(QStringLiteral("bb2"), QString::number(bb2));
+    cells.type(QStringLiteral("aa2"), QString::number(aa2));
 }
 
 QString shape(int rows, int columns)
@@ -125,8 +104,8 @@ void TestCalculatorAnswers::texts()
     for (int r = 1; r <= matrixops::capacity; ++r) {
         for (int c = 1; c <= matrixops::capacity; ++c) {
             const QString v = QString::number((r - 1) * 3 + c);
-            cells.setText(frame::cellName(QStringLiteral("z"), r, c), v);
-            cells.setText(frame::cellName(QStringLiteral("q"), r, c), v);
+            cells.type(frame::cellName(QStringLiteral("z"), r, c), v);
+            cells.type(frame::cellName(QStringLiteral("q"), r, c), v);
         }
     }
     const matrixops::CalculatorAnswer answer = matrixops::calculatorAnswer(cells, operation);
@@ -152,14 +131,14 @@ void TestCalculatorAnswers::everySize()
                     setSizes(cells, bb, aa, bb2, aa2);
                     for (int r = 1; r <= 6; ++r) {
                         for (int c = 1; c <= 6; ++c) {
-                            cells.setText(frame::cellName(QStringLiteral("z"), r, c),
-                                          r <= bb && c <= aa
-                                              ? QString::number(int(random.bounded(19)) - 9)
-                                              : QStringLiteral("x"));
-                            cells.setText(frame::cellName(QStringLiteral("q"), r, c),
-                                          r <= bb2 && c <= aa2
-                                              ? QString::number(int(random.bounded(19)) - 9)
-                                              : QStringLiteral("x"));
+                            cells.type(frame::cellName(QStringLiteral("z"), r, c),
+                                       r <= bb && c <= aa
+                                           ? QString::number(int(random.bounded(19)) - 9)
+                                           : QStringLiteral("x"));
+                            cells.type(frame::cellName(QStringLiteral("q"), r, c),
+                                       r <= bb2 && c <= aa2
+                                           ? QString::number(int(random.bounded(19)) - 9)
+                                           : QStringLiteral("x"));
                         }
                     }
                     for (int operation = 0; operation <= 2; ++operation) {
@@ -189,7 +168,7 @@ void TestCalculatorAnswers::everySize()
                         Panel panel;
                         matrixops::CalculatorState state;
                         matrixops::computeAnswer(cells, panel, state, operation);
-                        const QList<double> shown = panelValues(panel.lines(), product);
+                        const QList<double> shown = panelValues(panel.lines, product);
                         const frame::ExactMatrix &c = *answer.result;
                         QCOMPARE(c.rows(), bb);
                         QCOMPARE(c.columns(), product ? aa2 : aa);

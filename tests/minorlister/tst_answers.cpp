@@ -6,8 +6,8 @@
 #include "frame/core/exactmatrix.h"
 #include "frame/core/names.h"
 #include "frame/core/numbertext.h"
+#include "support/fakeview.h"
 
-#include <QHash>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -16,25 +16,15 @@ using frame::ExactMatrix;
 namespace {
 
 // The cells and size fields by name, without size rules: the answers only read them.
-class Cells : public frame::View
-{
-public:
-    bool exists(const QString &name) const override { return m_texts.contains(name); }
-    QString text(const QString &name) const override { return m_texts.value(name); }
-    void setText(const QString &name, const QString &text) override { m_texts[name] = text; }
-    void refreshGrid() override { }
-
-private:
-    QHash<QString, QString> m_texts;
-};
+using Cells = testsupport::FakeView;
 
 void typeMatrix(Cells &cells, const QList<QStringList> &rows)
 {
-    cells.setText(QStringLiteral("bb"), QString::number(rows.size()));
-    cells.setText(QStringLiteral("aa"), QString::number(rows.isEmpty() ? 0 : rows.first().size()));
+    cells.type(QStringLiteral("bb"), QString::number(rows.size()));
+    cells.type(QStringLiteral("aa"), QString::number(rows.isEmpty() ? 0 : rows.first().size()));
     for (int r = 1; r <= rows.size(); ++r) {
         for (int c = 1; c <= rows.at(r - 1).size(); ++c) {
-            cells.setText(frame::cellName(QStringLiteral("z"), r, c), rows.at(r - 1).at(c - 1));
+            cells.type(frame::cellName(QStringLiteral("z"), r, c), rows.at(r - 1).at(c - 1));
         }
     }
 }
@@ -250,8 +240,8 @@ void TestMinorAnswers::panelToolTips()
     minorlister::ListerState state;
     state.minorValues = minorlister::collectMinorValues(z, rows, columns);
     Cells cells;
-    cells.setText(QStringLiteral("aa"), QStringLiteral("5"));
-    cells.setText(QStringLiteral("bb"), QString::number(rows));
+    cells.type(QStringLiteral("aa"), QStringLiteral("5"));
+    cells.type(QStringLiteral("bb"), QString::number(rows));
     QCOMPARE(minorlister::panelToolTip(cells, state, line, text), tip);
 }
 

@@ -9,6 +9,8 @@
 #include "frame/widgets/fonts.h"
 #include "support/mainform.h"
 
+#include "roundingcases.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -150,19 +152,7 @@ void TestMinors::listing()
 
 void TestMinors::roundingOfCellTexts_data()
 {
-    // clang-format off
-    QTest::addColumn<QString>("cell");
-    QTest::addColumn<QString>("listed");
-
-    QTest::newRow("one decimal") << "2,5" << "2,5";
-    QTest::newRow("four decimals round down") << ",3333" << "0,333";
-    QTest::newRow("negative thousandths") << "-,004" << "-0,004";
-    QTest::newRow("below half a thousandth") << "1e-5" << "0";
-    QTest::newRow("exact tie to even") << ",0625" << "0,062";
-    QTest::newRow("double just above the tie") << ",0025" << "0,003";
-    QTest::newRow("large value in exponent form") << "1e15" << "1E15";
-    QTest::newRow("five digits") << "99999" << "99999";
-    // clang-format on
+    addRoundingRows();
 }
 
 void TestMinors::roundingOfCellTexts()

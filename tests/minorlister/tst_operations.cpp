@@ -8,6 +8,8 @@
 #include "frame/core/numbertext.h"
 #include "support/fakeview.h"
 
+#include "roundingcases.h"
+
 #include <QHash>
 #include <QStringList>
 #include <QTest>
@@ -157,19 +159,7 @@ void TestOperations::listing()
 
 void TestOperations::rounding_data()
 {
-    // clang-format off
-    QTest::addColumn<QString>("cell");
-    QTest::addColumn<QString>("listed");
-
-    QTest::newRow("one decimal") << "2,5" << "2,5";
-    QTest::newRow("four decimals round down") << ",3333" << "0,333";
-    QTest::newRow("negative thousandths") << "-,004" << "-0,004";
-    QTest::newRow("below half a thousandth") << "1e-5" << "0";
-    QTest::newRow("exact tie to even") << ",0625" << "0,062";
-    QTest::newRow("double just above the tie") << ",0025" << "0,003";
-    QTest::newRow("large value in exponent form") << "1e15" << "1E15";
-    QTest::newRow("five digits") << "99999" << "99999";
-    // clang-format on
+    addRoundingRows();
 }
 
 void TestOperations::rounding()

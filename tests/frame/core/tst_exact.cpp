@@ -1,6 +1,7 @@
 #include "frame/core/exact.h"
 #include "frame/core/extended.h"
 #include "frame/core/numbertext.h"
+#include "support/localized.h"
 
 #include <QTest>
 
@@ -18,20 +19,7 @@ namespace {
 
 const QChar marks[] = { QLatin1Char(','), QLatin1Char('.') };
 
-// Rows are written with a comma; under the full stop the two characters swap.
-QString localized(QString text, QChar mark)
-{
-    if (mark == QLatin1Char('.')) {
-        for (QChar &c : text) {
-            if (c == QLatin1Char(',')) {
-                c = QLatin1Char('.');
-            } else if (c == QLatin1Char('.')) {
-                c = QLatin1Char(',');
-            }
-        }
-    }
-    return text;
-}
+using testsupport::localized;
 
 mpq_class fraction(const char *text)
 {

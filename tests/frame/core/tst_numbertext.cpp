@@ -2,6 +2,8 @@
 #include "frame/core/extended.h"
 #include "frame/core/numbertext.h"
 
+#include "support/localized.h"
+
 #include <QTest>
 
 #include <cfloat>
@@ -14,21 +16,7 @@ using namespace frame;
 
 namespace {
 
-// Rows are written with a comma as the separator and a full stop as the other character; under
-// the full-stop separator the two swap, so every row means the same under both.
-QString localized(QString text, QChar mark)
-{
-    if (mark == QLatin1Char('.')) {
-        for (QChar &c : text) {
-            if (c == QLatin1Char(',')) {
-                c = QLatin1Char('.');
-            } else if (c == QLatin1Char('.')) {
-                c = QLatin1Char(',');
-            }
-        }
-    }
-    return text;
-}
+using testsupport::localized;
 
 const QChar marks[] = { QLatin1Char(','), QLatin1Char('.') };
 
