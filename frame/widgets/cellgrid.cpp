@@ -8,6 +8,7 @@
 #include "frame/core/numbertext.h"
 #include "frame/core/sizerules.h"
 
+#include <QHash>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -52,6 +53,23 @@ void setShown(QWidget *widget, bool shown)
     if (widget->isHidden() == shown) {
         widget->setVisible(shown);
     }
+}
+
+// The window's one-line fields by ASCII-case-folded name (the first of each name), so that a grid
+// finds its cells in one pass over the window's children.
+QHash<QString, QLineEdit *> fieldsByName(QWidget *window)
+{
+    QHash<QString, QLineEdit *> fields;
+    for (QObject *child : window->children()) {
+        auto *edit = qobject_cast<QLineEdit *>(child);
+        if (edit) {
+            const QString name = asciiLower(edit->objectName());
+            if (!fields.contains(name)) {
+                fields.insert(name, edit);
+            }
+        }
+    }
+    return fields;
 }
 
 } // namespace
@@ -104,15 +122,17 @@ CellGrid::CellGrid(QWidget *window, const QString &prefix, int capacity, QLineEd
     , m_rules(rules)
     , m_withRowFields(withRowFields)
 {
+    const QHash<QString, QLineEdit *> fields = fieldsByName(window);
+    const auto field = [&fields](const QString &name) { return fields.value(asciiLower(name)); };
     m_cells.reserve(capacity * capacity);
     for (int r = 1; r <= capacity; ++r) {
         for (int c = 1; c <= capacity; ++c) {
-            m_cells.append(findCell(window, cellName(prefix, r, c)));
+            m_cells.append(field(cellName(prefix, r, c)));
         }
     }
     if (withRowFields) {
         for (int r = 2; r <= capacity; ++r) {
-            m_rowFields.append(findCell(window, cellName(QStringLiteral("y"), r)));
+            m_rowFields.append(field(cellName(QStringLiteral("y"), r)));
         }
     }
 }

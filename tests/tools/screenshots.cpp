@@ -96,6 +96,15 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "note: the main window is not active\n");
     }
 
+    const bool everyWindow = arguments.contains(QLatin1String("--every-window"));
+    const auto path = [&folder](const char *window) {
+        return folder.filePath(QStringLiteral(PROGRAM_NAME "-") + QLatin1String(window)
+                               + QStringLiteral(".png"));
+    };
+    if (everyWindow && !save(&program.form1, path("form1-first"))) {
+        return 1;
+    }
+
     QWidget *area = program.form1.client();
     const Exercise exercise = typicalExercise();
     for (const auto &[name, text] : exercise.fields) {
@@ -138,6 +147,28 @@ int main(int argc, char **argv)
             return 1;
         }
         program.form3.hide();
+    }
+
+    if (everyWindow) {
+        const auto saveShown = [&](QWidget *window, const char *name) {
+            window->show();
+            const bool saved = QTest::qWaitForWindowExposed(window) && save(window, path(name));
+            window->hide();
+            return saved;
+        };
+        bool saved = save(&program.form1, path("form1")) && saveShown(&program.form2, "form2")
+            && saveShown(&program.form3, "form3") && saveShown(&program.form4, "form4");
+        // The fifth window, where the program has one.
+        const auto saveFifth = [&saveShown](auto &windows) {
+            if constexpr (requires { windows.form5; }) {
+                return saveShown(&windows.form5, "form5");
+            }
+            return true;
+        };
+        saved = saved && saveFifth(program);
+        if (!saved) {
+            return 1;
+        }
     }
     return 0;
 }
