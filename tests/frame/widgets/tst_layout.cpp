@@ -3,7 +3,11 @@
 #include "frame/widgets/fonts.h"
 #include "frame/widgets/limitedlineedit.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -64,8 +68,11 @@ class TestLayout : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { frame::installFontSubstitutions(); }
     void eachRowMakesItsControl();
     void fontsOfTheSpecs();
+    void facesAreDrawnByTheirInstalledFonts_data();
+    void facesAreDrawnByTheirInstalledFonts();
     void tabOrderListsTheNumberedRows();
     void laterRowsLieAbove();
     void tabOrderWithControlsBuiltByCode();
@@ -135,6 +142,70 @@ void TestLayout::fontsOfTheSpecs()
              frame::pixelFont(QStringLiteral("MS Sans Serif"), 19, true));
     QCOMPARE(frame::fontOf(frame::italic(frame::sans(16))),
              frame::pixelFont(QStringLiteral("Microsoft Sans Serif"), 16, false, true));
+}
+
+namespace {
+
+// A line of Latin and Cyrillic text drawn in font, as the windows draw their captions.
+QImage drawn(const QFont &font)
+{
+    QImage image(400, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Строка 1,5 | -0,25 Qy"));
+    return image;
+}
+
+} // namespace
+
+void TestLayout::facesAreDrawnByTheirInstalledFonts_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    const QString serif = QStringLiteral("Liberation Serif");
+    const QString sans = QStringLiteral("Liberation Sans");
+    QTest::newRow("Times New Roman") << QStringLiteral("Times New Roman") << serif << 19 << false
+                                     << false;
+    QTest::newRow("Times New Roman bold")
+        << QStringLiteral("Times New Roman") << serif << 48 << true << false;
+    QTest::newRow("Times New Roman italic")
+        << QStringLiteral("Times New Roman") << serif << 16 << false << true;
+    QTest::newRow("MS Sans Serif") << QStringLiteral("MS Sans Serif") << sans << 24 << false
+                                   << false;
+    QTest::newRow("MS Sans Serif bold")
+        << QStringLiteral("MS Sans Serif") << sans << 19 << true << false;
+    QTest::newRow("Microsoft Sans Serif")
+        << QStringLiteral("Microsoft Sans Serif") << sans << 11 << false << false;
+    QTest::newRow("Microsoft Sans Serif italic")
+        << QStringLiteral("Microsoft Sans Serif") << sans << 16 << false << true;
+    QTest::newRow("Courier New") << QStringLiteral("Courier New")
+                                 << QStringLiteral("Liberation Mono") << 16 << false << false;
+}
+
+// Each face of the windows keeps its name and is drawn, pixel for pixel, by the installed font
+// that stands in for it, in the requested weight and slant.
+void TestLayout::facesAreDrawnByTheirInstalledFonts()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, installed);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    if (!QFontDatabase::hasFamily(installed)) {
+        QSKIP("the Liberation fonts are not installed");
+    }
+    const QFont font = frame::pixelFont(face, pixels, bold, italic);
+    QCOMPARE(font.family(), face);
+    const QFontInfo info(font);
+    QCOMPARE(info.family(), installed);
+    QCOMPARE(info.bold(), bold);
+    QCOMPARE(info.italic(), italic);
+    QVERIFY(drawn(font) == drawn(frame::pixelFont(installed, pixels, bold, italic)));
 }
 
 void TestLayout::tabOrderListsTheNumberedRows()
