@@ -167,24 +167,30 @@ void TestLayout::facesAreDrawnByTheirInstalledFonts_data()
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
-    const QString serif = QStringLiteral("Liberation Serif");
-    const QString sans = QStringLiteral("Liberation Sans");
-    QTest::newRow("Times New Roman") << QStringLiteral("Times New Roman") << serif << 19 << false
-                                     << false;
-    QTest::newRow("Times New Roman bold")
-        << QStringLiteral("Times New Roman") << serif << 48 << true << false;
-    QTest::newRow("Times New Roman italic")
-        << QStringLiteral("Times New Roman") << serif << 16 << false << true;
-    QTest::newRow("MS Sans Serif") << QStringLiteral("MS Sans Serif") << sans << 24 << false
-                                   << false;
-    QTest::newRow("MS Sans Serif bold")
-        << QStringLiteral("MS Sans Serif") << sans << 19 << true << false;
-    QTest::newRow("Microsoft Sans Serif")
-        << QStringLiteral("Microsoft Sans Serif") << sans << 11 << false << false;
-    QTest::newRow("Microsoft Sans Serif italic")
-        << QStringLiteral("Microsoft Sans Serif") << sans << 16 << false << true;
-    QTest::newRow("Courier New") << QStringLiteral("Courier New")
-                                 << QStringLiteral("Liberation Mono") << 16 << false << false;
+    struct Face
+    {
+        const char *row;
+        const char16_t *face;
+        const char16_t *installed;
+        int pixels;
+        bool bold;
+        bool italic;
+    };
+    const Face faces[] = {
+        { "Times New Roman", u"Times New Roman", u"Liberation Serif", 19, false, false },
+        { "Times New Roman bold", u"Times New Roman", u"Liberation Serif", 48, true, false },
+        { "Times New Roman italic", u"Times New Roman", u"Liberation Serif", 16, false, true },
+        { "MS Sans Serif", u"MS Sans Serif", u"Liberation Sans", 24, false, false },
+        { "MS Sans Serif bold", u"MS Sans Serif", u"Liberation Sans", 19, true, false },
+        { "Microsoft Sans Serif", u"Microsoft Sans Serif", u"Liberation Sans", 11, false, false },
+        { "Microsoft Sans Serif italic", u"Microsoft Sans Serif", u"Liberation Sans", 16, false,
+          true },
+        { "Courier New", u"Courier New", u"Liberation Mono", 16, false, false },
+    };
+    for (const Face &f : faces) {
+        QTest::newRow(f.row) << QString::fromUtf16(f.face) << QString::fromUtf16(f.installed)
+                             << f.pixels << f.bold << f.italic;
+    }
 }
 
 // Each face of the windows keeps its name and is drawn, pixel for pixel, by the installed font
