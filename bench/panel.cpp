@@ -6,7 +6,9 @@
 //
 // A line without blanks in a wrapping panel: set through the panel's operations, pasted and typed
 // into, at 64 KB against 1 MB in the same run. Sixteen times the text should cost at most twenty
-// times the time, and a keystroke at the end of the 1 MB line should stay under 50 ms.
+// times the time, and a keystroke at the end of the 1 MB line should stay under 50 ms. For
+// reference, a keystroke at the end of the same lines in a panel that does not wrap, where a line
+// is always one paragraph laid out whole.
 //
 // usage: bench_panel [rounds]
 
@@ -65,6 +67,33 @@ Counts writeListing(frame::AnswerPanel &panel)
     return counts;
 }
 
+void typeFive(frame::AnswerPanel &panel)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QCoreApplication::sendEvent(&panel, &press);
+    QCoreApplication::sendEvent(&panel, &release);
+}
+
+// The median over rounds of one key typed at the end of a line of size characters without blanks
+// in a panel that does not wrap.
+double timeKeyWithoutWrap(qsizetype size, int rounds)
+{
+    frame::AnswerPanel panel;
+    panel.setLineWrapMode(QPlainTextEdit::NoWrap);
+    panel.resize(620, 300);
+    panel.show();
+    frame::runGuarded([&] {
+        panel.clear();
+        panel.append(QString(size, QChar(u'7')));
+    });
+    std::vector<double> key;
+    for (int round = 0; round < rounds; ++round) {
+        key.push_back(bench::timeMs([&] { typeFive(panel); }, [&panel] { (void)panel.lineAt(0); }));
+    }
+    return median(key);
+}
+
 struct LongLineTimes
 {
     double setMs = 0;
@@ -96,12 +125,7 @@ LongLineTimes timeLongLine(frame::AnswerPanel &panel, qsizetype size, int rounds
         QTextCursor end(panel.document());
         end.setPosition(panel.document()->characterCount() - 1);
         panel.setTextCursor(end);
-        key.push_back(timeMs([&] {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
-            QCoreApplication::sendEvent(&panel, &press);
-            QCoreApplication::sendEvent(&panel, &release);
-        }));
+        key.push_back(timeMs([&] { typeFive(panel); }));
         if (panel.lineCount() != 1 || panel.lineAt(0).size() != 4096) {
             std::fprintf(stderr, "the long line is not one text line\n");
             std::exit(1);
@@ -187,5 +211,9 @@ int main(int argc, char **argv)
     bench::printComparison("paste 1 MB", large.pasteMs, "paste 64 KB", small.pasteMs, 20);
     bench::printTime("keystroke at the end of 64 KB", small.keyMs, longWidth);
     std::printf("  keystroke at the end of 1 MB %8.3f ms (goal < 50 ms)\n", large.keyMs);
+    std::printf(
+        "  for reference, without wrapping: keystroke at the end of 64 KB %8.3f ms, of 1 MB "
+        "%8.3f ms\n",
+        timeKeyWithoutWrap(64 * 1024, longRounds), timeKeyWithoutWrap(1024 * 1024, longRounds));
     return 0;
 }

@@ -4,6 +4,9 @@
 #include "frame/widgets/guard.h"
 #include "support/modal.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -51,6 +54,54 @@ bool caretAtEnd(const AnswerPanel &panel)
     return !caret.hasSelection() && caret.position() == panel.document()->characterCount() - 1;
 }
 
+// The paragraphs holding each text line of the panel: a text line's paragraphs follow each other
+// and their texts make up the line.
+QList<QStringList> paragraphsOfLines(const AnswerPanel &panel)
+{
+    QList<QStringList> held;
+    QTextBlock block = panel.document()->begin();
+    for (const QString &line : panel.text().split(u'\n')) {
+        QStringList paragraphs{ block.text() };
+        qsizetype length = block.text().size();
+        for (block = block.next(); length < line.size(); block = block.next()) {
+            paragraphs << block.text();
+            length += block.text().size();
+        }
+        held << paragraphs;
+    }
+    return held;
+}
+
+void placeCaret(AnswerPanel &panel, int position)
+{
+    QTextCursor caret(panel.document());
+    caret.setPosition(position);
+    panel.setTextCursor(caret);
+}
+
+// A text line of count characters without blanks, each digit its position's last one, so that
+// what was deleted or moved shows.
+QString digits(int count)
+{
+    QString line;
+    for (int i = 0; i < count; ++i) {
+        line += QChar(u'0' + i % 10);
+    }
+    return line;
+}
+
+// Answer rows, "-0,333 | " and the like, of at least count characters.
+QString rows(int count)
+{
+    const QString values[] = { QStringLiteral("0,333 | "), QStringLiteral("-12,5 | "),
+                               QStringLiteral("7 | "), QStringLiteral("1\u00a0234,567 | ") };
+    QString line;
+    for (int i = 0; line.size() < count; ++i) {
+        line += values[i % 4];
+    }
+    return line;
+}
+
 } // namespace
 
 class TestAnswerPanel : public QObject
@@ -72,6 +123,17 @@ private Q_SLOTS:
     void appendReplacesTheUsersSelection();
     void errorHalfwayShowsWhatWasWritten();
     void keyDuringAHandlerActsOnTheWholeText();
+    void longLineIsOneTextLine_data();
+    void longLineIsOneTextLine();
+    void pastedBreaksAsInAPlainTextBox();
+    void keysAtAPieceBoundaryActAsInOneParagraph_data();
+    void keysAtAPieceBoundaryActAsInOneParagraph();
+    void deletingWholePiecesKeepsTheLineBreaks();
+    void copyAcrossAPieceBoundary_data();
+    void copyAcrossAPieceBoundary();
+    void undoAndRedoKeepALongLineWhole_data();
+    void undoAndRedoKeepALongLineWhole();
+    void longLineInAPanelThatDoesNotWrapIsOneParagraph();
 };
 
 void TestAnswerPanel::startsEmptyInItsFont()
@@ -202,7 +264,7 @@ void TestAnswerPanel::lineAtPastTheEndAndLongLines()
     QCOMPARE(panel.lineAt(2), QString());
     QCOMPARE(panel.lineAt(1000), QString());
     // The panel itself keeps the whole line.
-    QCOMPARE(panel.document()->firstBlock().text(), longLine);
+    QCOMPARE(panel.text(), longLine + QStringLiteral("\nx"));
 }
 
 void TestAnswerPanel::wrappedLineIsOneTextLine()
@@ -306,7 +368,13 @@ void TestAnswerPanel::longRunWithoutBlanksWrapsAnywhere()
     QCOMPARE(panel.lineCount(), 3);
     QCOMPARE(panel.lineAt(1), run.left(4096));
     QCOMPARE(panel.text(), QStringLiteral("1\n") + run + QStringLiteral("\nx"));
-    QVERIFY(panel.document()->findBlockByNumber(1).layout()->lineCount() > 100);
+    int screenRows = 0;
+    for (QTextBlock block = panel.document()->findBlockByNumber(1);
+         block.text() != QStringLiteral("x"); block = block.next()) {
+        (void)panel.document()->documentLayout()->blockBoundingRect(block);
+        screenRows += block.layout()->lineCount();
+    }
+    QVERIFY(screenRows > 100);
 
     // Typing into the line keeps the mode; a blank that cuts every run short restores word wrap.
     QTextCursor inside(panel.document()->findBlockByNumber(1));
@@ -405,6 +473,375 @@ void TestAnswerPanel::keyDuringAHandlerActsOnTheWholeText()
         panel.append(QStringLiteral("y"));
     });
     QCOMPARE(shownLines(panel), (QStringList{ "ab", "xy" }));
+}
+
+void TestAnswerPanel::longLineIsOneTextLine_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("text");
+
+    const int over = 3 * AnswerPanel::softLineLength + 100;
+    QString marked(QStringLiteral("x"));
+    while (marked.size() < over) {
+        marked += QStringLiteral("e\u0301");
+    }
+    QString pairs(QStringLiteral("a"));
+    while (pairs.size() < over) {
+        pairs += QStringLiteral("\U0001F600");
+    }
+    const QList<QPair<const char *, QString>> texts{
+        { "digits without blanks", digits(over) },
+        { "answer rows", rows(over) },
+        { "combining marks", marked },
+        { "surrogate pairs", pairs },
+        { "lines around it",
+          QStringLiteral("1\n\nm  11\n") + rows(over) + QStringLiteral("\n0,5 | \n")
+              + digits(AnswerPanel::softLineLength) + QStringLiteral("\n")
+              + digits(AnswerPanel::softLineLength + 1) },
+    };
+    for (const char *way :
+         { "set by a tool", "appended in several handler runs", "appended at the user's caret",
+           "pasted", "pasted over a selection", "dropped" }) {
+        for (const auto &[name, text] : texts) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(way, name)))
+                << QString::fromLatin1(way) << text;
+        }
+    }
+}
+
+// However a long text line gets into a wrapping panel, it reads as the text written: lineCount,
+// lineAt (its first 4096 characters) and text. It is held in paragraphs of at most
+// softLineLength characters, cut after a blank where the line has one and never inside a
+// character; shorter lines are one paragraph each.
+void TestAnswerPanel::longLineIsOneTextLine()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+
+    AnswerPanel panel;
+    panel.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    panel.resize(300, 200);
+    panel.show();
+    QString expected = text;
+    if (way == QLatin1String("set by a tool")) {
+        frame::runGuarded([&] {
+            panel.clear();
+            panel.append(text);
+        });
+    } else if (way == QLatin1String("appended in several handler runs")) {
+        for (qsizetype from = 0; from < text.size(); from += 3000) {
+            frame::runGuarded([&] { panel.append(text.mid(from, 3000)); });
+        }
+    } else if (way == QLatin1String("appended at the user's caret")) {
+        panel.setPlainText(QStringLiteral("<>"));
+        placeCaret(panel, 1);
+        panel.append(text);
+        expected = u'<' + text + u'>';
+    } else if (way == QLatin1String("dropped")) {
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(panel.viewport(), &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(panel.viewport(), &drop);
+    } else {
+        QGuiApplication::clipboard()->setText(text);
+        if (way == QLatin1String("pasted over a selection")) {
+            panel.setPlainText(QStringLiteral("abc"));
+            QTextCursor b(panel.document());
+            b.setPosition(1);
+            b.setPosition(2, QTextCursor::KeepAnchor);
+            panel.setTextCursor(b);
+            expected = u'a' + text + u'c';
+        }
+        panel.paste();
+    }
+
+    const QStringList lines = expected.split(u'\n');
+    QCOMPARE(panel.lineCount(), int(lines.size()));
+    for (int i = 0; i < lines.size(); ++i) {
+        QCOMPARE(panel.lineAt(i), lines[i].left(4096));
+    }
+    QCOMPARE(panel.lineAt(panel.lineCount()), QString());
+    QCOMPARE(panel.text(), expected);
+
+    const QList<QStringList> held = paragraphsOfLines(panel);
+    for (int i = 0; i < lines.size(); ++i) {
+        QCOMPARE(held[i].join(QString()), lines[i]);
+        if (lines[i].size() <= AnswerPanel::softLineLength) {
+            QCOMPARE(held[i].size(), 1);
+            continue;
+        }
+        QVERIFY(held[i].size() > 1);
+        for (int k = 0; k < held[i].size(); ++k) {
+            const QString &piece = held[i][k];
+            QVERIFY(piece.size() <= AnswerPanel::softLineLength);
+            if (k > 0) {
+                QVERIFY(!piece.isEmpty());
+                QVERIFY(!piece.front().isLowSurrogate());
+                QVERIFY(!piece.front().isMark());
+            }
+            if (k + 1 < held[i].size() && lines[i].contains(u' ')) {
+                QCOMPARE(piece.back(), u' ');
+            }
+        }
+    }
+}
+
+// Qt's own paste makes a line break of CR LF, CR, LF and U+2029, and keeps U+2028 inside the line;
+// a paste with a long line breaks the same way.
+void TestAnswerPanel::pastedBreaksAsInAPlainTextBox()
+{
+    const QString text = QStringLiteral("a\r\nb\rc\u2029d\u2028e\n") + rows(10000)
+        + QStringLiteral("\r\n\r\nf\u00a0g\r");
+    QGuiApplication::clipboard()->setText(text);
+    QPlainTextEdit plain;
+    plain.paste();
+    QStringList expected;
+    for (QTextBlock block = plain.document()->begin(); block.isValid(); block = block.next()) {
+        expected << block.text();
+    }
+
+    AnswerPanel panel;
+    panel.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    panel.paste();
+    QCOMPARE(panel.text().split(u'\n'), expected);
+    QVERIFY(panel.document()->blockCount() > expected.size());
+    QCOMPARE(panel.document()->characterCount() - panel.document()->blockCount(),
+             plain.document()->characterCount() - plain.document()->blockCount());
+}
+
+void TestAnswerPanel::keysAtAPieceBoundaryActAsInOneParagraph_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("atPieceEnd"); // else at the start of the next piece
+    QTest::addColumn<QStringList>("keys");
+
+    const QList<QPair<const char *, QStringList>> keys{
+        { "Enter", { "Return" } },
+        { "Shift+Enter", { "Shift+Return" } },
+        { "Enter, undo", { "Return", "Ctrl+Z" } },
+        { "Enter, undo, redo", { "Return", "Ctrl+Z", "Ctrl+Shift+Z" } },
+        { "Enter, Backspace", { "Return", "Backspace" } },
+        { "Enter over a selection across the boundary", { "Shift+Left", "Shift+Left", "Return" } },
+        { "Backspace", { "Backspace" } },
+        { "Backspace twice", { "Backspace", "Backspace" } },
+        { "Delete", { "Del" } },
+        { "Delete, undo", { "Del", "Ctrl+Z" } },
+        { "Left", { "Left" } },
+        { "Right", { "Right" } },
+        { "Right, Left", { "Right", "Left" } },
+        { "Shift+Left", { "Shift+Left" } },
+        { "Shift+Right", { "Shift+Right" } },
+        { "Shift+Left, Shift+Right, Shift+Right", { "Shift+Left", "Shift+Right", "Shift+Right" } },
+        { "Shift+Right, Delete", { "Shift+Right", "Del" } },
+    };
+    const QList<QPair<const char *, QStringList>> wordKeys{
+        { "Ctrl+Backspace", { "Ctrl+Backspace" } },
+        { "Ctrl+Delete", { "Ctrl+Del" } },
+        { "Ctrl+Left", { "Ctrl+Left" } },
+        { "Ctrl+Right", { "Ctrl+Right" } },
+        { "Ctrl+Shift+Left", { "Ctrl+Shift+Left" } },
+        { "Ctrl+Shift+Right", { "Ctrl+Shift+Right" } },
+    };
+    const QString before = QStringLiteral("1\n");
+    const QString after = QStringLiteral("\nx");
+    for (const bool atPieceEnd : { true, false }) {
+        const char *side = atPieceEnd ? "at a piece's end" : "at the next piece's start";
+        for (const auto &[name, sequence] : keys) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, digits, %2").arg(name, side)))
+                << before + digits(6000) + after << atPieceEnd << sequence;
+        }
+        // Pieces of rows end at a blank, a word boundary anyway.
+        for (const auto &list : { keys, wordKeys }) {
+            for (const auto &[name, sequence] : list) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, rows, %2").arg(name, side)))
+                    << before + rows(6000) + after << atPieceEnd << sequence;
+            }
+        }
+    }
+}
+
+// Keys typed at the boundary between two pieces of a text line do what they do in the same line
+// held in one paragraph (a panel that does not wrap): the same text, the caret and selection at
+// the same place (shown by a character typed afterwards).
+void TestAnswerPanel::keysAtAPieceBoundaryActAsInOneParagraph()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, atPieceEnd);
+    QFETCH(QStringList, keys);
+
+    AnswerPanel panel;
+    panel.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    AnswerPanel whole;
+    whole.setLineWrapMode(QPlainTextEdit::NoWrap);
+    for (AnswerPanel *each : { &panel, &whole }) {
+        each->resize(300, 200);
+        each->show();
+        frame::runGuarded([&] {
+            each->clear();
+            each->append(text);
+        });
+    }
+    QVERIFY(panel.document()->blockCount() > whole.document()->blockCount());
+    const QTextBlock firstPiece = panel.document()->findBlockByNumber(1);
+    const int offset = firstPiece.position() + firstPiece.length() - 1;
+    placeCaret(panel, atPieceEnd ? offset : offset + 1);
+    placeCaret(whole, offset);
+
+    for (AnswerPanel *each : { &panel, &whole }) {
+        for (const QString &key : keys) {
+            QTest::keySequence(each, QKeySequence(key));
+        }
+    }
+    QCOMPARE(panel.text(), whole.text());
+    QCOMPARE(panel.lineCount(), whole.lineCount());
+    for (AnswerPanel *each : { &panel, &whole }) {
+        QTest::keyClicks(each, QStringLiteral("#"));
+    }
+    QCOMPARE(panel.text(), whole.text());
+    QCOMPARE(linesOf(panel), linesOf(whole));
+}
+
+// Deleting a selection from a line's start, or a piece's start, to the start of a later piece
+// leaves the rest of the line where it was, in one undo step.
+void TestAnswerPanel::deletingWholePiecesKeepsTheLineBreaks()
+{
+    const QString line = digits(6000);
+    for (const int fromPiece : { 1, 2 }) {
+        AnswerPanel panel;
+        panel.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        panel.show();
+        frame::runGuarded([&] {
+            panel.clear();
+            panel.append(QStringLiteral("1\n") + line + QStringLiteral("\nx"));
+        });
+        const QTextBlock from = panel.document()->findBlockByNumber(fromPiece);
+        const QTextBlock to = panel.document()->findBlockByNumber(fromPiece + 2);
+        QTextCursor selection(panel.document());
+        selection.setPosition(from.position());
+        selection.setPosition(to.position(), QTextCursor::KeepAnchor);
+        panel.setTextCursor(selection);
+        const qsizetype removed = selection.selectedText().remove(QChar::ParagraphSeparator).size();
+        const qsizetype cutFrom
+            = paragraphsOfLines(panel)[1].mid(0, fromPiece - 1).join(QString()).size();
+        QTest::keyClick(&panel, Qt::Key_Delete);
+
+        const QString kept = line.left(cutFrom) + line.mid(cutFrom + removed);
+        QCOMPARE(linesOf(panel), (QStringList{ "1", kept.left(4096), "x" }));
+        QCOMPARE(panel.text(), QStringLiteral("1\n") + kept + QStringLiteral("\nx"));
+        QTest::keyClick(&panel, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(panel.text(), QStringLiteral("1\n") + line + QStringLiteral("\nx"));
+    }
+}
+
+void TestAnswerPanel::copyAcrossAPieceBoundary_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from"); // in the text
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("cut");
+
+    const QString text = QStringLiteral("1\n") + rows(6000) + QStringLiteral("\nx");
+    QTest::newRow("within a piece") << text << 10 << 500 << false;
+    QTest::newRow("across one boundary") << text << 1000 << 1100 << false;
+    QTest::newRow("across several boundaries and line breaks") << text << 0 << 6005 << false;
+    QTest::newRow("cut across a boundary") << text << 1000 << 1100 << true;
+}
+
+// What is copied, cut or dragged has a line break where a text line ends and none where a piece
+// does; a selection inside one piece gives Qt's own data.
+void TestAnswerPanel::copyAcrossAPieceBoundary()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, cut);
+
+    AnswerPanel panel;
+    panel.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    panel.show();
+    frame::runGuarded([&] {
+        panel.clear();
+        panel.append(text);
+    });
+    // Moving the caret with the keyboard from the start finds the document positions.
+    placeCaret(panel, 0);
+    for (int i = 0; i < from; ++i) {
+        QTest::keyClick(&panel, Qt::Key_Right);
+    }
+    for (int i = from; i < to; ++i) {
+        QTest::keyClick(&panel, Qt::Key_Right, Qt::ShiftModifier);
+    }
+    const bool acrossPieces = panel.document()->findBlock(panel.textCursor().selectionStart())
+        != panel.document()->findBlock(panel.textCursor().selectionEnd());
+    cut ? panel.cut() : panel.copy();
+
+    QString expected = text.mid(from, to - from);
+    expected.replace(QChar::Nbsp, u' ');
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->text(), expected);
+    QCOMPARE(data->hasHtml(), !acrossPieces);
+    QCOMPARE(panel.text(), cut ? text.left(from) + text.mid(to) : text);
+}
+
+void TestAnswerPanel::undoAndRedoKeepALongLineWhole_data()
+{
+    QTest::addColumn<bool>("pasted"); // else appended by a tool
+    QTest::newRow("pasted megabyte") << true;
+    QTest::newRow("appended by a tool") << false;
+}
+
+// Undoing the write of a long line takes it away in one step; redoing it brings it back as one
+// text line.
+void TestAnswerPanel::undoAndRedoKeepALongLineWhole()
+{
+    QFETCH(bool, pasted);
+
+    AnswerPanel panel;
+    panel.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    panel.show();
+    QTest::keyClicks(&panel, QStringLiteral("1"));
+    QTest::keyClick(&panel, Qt::Key_Return);
+    const QString line = pasted ? digits(1024 * 1024) : rows(20000);
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(line);
+        panel.paste();
+    } else {
+        frame::runGuarded([&] { panel.append(line); });
+    }
+    const QString written = QStringLiteral("1\n") + line;
+    QCOMPARE(panel.text(), written);
+
+    QTest::keyClick(&panel, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(panel.text(), QStringLiteral("1\n"));
+    QCOMPARE(panel.lineCount(), 2);
+    QTest::keyClick(&panel, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(panel.text(), written);
+    QCOMPARE(panel.lineCount(), 2);
+    QCOMPARE(panel.lineAt(1), line.left(4096));
+    QVERIFY(panel.document()->blockCount() > 2);
+}
+
+// A panel that does not wrap shows each text line on one screen line, so a long line stays one
+// paragraph however it got there.
+void TestAnswerPanel::longLineInAPanelThatDoesNotWrapIsOneParagraph()
+{
+    AnswerPanel panel;
+    panel.setLineWrapMode(QPlainTextEdit::NoWrap);
+    panel.show();
+    const QString line = rows(20000);
+    frame::runGuarded([&] {
+        panel.clear();
+        panel.append(line);
+        panel.addLine();
+    });
+    frame::runGuarded([&] { panel.append(line); });
+    QGuiApplication::clipboard()->setText(line);
+    panel.paste();
+    QCOMPARE(panel.document()->blockCount(), 2);
+    QCOMPARE(shownLines(panel), (QStringList{ line, line + line }));
+    QCOMPARE(panel.text(), line + u'\n' + line + line);
 }
 
 QTEST_MAIN(TestAnswerPanel)
