@@ -129,6 +129,7 @@ private Q_SLOTS:
     void keysAtAPieceBoundaryActAsInOneParagraph_data();
     void keysAtAPieceBoundaryActAsInOneParagraph();
     void deletingWholePiecesKeepsTheLineBreaks();
+    void shortPasteIntoAPieceKeepsItsLineBreaks();
     void copyAcrossAPieceBoundary_data();
     void copyAcrossAPieceBoundary();
     void undoAndRedoKeepALongLineWhole_data();
@@ -701,6 +702,33 @@ void TestAnswerPanel::keysAtAPieceBoundaryActAsInOneParagraph()
     }
     QCOMPARE(panel.text(), whole.text());
     QCOMPARE(linesOf(panel), linesOf(whole));
+}
+
+// A short text with line breaks pasted into the middle of a piece, at a piece's start or end,
+// breaks the line where it has breaks, as in the same line held in one paragraph.
+void TestAnswerPanel::shortPasteIntoAPieceKeepsItsLineBreaks()
+{
+    const QString text = QStringLiteral("1\n") + digits(6000) + QStringLiteral("\nx");
+    for (const int into : { 0, 1, 100 }) {
+        AnswerPanel panel;
+        panel.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        AnswerPanel whole;
+        whole.setLineWrapMode(QPlainTextEdit::NoWrap);
+        for (AnswerPanel *each : { &panel, &whole }) {
+            frame::runGuarded([&] {
+                each->clear();
+                each->append(text);
+            });
+        }
+        const QTextBlock secondPiece = panel.document()->findBlockByNumber(2);
+        placeCaret(panel, secondPiece.position() + into);
+        placeCaret(whole, secondPiece.position() + into - 1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("a\nb\r\nc"));
+        panel.paste();
+        whole.paste();
+        QCOMPARE(panel.text(), whole.text());
+        QCOMPARE(panel.lineCount(), 5);
+    }
 }
 
 // Deleting a selection from a line's start, or a piece's start, to the start of a later piece
