@@ -336,9 +336,8 @@ void AnswerPanel::append(const QString &s)
     if (!m_pending && !caretAtEndEmpty()) {
         // The user placed the caret or selected text: s replaces the selection at once.
         QTextCursor caret = textCursor();
-        const QTextBlock at = document()->findBlock(caret.selectionStart());
-        if (needsPieces(caret, s)
-            || (continues(at) && std::any_of(s.begin(), s.end(), isParagraphBreak))) {
+        if (needsInsertLines(caret, s)) {
+            const QTextBlock at = document()->findBlock(caret.selectionStart());
             insertLines(caret, s, lineFormat(at.blockFormat()));
         } else {
             QString normal = s;
@@ -484,6 +483,14 @@ bool AnswerPanel::needsPieces(const QTextCursor &cursor, QStringView s) const
     return false;
 }
 
+bool AnswerPanel::needsInsertLines(const QTextCursor &cursor, QStringView s) const
+{
+    // QTextCursor::insertText gives the paragraphs it starts inside a piece the piece's mark.
+    const QTextBlock at = document()->findBlock(cursor.selectionStart());
+    return needsPieces(cursor, s)
+        || (continues(at) && std::any_of(s.begin(), s.end(), isParagraphBreak));
+}
+
 // Replaces the cursor's selection by s as one edit, with the paragraph breaks QTextCursor::
 // insertText makes; a line whose paragraph would pass softLineLength characters goes on in pieces.
 // New text lines get format, their pieces format with the continuation mark.
@@ -626,9 +633,7 @@ void AnswerPanel::settle()
         // One edit at the end of the text: one layout of the changed blocks, one undo step.
         QTextCursor end(document());
         end.setPosition(document()->characterCount() - 1);
-        if (needsPieces(end, added)
-            || (continues(end.block())
-                && std::any_of(added.begin(), added.end(), isParagraphBreak))) {
+        if (needsInsertLines(end, added)) {
             insertLines(end, added, lineFormat(end.blockFormat()));
         } else {
             end.insertText(added);

@@ -92,6 +92,9 @@ private:
     void updateWrapMode();
 
     bool needsPieces(const QTextCursor &cursor, QStringView s) const;
+    // Whether s replacing the cursor's selection goes in through insertLines: it needs pieces, or
+    // it breaks the paragraph of a piece.
+    bool needsInsertLines(const QTextCursor &cursor, QStringView s) const;
     void insertLines(QTextCursor &cursor, QStringView s, const QTextBlockFormat &format);
     QString inPieces(const QString &text, QList<int> &pieces) const;
     void markPieces(const QList<int> &pieces);
