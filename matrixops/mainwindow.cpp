@@ -3,13 +3,13 @@
 #include "answertips.h"
 #include "journal.h"
 
-#include "frame/widgets/answerpanel.h"
-#include "frame/widgets/cellgrid.h"
-#include "frame/widgets/guard.h"
-#include "frame/widgets/layout.h"
-#include "frame/widgets/steps.h"
-#include "frame/widgets/windowview.h"
-#include "frame/widgets/workingaids.h"
+#include "frame/widgets/companion/workingaids.h"
+#include "frame/widgets/grid/cellgrid.h"
+#include "frame/widgets/panel/answerpanel.h"
+#include "frame/widgets/steps/guard.h"
+#include "frame/widgets/steps/steps.h"
+#include "frame/widgets/window/layout.h"
+#include "frame/widgets/window/windowview.h"
 
 #include <QComboBox>
 #include <QLineEdit>

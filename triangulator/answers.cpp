@@ -1,9 +1,9 @@
 #include "answers.h"
 
-#include "frame/core/answertext.h"
-#include "frame/core/errors.h"
-#include "frame/core/names.h"
-#include "frame/core/numbertext.h"
+#include "frame/core/answers/answertext.h"
+#include "frame/core/base/errors.h"
+#include "frame/core/base/names.h"
+#include "frame/core/numbers/numbertext.h"
 
 #include <algorithm>
 

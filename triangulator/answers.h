@@ -2,8 +2,8 @@
 
 #include "operations.h"
 
-#include "frame/core/exactmatrix.h"
-#include "frame/core/view.h"
+#include "frame/core/base/view.h"
+#include "frame/core/exact/exactmatrix.h"
 
 #include <QHash>
 #include <QString>

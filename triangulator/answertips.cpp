@@ -2,8 +2,8 @@
 
 #include "mainwindow.h"
 
-#include "frame/widgets/computedtooltip.h"
-#include "frame/widgets/steps.h"
+#include "frame/widgets/companion/computedtooltip.h"
+#include "frame/widgets/steps/steps.h"
 
 #include <QLabel>
 

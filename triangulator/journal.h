@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/core/journal.h"
+#include "frame/core/journal/journal.h"
 
 namespace triangulator {
 

@@ -3,9 +3,9 @@
 
 #include "program.h"
 
-#include "frame/widgets/answerpanel.h"
-#include "frame/widgets/companion.h"
-#include "frame/widgets/companionwindow.h"
+#include "frame/widgets/companion/companion.h"
+#include "frame/widgets/companion/companionwindow.h"
+#include "frame/widgets/panel/answerpanel.h"
 #include "support/mainform.h"
 #include "support/savedialogs.h"
 #include "support/savefiles.h"

@@ -7,9 +7,9 @@
 
 #include "program.h"
 
-#include "frame/widgets/answerpanel.h"
-#include "frame/widgets/buttonkeys.h"
-#include "frame/widgets/steps.h"
+#include "frame/widgets/panel/answerpanel.h"
+#include "frame/widgets/steps/buttonkeys.h"
+#include "frame/widgets/steps/steps.h"
 #include "support/mainform.h"
 #include "support/savedialogs.h"
 #include "support/savefiles.h"

@@ -5,10 +5,10 @@
 
 #include "program.h"
 
-#include "frame/core/matrixblock.h"
-#include "frame/widgets/answerpanel.h"
-#include "frame/widgets/cellgrid.h"
-#include "frame/widgets/steps.h"
+#include "frame/core/clipboard/matrixblock.h"
+#include "frame/widgets/grid/cellgrid.h"
+#include "frame/widgets/panel/answerpanel.h"
+#include "frame/widgets/steps/steps.h"
 #include "support/programfixture.h"
 
 #include <QClipboard>

@@ -6,11 +6,11 @@
 
 #include "fakeworkbench.h"
 
-#include "frame/core/errors.h"
-#include "frame/core/exact.h"
-#include "frame/core/exactmatrix.h"
-#include "frame/core/names.h"
-#include "frame/core/numbertext.h"
+#include "frame/core/base/errors.h"
+#include "frame/core/base/names.h"
+#include "frame/core/exact/exact.h"
+#include "frame/core/exact/exactmatrix.h"
+#include "frame/core/numbers/numbertext.h"
 
 #include <QRandomGenerator>
 #include <QTest>

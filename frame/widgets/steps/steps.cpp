@@ -1,0 +1,39 @@
+#include "frame/widgets/steps/steps.h"
+
+#include "frame/widgets/steps/guard.h"
+
+#include <QAbstractButton>
+
+namespace frame {
+
+void Steps::run(const QString &name, const std::function<void()> &handler)
+{
+    if (m_running) {
+        runGuarded(handler);
+        return;
+    }
+    m_running = true;
+    Q_EMIT aboutToRun(name);
+    QString error;
+    // Only the error that ends the step's own handler counts: a size field's handler nested in a
+    // write fails inside a guard of its own, and the step carries on after it.
+    const QMetaObject::Connection failed = connect(
+        &HandlerEvents::instance(), &HandlerEvents::failed, this, [&error](const QString &message) {
+            if (HandlerEvents::instance().depth() == 0) {
+                error = message;
+            }
+        });
+    runGuarded(handler);
+    disconnect(failed);
+    m_running = false;
+    Q_EMIT finished(name, error);
+}
+
+void Steps::connectButton(QAbstractButton *button, const QString &name,
+                          std::function<void()> handler)
+{
+    connect(button, &QAbstractButton::clicked, this,
+            [this, name, handler = std::move(handler)] { run(name, handler); });
+}
+
+} // namespace frame
