@@ -178,7 +178,7 @@ void TestLedger::accounts_data()
     QTest::newRow("divided rows") << (typed(withFractions)
                                       + QStringList{ "ym1=3", "ym3=-2", "run=Button7Click" }
                                       + repeated(reduce, 2))
-                                  << "det A = 1 · 5/3 · (−4/5) / (−1/6) = 8"
+                                  << "det A = 1 · 5/3 · (−4/5) · (−6) = 8"
                                   << "Прямое вычисление: det A = 8 — совпадает";
     QTest::newRow("combination instead of the pick")
         << (typed({ { "1", "2" }, { "3", "4" } })

@@ -27,6 +27,7 @@ void Steps::run(StepId step, const std::function<void()> &handler)
     disconnect(failed);
     m_running = false;
     Q_EMIT finished(step, error);
+    Q_EMIT settled(step, error);
 }
 
 void Steps::connectButton(QAbstractButton *button, StepId step, std::function<void()> handler)
