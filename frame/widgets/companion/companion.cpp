@@ -67,8 +67,10 @@ Snapshot Companion::take() const
     Snapshot snapshot;
     const QStringList &names = m_subject.layout.names();
     snapshot.texts.reserve(names.size());
+    snapshot.origins.reserve(names.size());
     for (const QString &name : names) {
         snapshot.texts << m_view.text(name);
+        snapshot.origins << m_view.origin(name);
     }
     snapshot.state = m_subject.takeState();
     return snapshot;
@@ -191,6 +193,10 @@ void Companion::restore(const Snapshot &snapshot)
             m_view.setText(names.at(i), snapshot.texts.at(i));
         }
     }
+    // A typed text put back is typed again, a result put back the program's.
+    for (int i = 0; i < names.size(); ++i) {
+        m_view.setOrigin(names.at(i), snapshot.origins.value(i, TextOrigin::Typed));
+    }
     m_subject.putState(snapshot.state.get());
 }
 
@@ -215,7 +221,8 @@ bool Companion::eventFilter(QObject *watched, QEvent *event)
         if (text.isEmpty()) {
             QToolTip::hideText();
         } else {
-            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), valueTip(text), edit);
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                               valueTip(text, m_view.origin(edit->objectName())), edit);
         }
         return true;
     }
