@@ -74,8 +74,10 @@ Snapshot Companion::take() const
     Snapshot snapshot;
     const QStringList &names = m_subject.layout.names();
     snapshot.texts.reserve(names.size());
+    snapshot.origins.reserve(names.size());
     for (const QString &name : names) {
         snapshot.texts << m_view.text(name);
+        snapshot.origins << m_view.origin(name);
     }
     auto states = std::make_shared<KeptStates>();
     states->program = m_subject.takeState();
@@ -209,6 +211,10 @@ void Companion::restore(const Snapshot &snapshot)
             m_view.setText(names.at(i), snapshot.texts.at(i));
         }
     }
+    // A typed text put back is typed again, a result put back the program's.
+    for (int i = 0; i < names.size(); ++i) {
+        m_view.setOrigin(names.at(i), snapshot.origins.value(i, TextOrigin::Typed));
+    }
     const auto *states = static_cast<const KeptStates *>(snapshot.state.get());
     m_subject.putState(states->program.get());
     for (qsizetype i = 0; i < states->models.size() && i < m_models.size(); ++i) {
@@ -237,7 +243,8 @@ bool Companion::eventFilter(QObject *watched, QEvent *event)
         if (text.isEmpty()) {
             QToolTip::hideText();
         } else {
-            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), valueTip(text), edit);
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                               valueTip(text, m_view.origin(edit->objectName())), edit);
         }
         return true;
     }

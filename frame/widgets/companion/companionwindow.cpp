@@ -4,6 +4,8 @@
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/window/shell.h"
 
+#include "frame/core/base/names.h"
+
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -68,8 +70,10 @@ QTreeWidgetItem *entryItem(const JournalEntry &entry, int number, int place,
             row->setText(0, QStringLiteral("%1 строка %2").arg(grid.title).arg(r + 1).trimmed());
             const QStringList &texts = matrix.at(r);
             for (int c = 0; c < texts.size(); ++c) {
-                row->setText(c + 1, journalValue(texts.at(c)));
-                row->setToolTip(c + 1, valueTip(texts.at(c)));
+                const TextOrigin origin
+                    = layout.origin(entry.after, cellName(grid.prefix, r + 1, c + 1));
+                row->setText(c + 1, journalValue(texts.at(c), origin));
+                row->setToolTip(c + 1, valueTip(texts.at(c), origin));
                 row->setTextAlignment(c + 1, Qt::AlignRight | Qt::AlignVCenter);
             }
         }
