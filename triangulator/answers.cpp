@@ -4,6 +4,7 @@
 #include "frame/core/base/errors.h"
 #include "frame/core/base/names.h"
 #include "frame/core/exact/exact.h"
+#include "frame/core/numbers/extended.h"
 #include "frame/core/numbers/numbertext.h"
 
 #include <algorithm>
@@ -50,12 +51,8 @@ QString fieldName(const char *prefix, int r)
 const QStringList &watchedFields()
 {
     static const QStringList fields = [] {
-        QStringList names{ QStringLiteral("ymn"), QStringLiteral("men1"), QStringLiteral("men2"),
-                           QStringLiteral("menstolb1"), QStringLiteral("menstolb2") };
-        for (int r = 1; r <= capacity; ++r) {
-            names << fieldName("ym", r);
-        }
-        return names;
+        return QStringList{ QStringLiteral("men1"), QStringLiteral("men2"),
+                            QStringLiteral("menstolb1"), QStringLiteral("menstolb2") };
     }();
     return fields;
 }
@@ -131,8 +128,13 @@ GridTexts gridTexts(const frame::View &view)
     return texts;
 }
 
-std::optional<frame::ExactMatrix> exactGrid(const frame::View &view, QString *problem)
+std::optional<frame::ExactMatrix> exactGrid(const frame::View &view, QString *problem,
+                                            frame::AnswerReader *reader)
 {
+    frame::AnswerReader ownReader(view);
+    if (!reader) {
+        reader = &ownReader;
+    }
     const auto size = gridSize(view);
     if (!size) {
         if (problem) {
@@ -144,14 +146,14 @@ std::optional<frame::ExactMatrix> exactGrid(const frame::View &view, QString *pr
     for (int r = 1; r <= a.rows(); ++r) {
         for (int c = 1; c <= a.columns(); ++c) {
             const QString name = frame::cellName(QStringLiteral("z"), r, c);
-            const std::optional<frame::ExactValue> value = frame::fieldValue(view, name);
+            std::optional<mpq_class> value = reader->value(name);
             if (!value) {
                 if (problem) {
                     *problem = QStringLiteral("в ячейке %1 не число").arg(name);
                 }
                 return std::nullopt;
             }
-            a.at(r, c) = value->value;
+            a.at(r, c) = std::move(*value);
         }
     }
     return a;
@@ -170,6 +172,20 @@ struct Account
     mpq_class factor = 1;
     SharedMatrix current = shared({}); // M
     QString mark;
+    // Every value read for this account, and the guesses among them (texts the program wrote,
+    // taken for the fractions they round): whatever rests on a guess is shown with "≈".
+    std::shared_ptr<const frame::AnswerReader> reader;
+
+    bool guessed() const { return reader && reader->guessed(); }
+    // The value of a control now, read for this account.
+    std::optional<mpq_class> read(const frame::View &view, const QString &name)
+    {
+        auto next = reader ? std::make_shared<frame::AnswerReader>(*reader)
+                           : std::make_shared<frame::AnswerReader>(view);
+        std::optional<mpq_class> value = next->value(name);
+        reader = std::move(next);
+        return value;
+    }
 };
 
 // The last elimination step: the grid it read, M then and the exact multipliers of rows 2 … (none
@@ -192,12 +208,43 @@ struct Pick
 Account startFrom(const frame::View &view)
 {
     Account account;
-    if (std::optional<frame::ExactMatrix> a = exactGrid(view, &account.problem)) {
+    auto reader = std::make_shared<frame::AnswerReader>(view);
+    std::optional<frame::ExactMatrix> a = exactGrid(view, &account.problem, reader.get());
+    account.reader = std::move(reader);
+    if (a) {
         account.numbers = true;
         account.original = shared(*a);
         account.current = shared(std::move(*a));
     }
     return account;
+}
+
+// Whether an elimination step that ended with an error had stored its whole result, rows 1 …
+// rows and columns 1 … columns, first: each entry is what the step computes from the values it
+// read (an error in rounding the panel's thousandths comes after them all; an overflow stops the
+// result at its entry).
+bool storedWhole(const WorkbenchState &state, int rows, int columns)
+{
+    for (int c = 1; c <= columns; ++c) {
+        if (state.stepResult[1][c] != state.gridValues[1][c]) {
+            return false;
+        }
+    }
+    for (int r = 2; r <= rows; ++r) {
+        for (int c = 1; c <= columns; ++c) {
+            try {
+                const frame::Extended product
+                    = frame::mul(state.gridValues[1][c], state.rowMultipliers[r]);
+                if (frame::storeDouble(frame::add(product, state.gridValues[r][c]))
+                    != state.stepResult[r][c]) {
+                    return false;
+                }
+            } catch (const frame::Error &) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 QStringList firstColumn(const frame::View &view, int rows)
@@ -286,59 +333,49 @@ void DeterminantLedger::finished(Step step, const QString &error, const frame::V
     }
     const GridTexts after = gridTexts(view);
     const bool changed = after != m_before->grid;
-    if (next.account.numbers && next.account.mark.isEmpty()) {
-        switch (step) {
-        case Step::Button2Click:
-        case Step::Button5Click:
-            exchange(next, step == Step::Button2Click, changed, error, state);
-            break;
-        case Step::BitBtn2Click:
-        case Step::Button7Click:
-            scale(next, step == Step::Button7Click, changed, error);
-            break;
-        case Step::Button6Click:
-            combine(next, changed, error, view);
-            break;
-        case Step::Button9Click:
-            pick(next, error, view);
-            break;
-        case Step::Button1Click:
-            eliminate(next, error, view, state);
-            break;
-        case Step::Button3Click:
-            transfer(next, changed, error);
-            break;
-        case Step::Button8Click: // the ym fields only
-        case Step::BitBtn1Click: // the saves write files, not the window
-        case Step::BitBtn3Click:
-        case Step::Edit: // never run as a step
-            break;
-        case Step::Button4Click:
-        case Step::PasteMatrix:
-        case Step::Restore:
-            break; // below: a new ledger when the grid changed
-        }
-    }
+    // Only an account that holds follows a step; the pick is remembered for the next one too.
+    const bool holds = next.account.numbers && next.account.mark.isEmpty();
     switch (step) {
+    case Step::Button2Click:
+    case Step::Button5Click:
+        if (holds) {
+            exchange(next, step == Step::Button2Click, changed, error, state);
+        }
+        break;
+    case Step::BitBtn2Click:
+    case Step::Button7Click:
+        if (holds) {
+            scale(next, step == Step::Button7Click, changed, error, view);
+        }
+        break;
+    case Step::Button6Click:
+        if (holds) {
+            combine(next, changed, error, view);
+        }
+        break;
+    case Step::Button9Click:
+        pick(next, error, view);
+        break;
+    case Step::Button1Click:
+        if (holds) {
+            eliminate(next, error, view, state);
+        }
+        break;
+    case Step::Button3Click:
+        if (holds) {
+            transfer(next, changed, error);
+        }
+        break;
     case Step::Button4Click:
     case Step::PasteMatrix:
         next.account = startFrom(view);
         next.recorded.reset();
         break;
-    case Step::Restore: // an undo with nothing to undo: the grid is as it was
-        break;
-    case Step::Button9Click:
-    case Step::Button8Click:
-    case Step::Button1Click:
-    case Step::Button3Click:
-    case Step::Button2Click:
-    case Step::Button5Click:
-    case Step::BitBtn2Click:
-    case Step::Button7Click:
-    case Step::Button6Click:
-    case Step::BitBtn1Click:
+    case Step::Button8Click: // the ym fields only
+    case Step::BitBtn1Click: // the saves write files, not the window
     case Step::BitBtn3Click:
-    case Step::Edit:
+    case Step::Restore: // an undo with nothing to undo: the window is as it was
+    case Step::Edit: // never run as a step
         break;
     }
     next.seen = after;
@@ -381,7 +418,8 @@ void DeterminantLedger::exchange(State &next, bool rows, bool changed, const QSt
     l.sign = -l.sign;
 }
 
-void DeterminantLedger::scale(State &next, bool divide, bool changed, const QString &error) const
+void DeterminantLedger::scale(State &next, bool divide, bool changed, const QString &error,
+                              const frame::View &view) const
 {
     Account &l = next.account;
     if (!error.isEmpty()) {
@@ -396,7 +434,7 @@ void DeterminantLedger::scale(State &next, bool divide, bool changed, const QStr
     frame::ExactMatrix m = *l.current;
     mpq_class factor = l.factor;
     for (int r = 1; r <= m.rows(); ++r) {
-        const std::optional<mpq_class> k = exactOf(m_before->fields.value(fieldName("ym", r)));
+        const std::optional<mpq_class> k = l.read(view, fieldName("ym", r));
         if (!k || sgn(*k) == 0) {
             l.mark = factorZero;
             return;
@@ -421,7 +459,7 @@ void DeterminantLedger::combine(State &next, bool changed, const QString &error,
     }
     const std::optional<int> source = integerOf(view.text(QStringLiteral("sl1")));
     const std::optional<int> target = integerOf(view.text(QStringLiteral("sl2")));
-    const std::optional<mpq_class> k = exactOf(m_before->fields.value(QStringLiteral("ymn")));
+    const std::optional<mpq_class> k = l.read(view, QStringLiteral("ymn"));
     if (!source || !target || !k) {
         l.mark = stepFailed;
         return;
@@ -482,7 +520,7 @@ void DeterminantLedger::eliminate(State &next, const QString &error, const frame
     Recorded recorded;
     recorded.grid = m_before->grid;
     recorded.matrix = next.account.current;
-    recorded.interrupted = !error.isEmpty();
+    recorded.interrupted = !error.isEmpty() && !storedWhole(state, m.rows(), m.columns());
     // A multiplier the pick wrote, from the first column it read, is the exact quotient.
     const std::optional<Pick> &p = next.picked;
     const bool picked = p && m.rows() >= 1 && m.columns() >= 1 && sgn(m.at(1, 1)) != 0
@@ -493,7 +531,7 @@ void DeterminantLedger::eliminate(State &next, const QString &error, const frame
         if (picked && p->written.value(r - 2) == text) {
             recorded.multipliers.emplace_back(-m.at(r, 1) / m.at(1, 1));
         } else {
-            recorded.multipliers.push_back(exactOf(text));
+            recorded.multipliers.push_back(next.account.read(view, fieldName("y", r)));
         }
     }
     next.recorded = std::move(recorded);
@@ -552,7 +590,8 @@ LedgerReport DeterminantLedger::report(const frame::View &view) const
 namespace {
 
 // The ledger's line with its value: "det A = −(2 · Δ) / 3 = …, где Δ = …".
-void writeValue(const Account &l, LedgerReport &report)
+void writeValue(const Account &l, const QString &equals, const QString &latexEquals,
+                LedgerReport &report)
 {
     const frame::ExactMatrix &m = *l.current;
     report.current = m;
@@ -593,9 +632,9 @@ void writeValue(const Account &l, LedgerReport &report)
     report.value = value;
     // "det A = 7", not "det A = 7 = 7".
     const bool plain = body == frame::fractionDisplay(value);
-    report.line = QStringLiteral("det A = ") + body
+    report.line = QStringLiteral("det A") + equals + body
         + (plain ? QString() : QStringLiteral(" = ") + frame::fractionDisplay(value));
-    report.latex = QStringLiteral("\\det A = ") + latexBody
+    report.latex = QStringLiteral("\\det A") + latexEquals + latexBody
         + (plain ? QString() : QStringLiteral(" = ") + frame::fractionLatex(value));
     if (!report.complete) {
         const QString shape = QString::number(m.rows()) + times + QString::number(m.columns());
@@ -623,10 +662,16 @@ LedgerReport reportOf(const Account &l, const QString &note)
             + QStringLiteral(" не квадратная}");
         return report;
     }
+    // A value resting on a guess is "≈", and "совпадает" is never said of it.
+    const bool guessed = l.guessed();
+    const QString equals = QLatin1Char(' ') + frame::equalsSign(guessed) + QLatin1Char(' ');
+    const QString latexEquals = guessed ? QStringLiteral(" \\approx ") : QStringLiteral(" = ");
+    report.note = guessed ? l.reader->guessNote() : QString();
     report.direct = *frame::determinant(a);
-    report.directLine
-        = QStringLiteral("Прямое вычисление: det A = ") + frame::fractionDisplay(*report.direct);
-    report.directLatex = QStringLiteral("\\det A = ") + frame::fractionLatex(*report.direct);
+    report.directLine = QStringLiteral("Прямое вычисление: det A") + equals
+        + frame::fractionDisplay(*report.direct);
+    report.directLatex
+        = QStringLiteral("\\det A") + latexEquals + frame::fractionLatex(*report.direct);
     if (!l.mark.isEmpty()) {
         report.mark = l.mark;
         report.line = QStringLiteral("det A по шагам: ") + l.mark
@@ -634,10 +679,15 @@ LedgerReport reportOf(const Account &l, const QString &note)
         report.latex = QStringLiteral("\\det A:\\ \\text{") + l.mark + QLatin1Char('}');
         return report;
     }
-    writeValue(l, report);
-    report.note = note;
-    const bool agree = *report.value == *report.direct;
-    report.directLine += agree ? QStringLiteral(" — совпадает") : QStringLiteral(" — не совпадает");
+    writeValue(l, equals, latexEquals, report);
+    if (!note.isEmpty()) {
+        report.note = report.note.isEmpty() ? note : note + QLatin1Char('\n') + report.note;
+    }
+    if (!guessed) {
+        const bool agree = *report.value == *report.direct;
+        report.directLine
+            += agree ? QStringLiteral(" — совпадает") : QStringLiteral(" — не совпадает");
+    }
     return report;
 }
 

@@ -3,6 +3,7 @@
 #include "operations.h"
 #include "steps.h"
 
+#include "frame/core/answers/answertext.h"
 #include "frame/core/base/view.h"
 #include "frame/core/exact/exactmatrix.h"
 
@@ -30,9 +31,12 @@ struct GridTexts
 };
 GridTexts gridTexts(const frame::View &view);
 
-// The exact matrix of the cells inside the sizes (frame::answerValue of each text), or none when
-// a size is not a number from 0 to 8 or a cell is no number; then problem says which text.
-std::optional<frame::ExactMatrix> exactGrid(const frame::View &view, QString *problem = nullptr);
+// The exact matrix of the cells inside the sizes (each read by reader, or by a reader of its own:
+// a typed text exactly as written, a text an operation wrote as the fraction it rounds when one
+// is recognised), or none when a size is not a number from 0 to 8 or a cell is no number; then
+// problem says which text.
+std::optional<frame::ExactMatrix> exactGrid(const frame::View &view, QString *problem = nullptr,
+                                            frame::AnswerReader *reader = nullptr);
 
 // The ledger's account of det A.
 struct LedgerReport
@@ -115,7 +119,8 @@ private:
 
     void exchange(State &next, bool rows, bool changed, const QString &error,
                   const WorkbenchState &state) const;
-    void scale(State &next, bool divide, bool changed, const QString &error) const;
+    void scale(State &next, bool divide, bool changed, const QString &error,
+               const frame::View &view) const;
     void combine(State &next, bool changed, const QString &error, const frame::View &view) const;
     void pick(State &next, const QString &error, const frame::View &view) const;
     void eliminate(State &next, const QString &error, const frame::View &view,

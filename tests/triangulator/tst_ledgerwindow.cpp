@@ -190,19 +190,35 @@ std::optional<frame::ExactMatrix> decimalMatrix(const Grid &grid)
     return m;
 }
 
-// An upper bound of |det m| (Hadamard's), at least 1.
+// log10 |x| within a unit or so, for any magnitude; a large negative number for 0.
+double log10Of(const mpq_class &x)
+{
+    if (sgn(x) == 0) {
+        return -1e9;
+    }
+    const double bits = double(mpz_sizeinbase(x.get_num_mpz_t(), 2))
+        - double(mpz_sizeinbase(x.get_den_mpz_t(), 2));
+    return bits * std::log10(2.0);
+}
+
+// log10 of an upper bound of |det m| (Hadamard's: the product of the rows' lengths), at least 0.
 double detScale(const frame::ExactMatrix &m)
 {
-    double bound = 0; // log10
+    double bound = 0;
     for (int r = 1; r <= m.rows(); ++r) {
-        double norm = 0;
+        double largest = -1e9;
         for (int c = 1; c <= m.columns(); ++c) {
-            const double x = std::abs(m.at(r, c).get_d());
-            norm = std::max(norm, x);
+            largest = std::max(largest, log10Of(m.at(r, c)));
         }
-        bound += std::log10(std::max(norm * std::sqrt(double(m.columns())), 1e-300));
+        bound += std::max(largest + 1 + 0.5 * std::log10(double(m.columns())), 0.0);
     }
-    return std::max(bound, 0.0);
+    return bound;
+}
+
+// Whether x lies within the rounding of 15-digit texts of det m.
+bool close(const mpq_class &x, const mpq_class &det, const frame::ExactMatrix &m)
+{
+    return x == det || log10Of(mpq_class(x - det)) <= detScale(m) - 9;
 }
 
 // The oracle: A as the user last typed it, and what the journal's entries stood for, so that an
@@ -238,6 +254,8 @@ public:
     int checks = 0;
     int held = 0; // checks where the ledger stated det A
     int marked = 0;
+    QMap<QString, int> marks; // by their reason
+    int guesses = 0; // checks of a value marked "≈"
 
     // "name=text" types, "Button1" clicks, "undo", "return=k" (k-th entry from the end),
     // "paste=rows;…" pastes a block with Ctrl+Shift+V, "open", "close".
@@ -274,6 +292,7 @@ public:
             if (index >= 0) {
                 closeMessageBoxes([&journal, index] { journal.returnTo(index); });
             }
+            step = index >= 0;
         } else if (name == QLatin1String("paste")) {
             QGuiApplication::clipboard()->setText(
                 value.split(QLatin1Char(';'))
@@ -397,31 +416,42 @@ private:
             return;
         }
         const mpq_class det = *frame::determinant(*a);
-        const QString expectedDirect
-            = QStringLiteral("Прямое вычисление: det A = ") + frame::fractionDisplay(det);
-        if (!direct.startsWith(expectedDirect)
-            || (direct != expectedDirect
-                && direct != expectedDirect + QStringLiteral(" — совпадает"))) {
+        // A value resting on texts the program wrote, taken for the fractions they round, is
+        // marked "≈": it must be close to det A, and is never said to agree.
+        const bool guessed = direct.startsWith(QStringLiteral("Прямое вычисление: det A ≈ "));
+        const QString head = QStringLiteral("Прямое вычисление: det A ") + (guessed ? "≈ " : "= ");
+        const QString agrees = QStringLiteral(" — совпадает");
+        const QString directText = direct.mid(head.size()).section(agrees, 0, 0);
+        const std::optional<mpq_class> directValue = readFraction(directText);
+        if (!direct.startsWith(head) || !directValue
+            || (guessed ? !close(*directValue, det, *a) || direct.contains(agrees)
+                        : *directValue != det)) {
             fail(action, QStringLiteral("det A is ") + frame::fractionDisplay(det), lines);
             return;
         }
         if (line.startsWith(QStringLiteral("det A по шагам: "))) {
             ++marked;
-            if (direct != expectedDirect) {
+            ++marks[line.section(QStringLiteral(" — "), 0, 0).mid(16)];
+            if (direct.endsWith(agrees)) {
                 fail(action, QStringLiteral("\"совпадает\" without a value"), lines);
             }
             return;
         }
         ++held;
-        if (direct == expectedDirect) {
+        guesses += guessed;
+        if (!guessed && !direct.endsWith(agrees)) {
             fail(action, QStringLiteral("a value that does not agree"), lines);
             return;
         }
-        // "det A = … = V" or "det A = V", then ", где Δ = X — определитель текущей матрицы r × c".
+        // "det A = … = V" or "det A = V" ("≈" for "=" after det A when guessed), then
+        // ", где Δ = X — определитель текущей матрицы r × c".
         const qsizetype where = line.indexOf(QStringLiteral(", где Δ = "));
         const QString statement = where < 0 ? line : line.left(where);
-        const QString value = statement.mid(statement.lastIndexOf(QStringLiteral(" = ")) + 3);
-        if (value != frame::fractionDisplay(det)) {
+        const qsizetype last = std::max(statement.lastIndexOf(QStringLiteral(" = ")),
+                                        statement.lastIndexOf(QStringLiteral(" ≈ ")));
+        const QString value = statement.mid(last + 3);
+        if (!line.startsWith(guessed ? QStringLiteral("det A ≈ ") : QStringLiteral("det A = "))
+            || value != frame::fractionDisplay(*directValue)) {
             fail(action, QStringLiteral("det A is ") + frame::fractionDisplay(det), lines);
             return;
         }
@@ -439,7 +469,9 @@ private:
                 for (const QString &factor : statement.split(QStringLiteral(" · "))) {
                     QString f = factor;
                     f.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-                    f.remove(QStringLiteral("det A = ")).remove(QChar(0x2212), Qt::CaseSensitive);
+                    f.remove(QStringLiteral("det A = "))
+                        .remove(QStringLiteral("det A ≈ "))
+                        .remove(QChar(0x2212), Qt::CaseSensitive);
                     f = f.section(QStringLiteral(" = "), 0, 0).section(QStringLiteral(" / "), 0, 0);
                     const std::optional<mpq_class> v = readFraction(f);
                     found = found
@@ -470,10 +502,7 @@ private:
             return; // a value in another form
         }
         // Within the rounding of the cells: |Δ − det(grid)| ≤ 1e-9 of the determinant's bound.
-        const mpq_class difference = abs(*delta - *frame::determinant(*shown));
-        const double scale = detScale(*shown);
-        if (sgn(difference) != 0
-            && std::log10(difference.get_d() > 0 ? difference.get_d() : 1e-300) > scale - 9) {
+        if (!close(*delta, *frame::determinant(*shown), *shown)) {
             fail(action,
                  QStringLiteral("Δ is not the grid's determinant %1")
                      .arg(frame::fractionDisplay(*frame::determinant(*shown))),
@@ -648,6 +677,8 @@ void TestLedgerWindow::randomUse()
     int checks = 0;
     int held = 0;
     int marked = 0;
+    int guessed = 0;
+    QMap<QString, int> marks;
     while (done < total) {
         triangulator::Program program;
         program.form1.show();
@@ -733,9 +764,17 @@ void TestLedgerWindow::randomUse()
         checks += checker.checks;
         held += checker.held;
         marked += checker.marked;
+        guessed += checker.guesses;
+        for (auto it = checker.marks.cbegin(); it != checker.marks.cend(); ++it) {
+            marks[it.key()] += it.value();
+        }
     }
-    qInfo("seed %u: %d actions, the ledger held at %d checks and was marked at %d", seed, checks,
-          held, marked);
+    qInfo("seed %u: %d actions; the ledger held at %d checks (%d of them \"≈\") and was marked at "
+          "%d",
+          seed, checks, held, guessed, marked);
+    for (auto it = marks.cbegin(); it != marks.cend(); ++it) {
+        qInfo("  %s: %d", qPrintable(it.key()), it.value());
+    }
     QVERIFY(held > checks / 3);
 }
 
