@@ -78,14 +78,39 @@ void scaleRow(frame::ExactMatrix &m, int r, const mpq_class &k)
     }
 }
 
+// How the ledger's lines write values: exactly for the copies (frame::fractionDisplay), as the
+// window shows them on screen (frame::shortDisplay: a long value in scientific form).
+struct Writer
+{
+    QString (*value)(const mpq_class &);
+    // A factor of a product: in parentheses when negative or in scientific form.
+    QString factor(const mpq_class &v) const
+    {
+        const QString text = value(v);
+        return sgn(v) < 0 || text.contains(QLatin1Char(' '))
+            ? QLatin1Char('(') + text + QLatin1Char(')')
+            : text;
+    }
+    // " = v", or " ≈ v" for a value shown rounded.
+    QString equalsValue(const mpq_class &v) const
+    {
+        const QString text = value(v);
+        return text.startsWith(QStringLiteral("≈ ")) ? QLatin1Char(' ') + text
+                                                     : QStringLiteral(" = ") + text;
+    }
+};
+
+const Writer exactly{ frame::fractionDisplay };
+const Writer onScreen{ frame::shortDisplay };
+
 // The scaling in the ledger's line: " / 2" or " / (−2)" for an integer f, otherwise the product
 // with 1/f, as a teacher writes a division by a fraction: " · (−6)", not " / (−1/6)".
-QString scalingDisplay(const mpq_class &f)
+QString scalingDisplay(const mpq_class &f, const Writer &write)
 {
     if (f.get_den() == 1) {
-        return QStringLiteral(" / ") + frame::factorDisplay(f);
+        return QStringLiteral(" / ") + write.factor(f);
     }
-    return QStringLiteral(" · ") + frame::factorDisplay(mpq_class(1 / f));
+    return QStringLiteral(" · ") + write.factor(mpq_class(1 / f));
 }
 
 QString scalingLatex(const mpq_class &f)
@@ -578,6 +603,31 @@ void DeterminantLedger::transfer(State &next, bool changed, const QString &error
     next.recorded.reset();
 }
 
+QString LedgerReport::toolTip() const
+{
+    constexpr qsizetype width = 100;
+    QStringList lines;
+    for (QString rest :
+         (QStringList{ shownLine, shownDirectLine } + note.split(QLatin1Char('\n')))) {
+        if (rest.isEmpty()) {
+            continue;
+        }
+        while (rest.size() > width) {
+            qsizetype cut = rest.lastIndexOf(QLatin1Char(' '), width);
+            if (cut <= 0) {
+                cut = rest.indexOf(QLatin1Char(' '), width);
+            }
+            if (cut <= 0) {
+                break;
+            }
+            lines << rest.left(cut);
+            rest = rest.mid(cut + 1);
+        }
+        lines << rest;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 LedgerReport DeterminantLedger::report(const frame::View &view) const
 {
     if (!m_state->started || gridTexts(view) != m_state->seen) {
@@ -589,57 +639,88 @@ LedgerReport DeterminantLedger::report(const frame::View &view) const
 
 namespace {
 
-// The ledger's line with its value: "det A = −(2 · Δ) / 3 = …, где Δ = …".
+// The product of the ledger's line, "−(2 · Δ) / 3", as write writes values, and its LaTeX.
+QString productOf(const Account &l, const Writer &write)
+{
+    QStringList factors;
+    for (const mpq_class &p : l.pivots) {
+        factors << write.factor(p);
+    }
+    const frame::ExactMatrix &m = *l.current;
+    if (m.rows() == 1) {
+        factors << write.factor(m.at(1, 1));
+    } else if (m.rows() > 1) {
+        factors << QStringLiteral("Δ");
+    }
+    QString body = factors.isEmpty() ? QStringLiteral("1") : factors.join(QStringLiteral(" · "));
+    if (l.sign < 0) {
+        // "−Δ", "−(2 · Δ)": parentheses only around a product.
+        body = factors.size() > 1 ? QStringLiteral("−(") + body + QLatin1Char(')')
+                                  : QStringLiteral("−") + body;
+    }
+    return l.factor == 1 ? body : body + scalingDisplay(l.factor, write);
+}
+
+QString productLatex(const Account &l)
+{
+    QStringList factors;
+    for (const mpq_class &p : l.pivots) {
+        factors << frame::factorLatex(p);
+    }
+    const frame::ExactMatrix &m = *l.current;
+    if (m.rows() == 1) {
+        factors << frame::factorLatex(m.at(1, 1));
+    } else if (m.rows() > 1) {
+        factors << QStringLiteral("\\Delta");
+    }
+    QString body
+        = factors.isEmpty() ? QStringLiteral("1") : factors.join(QStringLiteral(" \\cdot "));
+    if (l.sign < 0) {
+        body = factors.size() > 1 ? QStringLiteral("-(") + body + QLatin1Char(')')
+                                  : QStringLiteral("-") + body;
+    }
+    return l.factor == 1 ? body : body + scalingLatex(l.factor);
+}
+
+// The ledger's line with its value, "det A = −(2 · Δ) / 3 = …, где Δ = …", as write writes
+// values.
+QString valueLine(const Account &l, const mpq_class &rest, const mpq_class &value,
+                  const QString &equals, const Writer &write)
+{
+    const QString body = productOf(l, write);
+    // "det A = 7", not "det A = 7 = 7".
+    QString line = QStringLiteral("det A") + equals + body
+        + (body == write.value(value) ? QString() : write.equalsValue(value));
+    const frame::ExactMatrix &m = *l.current;
+    if (m.rows() > 1) {
+        line += QStringLiteral(", где Δ") + write.equalsValue(rest)
+            + QStringLiteral(" — определитель текущей матрицы ") + QString::number(m.rows()) + times
+            + QString::number(m.columns());
+    }
+    return line;
+}
+
+// The value of the ledger and its lines.
 void writeValue(const Account &l, const QString &equals, const QString &latexEquals,
                 LedgerReport &report)
 {
     const frame::ExactMatrix &m = *l.current;
     report.current = m;
-    const mpq_class rest = m.isSquare() ? *frame::determinant(m) : mpq_class(0);
-    QStringList factors;
-    QStringList latexFactors;
-    for (const mpq_class &p : l.pivots) {
-        factors << frame::factorDisplay(p);
-        latexFactors << frame::factorLatex(p);
-    }
     report.complete = m.rows() <= 1;
-    if (m.rows() == 1) {
-        factors << frame::factorDisplay(m.at(1, 1));
-        latexFactors << frame::factorLatex(m.at(1, 1));
-    } else if (m.rows() > 1) {
-        factors << QStringLiteral("Δ");
-        latexFactors << QStringLiteral("\\Delta");
-    }
-    QString body = factors.isEmpty() ? QStringLiteral("1") : factors.join(QStringLiteral(" · "));
-    QString latexBody = latexFactors.isEmpty() ? QStringLiteral("1")
-                                               : latexFactors.join(QStringLiteral(" \\cdot "));
-    if (l.sign < 0) {
-        // "−Δ", "−(2 · Δ)": parentheses only around a product.
-        const bool product = factors.size() > 1;
-        body
-            = product ? QStringLiteral("−(") + body + QLatin1Char(')') : QStringLiteral("−") + body;
-        latexBody = product ? QStringLiteral("-(") + latexBody + QLatin1Char(')')
-                            : QStringLiteral("-") + latexBody;
-    }
-    if (l.factor != 1) {
-        body += scalingDisplay(l.factor);
-        latexBody += scalingLatex(l.factor);
-    }
+    const mpq_class rest = m.isSquare() ? *frame::determinant(m) : mpq_class(0);
     mpq_class value = rest / l.factor * l.sign;
     for (const mpq_class &p : l.pivots) {
         value *= p;
     }
     report.value = value;
-    // "det A = 7", not "det A = 7 = 7".
-    const bool plain = body == frame::fractionDisplay(value);
-    report.line = QStringLiteral("det A") + equals + body
-        + (plain ? QString() : QStringLiteral(" = ") + frame::fractionDisplay(value));
+    report.line = valueLine(l, rest, value, equals, exactly);
+    report.shownLine = valueLine(l, rest, value, equals, onScreen);
+    const QString latexBody = productLatex(l);
     report.latex = QStringLiteral("\\det A") + latexEquals + latexBody
-        + (plain ? QString() : QStringLiteral(" = ") + frame::fractionLatex(value));
+        + (latexBody == frame::fractionLatex(value)
+               ? QString()
+               : QStringLiteral(" = ") + frame::fractionLatex(value));
     if (!report.complete) {
-        const QString shape = QString::number(m.rows()) + times + QString::number(m.columns());
-        report.line += QStringLiteral(", где Δ = ") + frame::fractionDisplay(rest)
-            + QStringLiteral(" — определитель текущей матрицы ") + shape;
         report.latex += QStringLiteral(",\\quad \\Delta = ") + frame::fractionLatex(rest);
     }
 }
@@ -649,6 +730,7 @@ LedgerReport reportOf(const Account &l, const QString &note)
     LedgerReport report;
     if (!l.numbers) {
         report.line = QStringLiteral("det A не вычисляется: ") + l.problem;
+        report.shownLine = report.line;
         report.latex = QStringLiteral("\\det A:\\ \\text{") + l.problem + QLatin1Char('}');
         return report;
     }
@@ -658,6 +740,7 @@ LedgerReport reportOf(const Account &l, const QString &note)
         const QString shape = QString::number(a.rows()) + times + QString::number(a.columns());
         report.line = QStringLiteral("det A не определён: матрица ") + shape
             + QStringLiteral(" не квадратная");
+        report.shownLine = report.line;
         report.latex = QStringLiteral("\\det A:\\ \\text{матрица ") + shape
             + QStringLiteral(" не квадратная}");
         return report;
@@ -670,12 +753,19 @@ LedgerReport reportOf(const Account &l, const QString &note)
     report.direct = *frame::determinant(a);
     report.directLine = QStringLiteral("Прямое вычисление: det A") + equals
         + frame::fractionDisplay(*report.direct);
+    // On screen: "det A = 2 · 10⁶¹⁶", "det A ≈ 1,23457 · 10³⁰⁰" where the value is long.
+    const QString shownDirect = frame::shortDisplay(*report.direct);
+    report.shownDirectLine = QStringLiteral("Прямое вычисление: det A")
+        + (guessed || shownDirect.startsWith(QStringLiteral("≈ "))
+               ? QStringLiteral(" ≈ ") + QString(shownDirect).remove(QStringLiteral("≈ "))
+               : QStringLiteral(" = ") + shownDirect);
     report.directLatex
         = QStringLiteral("\\det A") + latexEquals + frame::fractionLatex(*report.direct);
     if (!l.mark.isEmpty()) {
         report.mark = l.mark;
         report.line = QStringLiteral("det A по шагам: ") + l.mark
             + QStringLiteral(" — до нового ввода матрицы значение по шагам неизвестно");
+        report.shownLine = report.line;
         report.latex = QStringLiteral("\\det A:\\ \\text{") + l.mark + QLatin1Char('}');
         return report;
     }
@@ -685,8 +775,10 @@ LedgerReport reportOf(const Account &l, const QString &note)
     }
     if (!guessed) {
         const bool agree = *report.value == *report.direct;
-        report.directLine
-            += agree ? QStringLiteral(" — совпадает") : QStringLiteral(" — не совпадает");
+        const QString verdict
+            = agree ? QStringLiteral(" — совпадает") : QStringLiteral(" — не совпадает");
+        report.directLine += verdict;
+        report.shownDirectLine += verdict;
     }
     return report;
 }

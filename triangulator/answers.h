@@ -49,6 +49,10 @@ struct LedgerReport
     // agree: "Прямое вычисление: det A = 40 — совпадает".
     QString directLine;
     QString directLatex;
+    // The two lines as the window shows them: a value of more than 30 digits in scientific form
+    // ("≈ 1,23457 · 10³⁰⁰"); line and directLine write every value exactly, for the copies.
+    QString shownLine;
+    QString shownDirectLine;
     // What the user should know beside the line: "Шаг исключения прерван ошибкой: …"; empty
     // mostly.
     QString note;
@@ -59,12 +63,9 @@ struct LedgerReport
     frame::ExactMatrix typed; // A
     frame::ExactMatrix current; // M, while the ledger holds
 
-    // The lines for a tooltip: the ledger's line, the direct line and the note.
-    QString toolTip() const
-    {
-        return line + QLatin1Char('\n') + directLine
-            + (note.isEmpty() ? QString() : QLatin1Char('\n') + note);
-    }
+    // The lines for a tooltip: the ledger's line, the direct line and the note, broken into
+    // lines of at most about 100 characters.
+    QString toolTip() const;
 };
 
 // The determinant ledger of the workbench. It keeps

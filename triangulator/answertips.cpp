@@ -41,12 +41,12 @@ QList<frame::AnswerSection> WorkbenchAnswers::sections()
     const LedgerReport r = report();
     frame::AnswerSection section;
     section.title = QStringLiteral("Определитель");
-    section.html = QStringLiteral("<p>") + r.line.toHtmlEscaped() + QStringLiteral("</p>");
+    section.html = QStringLiteral("<p>") + r.shownLine.toHtmlEscaped() + QStringLiteral("</p>");
     section.text = r.line;
     section.latex = r.latex;
     if (!r.directLine.isEmpty()) {
         section.html
-            += QStringLiteral("<p>") + r.directLine.toHtmlEscaped() + QStringLiteral("</p>");
+            += QStringLiteral("<p>") + r.shownDirectLine.toHtmlEscaped() + QStringLiteral("</p>");
         section.text += QLatin1Char('\n') + r.directLine;
         section.latex += QStringLiteral(" \\\\\n") + r.directLatex;
     }

@@ -111,6 +111,15 @@ QString hoverTip(QWidget *widget)
     return tip;
 }
 
+// The ledger's sentences in lines broken anywhere at a blank (a tooltip's, a label's): its line,
+// the direct line and the notes, each one line.
+QStringList sentences(const QStringList &lines)
+{
+    static const QRegularExpression starts(
+        QStringLiteral(" (?=Прямое вычисление: |Шаг исключения прерван |≈ Числа, )"));
+    return lines.join(QLatin1Char(' ')).split(starts);
+}
+
 void settle()
 {
     for (int i = 0; i < 3; ++i) {
@@ -221,6 +230,29 @@ bool close(const mpq_class &x, const mpq_class &det, const frame::ExactMatrix &m
     return x == det || log10Of(mpq_class(x - det)) <= detScale(m) - 9;
 }
 
+// Whether a value the grid shows is the exact one within what the floating-point steps may have
+// lost: the cells of a nearly singular matrix drift from the exact values by far more than
+// their rounding (a relative 10^-3 of the larger one, or 10^-6 of the largest value typed), but
+// a stale or unwritten cell is far off.
+bool withinDrift(const mpq_class &shown, const mpq_class &exact, double typedScale)
+{
+    const double allowed = std::max({ log10Of(shown), log10Of(exact) }) - 3;
+    const double difference = log10Of(mpq_class(shown - exact));
+    return shown == exact || difference <= allowed || difference <= typedScale - 6;
+}
+
+// log10 of the largest magnitude in m.
+double largest(const frame::ExactMatrix &m)
+{
+    double most = -1e9;
+    for (int r = 1; r <= m.rows(); ++r) {
+        for (int c = 1; c <= m.columns(); ++c) {
+            most = std::max(most, log10Of(m.at(r, c)));
+        }
+    }
+    return most;
+}
+
 // The oracle: A as the user last typed it, and what the journal's entries stood for, so that an
 // undo or a return brings back the A of that moment.
 struct Oracle
@@ -235,6 +267,8 @@ struct Oracle
     };
     QList<Moment> entries;
 };
+
+const QString agrees = QStringLiteral(" — совпадает");
 
 // Drives the workbench and checks what it shows after every action.
 class Checker
@@ -385,10 +419,10 @@ private:
     {
         ++checks;
         const QString tip = hoverTip(m_form.client()->findChild<QLabel *>(QStringLiteral("Znak")));
-        const QStringList tipLines = tip.split(QLatin1Char('\n'));
+        const QStringList tipLines = sentences(tip.split(QLatin1Char('\n')));
         lastShown = tip;
         if (step) {
-            const QStringList shown = windowLines(m_form);
+            const QStringList shown = sentences(windowLines(m_form));
             if (companionOf(m_form).window() && companionOf(m_form).window()->isVisible()
                 && shown != tipLines) {
                 fail(action, QStringLiteral("the window and the tooltip differ: ") + tip, shown);
@@ -398,10 +432,10 @@ private:
         judge(action, tipLines);
     }
 
+    // What the ledger's sentences must say of A as the oracle knows it.
     void judge(const QString &action, const QStringList &lines)
     {
         const QString line = lines.value(0);
-        const QString direct = lines.value(1);
         const std::optional<frame::ExactMatrix> &a = m_oracle.a;
         if (!a) {
             if (!line.startsWith(QStringLiteral("det A не вычисляется"))) {
@@ -416,78 +450,91 @@ private:
             return;
         }
         const mpq_class det = *frame::determinant(*a);
-        // A value resting on texts the program wrote, taken for the fractions they round, is
-        // marked "≈": it must be close to det A, and is never said to agree.
-        const bool guessed = direct.startsWith(QStringLiteral("Прямое вычисление: det A ≈ "));
-        const QString head = QStringLiteral("Прямое вычисление: det A ") + (guessed ? "≈ " : "= ");
-        const QString agrees = QStringLiteral(" — совпадает");
-        const QString directText = direct.mid(head.size()).section(agrees, 0, 0);
-        const std::optional<mpq_class> directValue = readFraction(directText);
-        if (!direct.startsWith(head) || !directValue
-            || (guessed ? !close(*directValue, det, *a) || direct.contains(agrees)
-                        : *directValue != det)) {
+        // A value resting on texts the program wrote, taken for the fractions they round, comes
+        // with the sentence that says so: it must be close to det A, and never said to agree.
+        bool guessed = false;
+        for (const QString &sentence : lines) {
+            guessed = guessed || sentence.startsWith(QStringLiteral("≈ Числа"));
+        }
+        std::optional<QString> value = directValue(lines.value(1), det, *a, guessed);
+        if (!value) {
             fail(action, QStringLiteral("det A is ") + frame::fractionDisplay(det), lines);
             return;
         }
         if (line.startsWith(QStringLiteral("det A по шагам: "))) {
             ++marked;
             ++marks[line.section(QStringLiteral(" — "), 0, 0).mid(16)];
-            if (direct.endsWith(agrees)) {
+            if (lines.value(1).endsWith(agrees)) {
                 fail(action, QStringLiteral("\"совпадает\" without a value"), lines);
             }
             return;
         }
         ++held;
         guesses += guessed;
-        if (!guessed && !direct.endsWith(agrees)) {
+        if (!guessed && !lines.value(1).endsWith(agrees)) {
             fail(action, QStringLiteral("a value that does not agree"), lines);
             return;
         }
-        // "det A = … = V" or "det A = V" ("≈" for "=" after det A when guessed), then
-        // ", где Δ = X — определитель текущей матрицы r × c".
-        const qsizetype where = line.indexOf(QStringLiteral(", где Δ = "));
+        // "det A = … = V" or "det A = V" ("≈" after det A when guessed), the value as the
+        // direct line shows it; then ", где Δ = X — определитель текущей матрицы r × c".
+        const qsizetype where = line.indexOf(QStringLiteral(", где Δ "));
         const QString statement = where < 0 ? line : line.left(where);
-        const qsizetype last = std::max(statement.lastIndexOf(QStringLiteral(" = ")),
-                                        statement.lastIndexOf(QStringLiteral(" ≈ ")));
-        const QString value = statement.mid(last + 3);
         if (!line.startsWith(guessed ? QStringLiteral("det A ≈ ") : QStringLiteral("det A = "))
-            || value != frame::fractionDisplay(*directValue)) {
+            || !(statement.endsWith(QStringLiteral(" = ") + *value)
+                 || statement.endsWith(QStringLiteral(" ≈ ") + *value))) {
             fail(action, QStringLiteral("det A is ") + frame::fractionDisplay(det), lines);
             return;
         }
+        judgeCurrent(action, lines, where < 0 ? QString() : line.mid(where), statement);
+    }
+
+    // The value the direct line shows, when it is det A (within the rounding of the texts when
+    // guessed); none otherwise.
+    static std::optional<QString> directValue(const QString &direct, const mpq_class &det,
+                                              const frame::ExactMatrix &a, bool guessed)
+    {
+        const QString head = QStringLiteral("Прямое вычисление: det A ");
+        if (!direct.startsWith(head)) {
+            return std::nullopt;
+        }
+        const QString shown = direct.mid(head.size() + 2).section(agrees, 0, 0);
+        if (guessed) {
+            const std::optional<mpq_class> v = readFraction(shown);
+            if (!direct.startsWith(head + QStringLiteral("≈ ")) || direct.contains(agrees)
+                || (v && !close(*v, det, a))) {
+                return std::nullopt;
+            }
+            return shown;
+        }
+        // As the window writes det A: exactly, or in scientific form after "≈".
+        QString expected = frame::shortDisplay(det);
+        expected = expected.startsWith(QStringLiteral("≈ ")) ? expected
+                                                             : QStringLiteral("= ") + expected;
+        if (direct != head + expected && direct != head + expected + agrees) {
+            return std::nullopt;
+        }
+        return expected.mid(2);
+    }
+
+    // The current matrix the line names is the grid: its size, and as withinDrift() allows its
+    // determinant (Δ) or its one cell (the last factor).
+    void judgeCurrent(const QString &action, const QStringList &lines, const QString &delta,
+                      const QString &statement)
+    {
         const Grid grid = gridOf(m_form);
         const std::optional<frame::ExactMatrix> shown = decimalMatrix(grid);
-        if (where < 0) {
+        if (delta.isEmpty()) {
             if (!grid.rows || *grid.rows > 1 || !shown) {
                 fail(action, QStringLiteral("no Δ for a grid of more than one row"), lines);
-                return;
-            }
-            // The last factor is the one cell the grid holds.
-            if (shown->rows() == 1) {
-                const double cell = shown->at(1, 1).get_d();
-                bool found = false;
-                for (const QString &factor : statement.split(QStringLiteral(" · "))) {
-                    QString f = factor;
-                    f.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-                    f.remove(QStringLiteral("det A = "))
-                        .remove(QStringLiteral("det A ≈ "))
-                        .remove(QChar(0x2212), Qt::CaseSensitive);
-                    f = f.section(QStringLiteral(" = "), 0, 0).section(QStringLiteral(" / "), 0, 0);
-                    const std::optional<mpq_class> v = readFraction(f);
-                    found = found
-                        || (v
-                            && std::abs(std::abs(v->get_d()) - std::abs(cell))
-                                <= 1e-9 * std::max(1.0, std::abs(cell)));
-                }
-                if (!found) {
-                    fail(action, QStringLiteral("the grid holds ") + grid.texts.value(0), lines);
-                }
+            } else if (shown->rows() == 1
+                       && !holdsFactor(statement, shown->at(1, 1), largest(*m_oracle.a))) {
+                fail(action, QStringLiteral("the grid holds ") + grid.texts.value(0), lines);
             }
             return;
         }
         static const QRegularExpression rest(
-            QStringLiteral("^, где Δ = (\\S+) — определитель текущей матрицы (\\d+) × (\\d+)$"));
-        const QRegularExpressionMatch match = rest.match(line.mid(where));
+            QStringLiteral("^, где Δ [=≈] (.+) — определитель текущей матрицы (\\d+) × (\\d+)$"));
+        const QRegularExpressionMatch match = rest.match(delta);
         if (!match.hasMatch()) {
             fail(action, QStringLiteral("an unknown form"), lines);
             return;
@@ -497,17 +544,35 @@ private:
             fail(action, QStringLiteral("the grid is not the current matrix"), lines);
             return;
         }
-        const std::optional<mpq_class> delta = readFraction(match.captured(1));
-        if (!delta) {
-            return; // a value in another form
-        }
-        // Within the rounding of the cells: |Δ − det(grid)| ≤ 1e-9 of the determinant's bound.
-        if (!close(*delta, *frame::determinant(*shown), *shown)) {
+        const std::optional<mpq_class> value = readFraction(match.captured(1));
+        const mpq_class det = *frame::determinant(*shown);
+        if (value && !withinDrift(det, *value, detScale(*shown) + 3)) {
             fail(action,
                  QStringLiteral("Δ is not the grid's determinant %1")
-                     .arg(frame::fractionDisplay(*frame::determinant(*shown))),
+                     .arg(frame::fractionDisplay(det)),
                  lines);
         }
+    }
+
+    // Whether a factor of the product is the cell's value, as withinDrift() allows; true when the
+    // factors are not all exact fractions (a long one in scientific form).
+    static bool holdsFactor(const QString &statement, const mpq_class &cell, double typedScale)
+    {
+        const QString product = statement.mid(8).section(QStringLiteral(" = "), 0, 0);
+        bool found = false;
+        for (QString factor : product.split(QStringLiteral(" · "))) {
+            factor.remove(QLatin1Char('(')).remove(QLatin1Char(')')).remove(QChar(0x2212));
+            factor = factor.section(QStringLiteral(" / "), 0, 0);
+            if (factor == QStringLiteral("Δ")) {
+                continue;
+            }
+            const std::optional<mpq_class> v = readFraction(factor);
+            if (!v) {
+                return true;
+            }
+            found = found || withinDrift(abs(cell), abs(*v), typedScale);
+        }
+        return found;
     }
 
     triangulator::TForm1 &m_form;

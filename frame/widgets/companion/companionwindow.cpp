@@ -278,6 +278,7 @@ void CompanionWindow::refreshAnswers()
         auto *boxLayout = new QVBoxLayout(box);
         auto *shown = new QLabel(section.html, box);
         shown->setTextFormat(Qt::RichText);
+        shown->setWordWrap(true); // a long sentence of a section stays inside the window
         shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         shown->setAccessibleName(section.title);
         boxLayout->addWidget(shown);
