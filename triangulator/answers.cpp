@@ -83,6 +83,8 @@ void scaleRow(frame::ExactMatrix &m, int r, const mpq_class &k)
 struct Writer
 {
     QString (*value)(const mpq_class &);
+    // Between the sizes of a matrix: " × ", on screen with no break.
+    QString times;
     // A factor of a product: in parentheses when negative or in scientific form.
     QString factor(const mpq_class &v) const
     {
@@ -100,8 +102,8 @@ struct Writer
     }
 };
 
-const Writer exactly{ frame::fractionDisplay };
-const Writer onScreen{ frame::shortDisplay };
+const Writer exactly{ frame::fractionDisplay, times };
+const Writer onScreen{ frame::shortDisplay, QStringLiteral("\u00A0×\u00A0") };
 
 // The scaling in the ledger's line: " / 2" or " / (−2)" for an integer f, otherwise the product
 // with 1/f, as a teacher writes a division by a fraction: " · (−6)", not " / (−1/6)".
@@ -694,8 +696,8 @@ QString valueLine(const Account &l, const mpq_class &rest, const mpq_class &valu
     const frame::ExactMatrix &m = *l.current;
     if (m.rows() > 1) {
         line += QStringLiteral(", где Δ") + write.equalsValue(rest)
-            + QStringLiteral(" — определитель текущей матрицы ") + QString::number(m.rows()) + times
-            + QString::number(m.columns());
+            + QStringLiteral(" — определитель текущей матрицы ") + QString::number(m.rows())
+            + write.times + QString::number(m.columns());
     }
     return line;
 }

@@ -117,7 +117,8 @@ QStringList sentences(const QStringList &lines)
 {
     static const QRegularExpression starts(
         QStringLiteral(" (?=Прямое вычисление: |Шаг исключения прерван |≈ Числа, )"));
-    return lines.join(QLatin1Char(' ')).split(starts);
+    // A no-break space (a label's plain text turns it into a blank) is a blank here.
+    return lines.join(QLatin1Char(' ')).replace(QChar(0x00A0), QLatin1Char(' ')).split(starts);
 }
 
 void settle()
@@ -533,7 +534,8 @@ private:
             return;
         }
         static const QRegularExpression rest(
-            QStringLiteral("^, где Δ [=≈] (.+) — определитель текущей матрицы (\\d+) × (\\d+)$"));
+            QStringLiteral("^, где Δ [=≈] (.+) — определитель текущей матрицы (\\d+) × "
+                           "(\\d+)$"));
         const QRegularExpressionMatch match = rest.match(delta);
         if (!match.hasMatch()) {
             fail(action, QStringLiteral("an unknown form"), lines);
@@ -654,7 +656,8 @@ void TestLedgerWindow::faults()
         }
     }
     if (!shown.isEmpty()) {
-        QCOMPARE(checker.lastShown, shown);
+        // The tooltip keeps a matrix's size on one line with no-break spaces.
+        QCOMPARE(QString(checker.lastShown).replace(QChar(0x00A0), QLatin1Char(' ')), shown);
     }
 }
 
