@@ -20,6 +20,22 @@ int sizeOf(const frame::View &view, const char *field)
     }
 }
 
+// "1 строки", "3 строк": after "до".
+QString rowsGenitive(int n)
+{
+    return QString::number(n) + (n == 1 ? QStringLiteral(" строки") : QStringLiteral(" строк"));
+}
+
+// "первую строку", "первые 3 строки", "первые 5 строк": what is taken of B.
+QString firstRows(int n)
+{
+    if (n == 1) {
+        return QStringLiteral("первую строку");
+    }
+    return QStringLiteral("первые %1 ").arg(n)
+        + (n <= 4 ? QStringLiteral("строки") : QStringLiteral("строк"));
+}
+
 QString shapeText(int rows, int columns)
 {
     return QStringLiteral("%1 × %2").arg(rows).arg(columns);
@@ -62,17 +78,22 @@ CalculatorAnswer calculatorAnswer(const frame::View &view, int selectedIndex)
         answer.shape = a + QStringLiteral(" · ") + b
             + (fits ? QStringLiteral(" = C ") : QStringLiteral(" → C ")) + shapeText(bb, aa2);
         if (!fits) {
+            const QString instead = aa == 0
+                ? QStringLiteral("вычислена нулевая матрица: у A нет столбцов, строки B не "
+                                 "учитываются")
+                : aa > bb2
+                ? QStringLiteral("вычислено произведение A на B, дополненную нулевыми строками "
+                                 "до %1: недостающие элементы B считаются нулями")
+                      .arg(rowsGenitive(aa))
+                : QStringLiteral("вычислено произведение A на %1 B: строки B ниже %2-й не "
+                                 "учитываются")
+                      .arg(firstRows(aa))
+                      .arg(aa);
             answer.mismatch = QStringLiteral("Произведение не определено: число столбцов A (%1) ≠ "
-                                             "числу строк B (%2). Вместо него вычислено "
-                                             "произведение A на B, ")
+                                             "числу строк B (%2). Вместо него ")
                                   .arg(aa)
                                   .arg(bb2)
-                + (aa > bb2 ? QStringLiteral("дополненную нулевыми строками до %1 строк: "
-                                             "недостающие элементы B считаются нулями")
-                                  .arg(aa)
-                            : QStringLiteral("от которой взяты первые %1 строк: строки B ниже "
-                                             "%1-й не учитываются")
-                                  .arg(aa));
+                + instead;
         }
     } else if (selectedIndex == int(Operation::Sum) || difference) {
         const bool fits = bb == bb2 && aa == aa2;
@@ -173,10 +194,12 @@ QList<frame::AnswerText> calculatorSections(const CalculatorAnswer &answer)
 QString computeToolTip(const CalculatorAnswer &answer)
 {
     QStringList lines;
-    for (const QString &line : { answer.shape, answer.mismatch }) {
-        if (!line.isEmpty()) {
-            lines << line;
-        }
+    if (!answer.shape.isEmpty()) {
+        lines << answer.shape;
+    }
+    if (!answer.mismatch.isEmpty()) {
+        // A tooltip does not wrap: the mismatch's sentences each on a line of their own.
+        lines << QString(answer.mismatch).replace(QStringLiteral(". "), QStringLiteral(".\n"));
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -38,8 +38,8 @@ CalculatorAnswer calculatorAnswer(const frame::View &view, int selectedIndex);
 // The companion window's section "Результат": the shape, the mismatch and the result matrix.
 QList<frame::AnswerText> calculatorSections(const CalculatorAnswer &answer);
 
-// The tooltip of the compute button: the shape and the mismatch, one a line; empty with no
-// operation.
+// The tooltip of the compute button: the shape, then the mismatch a sentence a line; empty with
+// no operation.
 QString computeToolTip(const CalculatorAnswer &answer);
 
 } // namespace matrixops
