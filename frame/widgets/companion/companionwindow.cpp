@@ -284,8 +284,8 @@ void CompanionWindow::refreshAnswers()
         auto *boxLayout = new QVBoxLayout(box);
         auto *shown = new QLabel(section.html, box);
         shown->setTextFormat(Qt::RichText);
-        // Sentences wrap to the window's width; a table keeps its rows.
-        shown->setWordWrap(!section.html.contains(QStringLiteral("<table")));
+        // Sentences wrap to the window's width; a table's entries hold no breakable space.
+        shown->setWordWrap(true);
         shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
                                        | Qt::LinksAccessibleByMouse);
         shown->setAccessibleName(section.title);
