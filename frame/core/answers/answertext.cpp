@@ -110,16 +110,26 @@ QString shortDisplay(const mpq_class &value)
     if (negative) {
         shown = -shown;
     }
-    QString text = mantissa.left(1);
-    if (mantissa.size() > 1) {
-        text += decimalMark() + mantissa.mid(1);
+    QString text;
+    if (power >= -3 && power < significant) {
+        // A long fraction of ordinary magnitude: its six digits in fixed form.
+        const QString whole = power >= 0 ? mantissa.left(power + 1).leftJustified(power + 1, u'0')
+                                         : QStringLiteral("0");
+        const QString fraction
+            = power >= 0 ? mantissa.mid(power + 1) : QString(-power - 1, u'0') + mantissa;
+        text = fraction.isEmpty() ? whole : whole + decimalMark() + fraction;
+    } else {
+        text = mantissa.left(1);
+        if (mantissa.size() > 1) {
+            text += decimalMark() + mantissa.mid(1);
+        }
+        QString exponentText = QString::number(power);
+        for (QChar &c : exponentText) {
+            c = c == QLatin1Char('-') ? QChar(0x207B)
+                                      : QChar(QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹").at(c.unicode() - u'0'));
+        }
+        text += QStringLiteral(" · 10") + exponentText;
     }
-    QString exponentText = QString::number(power);
-    for (QChar &c : exponentText) {
-        c = c == QLatin1Char('-') ? QChar(0x207B)
-                                  : QChar(QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹").at(c.unicode() - u'0'));
-    }
-    text += QStringLiteral(" · 10") + exponentText;
     if (negative) {
         text.prepend(minusSign);
     }
@@ -132,8 +142,11 @@ QString valueHtml(const mpq_class &value)
     if (shown == fractionDisplay(value)) {
         return shown.toHtmlEscaped();
     }
+    // One value, never broken across lines.
+    QString html = shown.toHtmlEscaped();
+    html.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
     return QStringLiteral("<a href=\"exact:%1\" style=\"text-decoration: none\">%2</a>")
-        .arg(fractionText(value), shown.toHtmlEscaped());
+        .arg(fractionText(value), html);
 }
 
 QString exactOfLink(const QString &link)

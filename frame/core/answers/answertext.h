@@ -59,7 +59,8 @@ QString fractionDisplay(const mpq_class &value);
 // one is shown in scientific form.
 inline constexpr int maxShownDigits = 30;
 // A value as the window shows it: fractionDisplay, or beyond maxShownDigits six significant
-// digits in scientific form, "≈ 1,23457 · 10³⁰⁰" ("≈" unless that is the value itself).
+// digits, in scientific form "≈ 1,23457 · 10³⁰⁰" ("≈" unless that is the value itself), from
+// 0,001 to below a million in fixed form "≈ −4,21162".
 QString shortDisplay(const mpq_class &value);
 // shortDisplay as HTML; a value in scientific form is a link "exact:" + fractionText(value),
 // whose hover shows the exact value (the copies carry it too).

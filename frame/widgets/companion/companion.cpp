@@ -8,11 +8,13 @@
 
 #include "frame/core/base/view.h"
 
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolTip>
 
 namespace frame {
@@ -54,12 +56,45 @@ Companion::Companion(MainForm *form, View &view, AnswerPanel &panel, JournalSubj
         connect(action, &QAction::triggered, this, &Companion::openWindow);
     });
 
+    m_typing = new QTimer(this);
+    m_typing->setSingleShot(true);
+    m_typing->setInterval(typingPause);
+    connect(m_typing, &QTimer::timeout, this, &Companion::refreshAnswers);
     for (QObject *child : form->client()->children()) {
         auto *edit = qobject_cast<QLineEdit *>(child);
         if (edit && m_subject.layout.indexOf(edit->objectName()) >= 0) {
             edit->installEventFilter(this);
+            connect(edit, &QLineEdit::textEdited, m_typing, qOverload<>(&QTimer::start));
+            connect(edit, &QLineEdit::editingFinished, this, [this] {
+                if (m_typing->isActive()) {
+                    m_typing->stop();
+                    refreshAnswers();
+                }
+            });
+        } else if (auto *selector = qobject_cast<QComboBox *>(child)) {
+            // Typing into an editable selector waits for the pause; choosing an item shows at once.
+            if (QLineEdit *field = selector->lineEdit()) {
+                connect(field, &QLineEdit::textEdited, m_typing, qOverload<>(&QTimer::start));
+            }
+            connect(selector, &QComboBox::currentTextChanged, this, [this] {
+                if (!m_typing->isActive()) {
+                    refreshAnswers();
+                }
+            });
         }
     }
+}
+
+void Companion::refreshAnswers()
+{
+    if (!m_window) {
+        return;
+    }
+    if (m_form->steps().running()) {
+        m_typing->start(); // the step's end refreshes them; this is only a fallback
+        return;
+    }
+    m_window->refreshAnswers();
 }
 
 Companion::~Companion() = default;

@@ -4,9 +4,11 @@
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/window/shell.h"
 
+#include "frame/core/answers/answertext.h"
 #include "frame/core/base/names.h"
 
 #include <QClipboard>
+#include <QCursor>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -259,6 +262,9 @@ void CompanionWindow::showMenu(const QPoint &position)
 
 void CompanionWindow::refreshAnswers()
 {
+    if (!isVisible()) {
+        return; // brought up to date when shown
+    }
     AnswerSource *source = m_form.answerSource();
     if (QWidget *area = findChild<QWidget *>(QStringLiteral("answersArea"))) {
         area->setVisible(source != nullptr);
@@ -278,9 +284,20 @@ void CompanionWindow::refreshAnswers()
         auto *boxLayout = new QVBoxLayout(box);
         auto *shown = new QLabel(section.html, box);
         shown->setTextFormat(Qt::RichText);
-        shown->setWordWrap(true); // a long sentence of a section stays inside the window
-        shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // Sentences wrap to the window's width; a table's entries hold no breakable space.
+        shown->setWordWrap(true);
+        shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                       | Qt::LinksAccessibleByMouse);
         shown->setAccessibleName(section.title);
+        // A value shown in scientific form is a link to its exact value: the hover shows it.
+        connect(shown, &QLabel::linkHovered, shown, [shown](const QString &link) {
+            const QString exact = exactOfLink(link);
+            if (exact.isEmpty()) {
+                QToolTip::hideText();
+            } else {
+                QToolTip::showText(QCursor::pos(), exact, shown);
+            }
+        });
         boxLayout->addWidget(shown);
         auto *row = new QHBoxLayout;
         QPushButton *text = makeButton(QStringLiteral("Копировать как текст"), box,
