@@ -1,15 +1,17 @@
 // The determinant's answers as the real workbench shows them, checked from outside against det A
-// computed exactly. After every action (typing, pasting, every button, undo, a return to an
-// entry, the companion window opened or closed) the test reads what a user sees: the ledger's
-// lines in the companion window "Ход решения" once events have settled, and the tooltip a hover
-// over Znak shows. Every value a line states must be det A of the matrix as the user last typed
-// it (a matrix of the texts' own decimal values), "совпадает" only of that value; a current
-// matrix named must have the grid's size and, within the rounding of its cells, the grid's
-// determinant.
+// computed exactly. After every action (typing and leaving the box, pasting, every button, undo,
+// a return to an entry, the companion window opened or closed) the test reads what a user sees:
+// the ledger's lines in the companion window "Ход решения" once events have settled (they must be
+// the tooltip's), and the tooltip a hover over Znak shows. Every value a line states must be
+// det A of the matrix as the user last typed it (the texts' own decimal values), "совпадает" only
+// of that value; a value resting on texts the program wrote comes with the sentence that says
+// so, close to det A and never said to agree. A current matrix named must have the grid's size
+// and, within what floating-point steps lose, the grid's determinant.
 //
-// faults: the cases that once showed a wrong value, each to its end. randomUse: random matrices
-// (integers, short and 14–15-digit decimals, nearly singular, near 1e300) and random sequences of
-// every operation; MW_LEDGER_SEED fixes the seed and MW_LEDGER_ACTIONS the number of actions.
+// faults: the cases that once showed a wrong value, each to its end, with the window open and
+// closed. randomUse: random matrices (integers, short and 14–15-digit decimals, nearly singular,
+// near 1e300) and random sequences of every operation; MW_LEDGER_SEED fixes the seed and
+// MW_LEDGER_ACTIONS the number of actions (900 by default).
 
 #include "program.h"
 #include "steps.h"
@@ -27,6 +29,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QRandomGenerator>
@@ -339,14 +342,22 @@ public:
                 QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
             });
         } else if (eq >= 0) {
-            closeMessageBoxes([&] { typeOver(clientEdit(m_form, name), value); });
+            // Typed, then left: the window's sections follow the typing once the box loses
+            // the focus.
+            QLineEdit *edit = clientEdit(m_form, name);
+            closeMessageBoxes([&] {
+                typeOver(edit, value);
+                // As Tab to the next box does.
+                QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(edit, &out);
+            });
             step = false;
         } else {
             click(m_form, name.toLatin1().constData());
         }
         settle();
         follow(step);
-        check(action, step);
+        check(action);
     }
 
     // Types a matrix: the sizes, then every cell.
@@ -416,13 +427,13 @@ private:
         }
     }
 
-    void check(const QString &action, bool step)
+    void check(const QString &action)
     {
         ++checks;
         const QString tip = hoverTip(m_form.client()->findChild<QLabel *>(QStringLiteral("Znak")));
         const QStringList tipLines = sentences(tip.split(QLatin1Char('\n')));
         lastShown = tip;
-        if (step) {
+        {
             const QStringList shown = sentences(windowLines(m_form));
             if (companionOf(m_form).window() && companionOf(m_form).window()->isVisible()
                 && shown != tipLines) {
