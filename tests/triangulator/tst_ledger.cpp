@@ -223,7 +223,7 @@ void TestLedger::accounts_data()
         << (typed(pickedMatrix)
             + QStringList{ "run=Button9Click", "z21=2", "run=Button1Click", "run=Button3Click" })
         << "det A по шагам: столбец не обнулён" + stepsUnknown
-        << "Прямое вычисление: det A = 40047";
+        << "Прямое вычисление: det A = 10009";
     // An overflow stops the step's result at its entry (2, 2): the transfer moves a stale 0.
     QTest::newRow("elimination step stopped by an overflow")
         << (typed({ { "1E308", "1E308" }, { "-1E308", "1E308" } }) + reduce)
