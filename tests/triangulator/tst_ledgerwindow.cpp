@@ -646,6 +646,10 @@ void TestLedgerWindow::faults_data()
     newRow("a step that failed partway",
            QStringList{ "paste=1E308 1E308;-1E308 1E308", "Button9", "Button1", "Button3" },
            QString());
+    newRow("a long typed decimal", QStringList{ "paste=1 1;1 1,00000000000001" },
+           QStringLiteral("det A = Δ = 1/100000000000000, где Δ = 1/100000000000000 — "
+                          "определитель текущей матрицы 2 × 2\n"
+                          "Прямое вычисление: det A = 1/100000000000000 — совпадает"));
     newRow("division by a fraction",
            (Checker::typing({ { "3", "1", "1" }, { "1", "2", "1" }, { "1", "1", "2,2" } })
             + QStringList{ "ym1=3", "ym3=-2", "Button7" } + reduce + reduce),

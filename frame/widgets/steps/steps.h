@@ -40,7 +40,8 @@ public:
     bool running() const { return m_running; }
 
 Q_SIGNALS:
-    // Before the handler of a step runs.
+    // Before the handler of a step runs. Listeners only note what they will compare after it
+    // (a model changes its state in finished), so that their order does not matter here either.
     void aboutToRun(frame::StepId step);
     // After it has ended, the models' stage; error is the text of the message box it ended with
     // (the box is closed by then), empty when it ended normally.
