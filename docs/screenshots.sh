@@ -1,7 +1,10 @@
 #!/bin/sh
-# The README's pictures: builds the screenshot tool of each program, starts the program's windows
-# under a virtual X server, types a typical exercise into the main window, computes, and writes
-# docs/triangulator.png, docs/minorlister.png, docs/matrixops.png and docs/settings.png.
+# The README's and the guide's pictures: builds the screenshot tool of each program, starts the
+# program's windows under a virtual X server, types a typical exercise into the main window,
+# computes, and writes docs/triangulator.png, docs/minorlister.png, docs/matrixops.png and
+# docs/settings.png; then works the guide's exercise of each program stage by stage and writes
+# docs/guide/<program>-<n>.png and docs/guide/<program>-journal.png (the companion window).
+# Nothing changed, the pictures come out byte for byte the same.
 #
 # Usage: docs/screenshots.sh [build folder]
 # The build folder defaults to build/release (the "release" preset), configured when missing.
@@ -32,4 +35,7 @@ for program in triangulator minorlister matrixops; do
     env LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb \
         xvfb-run -a -s "-screen 0 1280x1024x24" \
         "$build/tests/screenshots_$program" "$top/docs" $extra
+    env LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb \
+        xvfb-run -a -s "-screen 0 1280x1024x24" \
+        "$build/tests/screenshots_$program" "$top/docs/guide" --guide
 done
