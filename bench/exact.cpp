@@ -8,9 +8,9 @@
 
 #include "benchsupport.h"
 
-#include "frame/core/exact.h"
-#include "frame/core/exactmatrix.h"
-#include "frame/core/numbertext.h"
+#include "frame/core/exact/exact.h"
+#include "frame/core/exact/exactmatrix.h"
+#include "frame/core/numbers/numbertext.h"
 
 #include <QString>
 

@@ -13,11 +13,11 @@
 #include "benchsupport.h"
 #include "mainwindow.h"
 
-#include "frame/core/numbertext.h"
-#include "frame/widgets/answerpanel.h"
-#include "frame/widgets/answersource.h"
-#include "frame/widgets/cellgrid.h"
-#include "frame/widgets/fonts.h"
+#include "frame/core/numbers/numbertext.h"
+#include "frame/widgets/companion/answersource.h"
+#include "frame/widgets/grid/cellgrid.h"
+#include "frame/widgets/panel/answerpanel.h"
+#include "frame/widgets/window/fonts.h"
 
 #include <QApplication>
 #include <QLineEdit>

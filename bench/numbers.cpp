@@ -4,7 +4,7 @@
 
 #include "benchsupport.h"
 
-#include "frame/core/numbertext.h"
+#include "frame/core/numbers/numbertext.h"
 
 #include <QString>
 

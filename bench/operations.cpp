@@ -15,11 +15,11 @@
 #include "benchsupport.h"
 #include "mainwindow.h"
 
-#include "frame/core/numbertext.h"
-#include "frame/widgets/answerpanel.h"
-#include "frame/widgets/cellgrid.h"
-#include "frame/widgets/companion.h"
-#include "frame/widgets/fonts.h"
+#include "frame/core/numbers/numbertext.h"
+#include "frame/widgets/companion/companion.h"
+#include "frame/widgets/grid/cellgrid.h"
+#include "frame/widgets/panel/answerpanel.h"
+#include "frame/widgets/window/fonts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -98,11 +98,11 @@ int main(int argc, char **argv)
     // and after it and the exact elimination it records.
     std::vector<double> ledgerTimes;
     triangulator::DeterminantLedger ledger;
-    const QString stepName = QStringLiteral("Button1Click");
+
     for (int round = 0; round < rounds; ++round) {
         ledgerTimes.push_back(timeMs([&] {
-            ledger.aboutToRun(stepName, form.view(), form.state());
-            ledger.finished(stepName, QString(), form.view(), form.state());
+            ledger.aboutToRun(form.view(), form.state());
+            ledger.finished(triangulator::Step::Button1Click, QString(), form.view(), form.state());
         }));
     }
 

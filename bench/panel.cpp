@@ -14,8 +14,8 @@
 
 #include "benchsupport.h"
 
-#include "frame/widgets/answerpanel.h"
-#include "frame/widgets/guard.h"
+#include "frame/widgets/panel/answerpanel.h"
+#include "frame/widgets/steps/guard.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,8 +3,8 @@
 #include "answers.h"
 #include "mainwindow.h"
 
-#include "frame/widgets/answersource.h"
-#include "frame/widgets/computedtooltip.h"
+#include "frame/widgets/companion/answersource.h"
+#include "frame/widgets/companion/computedtooltip.h"
 
 #include <QPushButton>
 

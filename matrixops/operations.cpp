@@ -1,8 +1,8 @@
 #include "operations.h"
 
-#include "frame/core/extended.h"
-#include "frame/core/names.h"
-#include "frame/core/numbertext.h"
+#include "frame/core/base/names.h"
+#include "frame/core/numbers/extended.h"
+#include "frame/core/numbers/numbertext.h"
 
 namespace matrixops {
 

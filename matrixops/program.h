@@ -2,7 +2,7 @@
 
 #include "mainwindow.h"
 
-#include "frame/widgets/programwindows.h"
+#include "frame/widgets/window/programwindows.h"
 
 namespace matrixops {
 

@@ -1,8 +1,8 @@
 #include "answers.h"
 
-#include "frame/core/errors.h"
-#include "frame/core/names.h"
-#include "frame/core/numbertext.h"
+#include "frame/core/base/errors.h"
+#include "frame/core/base/names.h"
+#include "frame/core/numbers/numbertext.h"
 
 #include <QRegularExpression>
 

@@ -2,9 +2,9 @@
 
 #include "operations.h"
 
-#include "frame/core/answertext.h"
-#include "frame/core/exactmatrix.h"
-#include "frame/core/view.h"
+#include "frame/core/answers/answertext.h"
+#include "frame/core/base/view.h"
+#include "frame/core/exact/exactmatrix.h"
 
 #include <QList>
 #include <QString>

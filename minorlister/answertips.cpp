@@ -3,11 +3,11 @@
 #include "answers.h"
 #include "mainwindow.h"
 
-#include "frame/core/journal.h"
-#include "frame/core/names.h"
-#include "frame/widgets/answerpanel.h"
-#include "frame/widgets/answersource.h"
-#include "frame/widgets/computedtooltip.h"
+#include "frame/core/base/names.h"
+#include "frame/core/journal/journal.h"
+#include "frame/widgets/companion/answersource.h"
+#include "frame/widgets/companion/computedtooltip.h"
+#include "frame/widgets/panel/answerpanel.h"
 
 #include <QLineEdit>
 #include <QTextBlock>

@@ -1,7 +1,7 @@
 #include "operations.h"
 
-#include "frame/core/names.h"
-#include "frame/core/numbertext.h"
+#include "frame/core/base/names.h"
+#include "frame/core/numbers/numbertext.h"
 
 #include <QHash>
 

@@ -2,7 +2,7 @@
 
 #include "answers.h"
 
-#include "frame/widgets/answersource.h"
+#include "frame/widgets/companion/answersource.h"
 
 #include <QObject>
 

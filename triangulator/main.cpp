@@ -1,6 +1,6 @@
 #include "program.h"
 
-#include "frame/widgets/shell.h"
+#include "frame/widgets/window/shell.h"
 
 int main(int argc, char **argv)
 {

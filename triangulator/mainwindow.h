@@ -2,8 +2,8 @@
 
 #include "operations.h"
 
-#include "frame/widgets/shell.h"
-#include "frame/widgets/windowview.h"
+#include "frame/widgets/window/shell.h"
+#include "frame/widgets/window/windowview.h"
 
 #include <memory>
 

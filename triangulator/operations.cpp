@@ -1,9 +1,9 @@
 #include "operations.h"
 
-#include "frame/core/errors.h"
-#include "frame/core/extended.h"
-#include "frame/core/names.h"
-#include "frame/core/numbertext.h"
+#include "frame/core/base/errors.h"
+#include "frame/core/base/names.h"
+#include "frame/core/numbers/extended.h"
+#include "frame/core/numbers/numbertext.h"
 
 #include <algorithm>
 

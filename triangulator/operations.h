@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/core/view.h"
+#include "frame/core/base/view.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "mainwindow.h"
 #include "savematrixdialog.h"
 
-#include "frame/widgets/programwindows.h"
+#include "frame/widgets/window/programwindows.h"
 
 namespace triangulator {
 

@@ -2,9 +2,9 @@
 
 #include "mainwindow.h"
 
-#include "frame/core/names.h"
-#include "frame/core/numbertext.h"
-#include "frame/core/textfile.h"
+#include "frame/core/base/names.h"
+#include "frame/core/files/textfile.h"
+#include "frame/core/numbers/numbertext.h"
 
 namespace triangulator {
 

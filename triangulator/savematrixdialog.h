@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/widgets/saveanswerdialog.h"
+#include "frame/widgets/dialogs/saveanswerdialog.h"
 
 namespace triangulator {
 

@@ -1,8 +1,8 @@
 // Written numbers: formatReal of any finite normal extended value has at most 15 significant
 // digits and parses back, with parseReal, to within half a unit in the 15th digit.
 
-#include "frame/core/errors.h"
-#include "frame/core/numbertext.h"
+#include "frame/core/base/errors.h"
+#include "frame/core/numbers/numbertext.h"
 #include "require.h"
 
 #include <QString>

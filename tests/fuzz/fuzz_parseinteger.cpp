@@ -2,8 +2,8 @@
 // text or returns a value; an accepted text has the integer shape, a plain decimal text in range
 // is always accepted with its value, and the value formats back to its canonical text.
 
-#include "frame/core/errors.h"
-#include "frame/core/numbertext.h"
+#include "frame/core/base/errors.h"
+#include "frame/core/numbers/numbertext.h"
 #include "require.h"
 
 #include <QRegularExpression>

@@ -2,8 +2,8 @@
 // text or returns a value, and an accepted text holds only the characters a number may hold, in
 // the order a number has them.
 
-#include "frame/core/errors.h"
-#include "frame/core/numbertext.h"
+#include "frame/core/base/errors.h"
+#include "frame/core/numbers/numbertext.h"
 #include "require.h"
 
 #include <QRegularExpression>

@@ -3,8 +3,8 @@
 
 #include "matrixops/answers.h"
 
-#include "frame/core/names.h"
-#include "frame/core/numbertext.h"
+#include "frame/core/base/names.h"
+#include "frame/core/numbers/numbertext.h"
 #include "support/fakeview.h"
 
 #include <QRandomGenerator>

@@ -3,9 +3,9 @@
 
 #include "minorlister/answers.h"
 
-#include "frame/core/exactmatrix.h"
-#include "frame/core/names.h"
-#include "frame/core/numbertext.h"
+#include "frame/core/base/names.h"
+#include "frame/core/exact/exactmatrix.h"
+#include "frame/core/numbers/numbertext.h"
 #include "support/fakeview.h"
 
 #include <QRandomGenerator>

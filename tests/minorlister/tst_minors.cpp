@@ -3,10 +3,10 @@
 
 #include "mainwindow.h"
 
-#include "frame/core/errors.h"
-#include "frame/core/numbertext.h"
-#include "frame/widgets/answerpanel.h"
-#include "frame/widgets/fonts.h"
+#include "frame/core/base/errors.h"
+#include "frame/core/numbers/numbertext.h"
+#include "frame/widgets/panel/answerpanel.h"
+#include "frame/widgets/window/fonts.h"
 #include "support/mainform.h"
 
 #include "roundingcases.h"

@@ -4,10 +4,10 @@
 
 #include "program.h"
 
-#include "frame/widgets/aboutdialog.h"
+#include "frame/widgets/dialogs/aboutdialog.h"
 
-#include "frame/widgets/fonts.h"
-#include "frame/widgets/shell.h"
+#include "frame/widgets/window/fonts.h"
+#include "frame/widgets/window/shell.h"
 #include "support/modal.h"
 
 #include <QClipboard>

@@ -6,8 +6,8 @@
 #include "program.h"
 #include "support/dialogs.h"
 
-#include "frame/widgets/answerpanel.h"
-#include "frame/widgets/cellgrid.h"
+#include "frame/widgets/grid/cellgrid.h"
+#include "frame/widgets/panel/answerpanel.h"
 #include "support/modal.h"
 
 #include <QAbstractButton>

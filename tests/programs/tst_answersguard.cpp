@@ -8,8 +8,8 @@
 
 #include "support/programfixture.h"
 
-#include "frame/widgets/answerpanel.h"
-#include "frame/widgets/answersource.h"
+#include "frame/widgets/companion/answersource.h"
+#include "frame/widgets/panel/answerpanel.h"
 
 #include <QComboBox>
 #include <QHelpEvent>

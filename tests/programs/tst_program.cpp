@@ -3,10 +3,10 @@
 
 #include "program.h"
 
-#include "frame/core/errors.h"
-#include "frame/widgets/guard.h"
-#include "frame/widgets/lazydialog.h"
-#include "frame/widgets/shell.h"
+#include "frame/core/base/errors.h"
+#include "frame/widgets/dialogs/lazydialog.h"
+#include "frame/widgets/steps/guard.h"
+#include "frame/widgets/window/shell.h"
 #include "support/modal.h"
 
 #include <QAction>

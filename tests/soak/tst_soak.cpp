@@ -11,9 +11,9 @@
 
 #include "program.h"
 
-#include "frame/widgets/answerpanel.h"
-#include "frame/widgets/companion.h"
-#include "frame/widgets/shell.h"
+#include "frame/widgets/companion/companion.h"
+#include "frame/widgets/panel/answerpanel.h"
+#include "frame/widgets/window/shell.h"
 #include "support/savefiles.h"
 #include "support/userinput.h"
 

@@ -3,7 +3,7 @@
 // The dialogs as a test reaches them: their controls are made when a dialog is first shown, so a
 // test that reads the controls of a dialog not shown yet builds them first.
 
-#include "frame/widgets/lazydialog.h"
+#include "frame/widgets/dialogs/lazydialog.h"
 
 #include <QList>
 #include <QWidget>

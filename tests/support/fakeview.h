@@ -3,8 +3,8 @@
 // A window and its answer panel as plain data, for the operations' tests without widgets: the
 // texts of the controls by name with a log of the program writes, and the panel's text lines.
 
-#include "frame/core/names.h"
-#include "frame/core/view.h"
+#include "frame/core/base/names.h"
+#include "frame/core/base/view.h"
 
 #include <QHash>
 #include <QString>

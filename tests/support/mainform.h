@@ -6,8 +6,8 @@
 
 #include "support/userinput.h"
 
-#include "frame/widgets/cellgrid.h"
-#include "frame/widgets/shell.h"
+#include "frame/widgets/grid/cellgrid.h"
+#include "frame/widgets/window/shell.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -8,8 +8,8 @@
 #include "support/savedialogs.h"
 #include "support/savefiles.h"
 
-#include "frame/widgets/answerpanel.h"
-#include "frame/widgets/fonts.h"
+#include "frame/widgets/panel/answerpanel.h"
+#include "frame/widgets/window/fonts.h"
 
 #include <QApplication>
 #include <QByteArray>

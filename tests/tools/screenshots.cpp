@@ -9,8 +9,8 @@
 
 #include "program.h"
 
-#include "frame/widgets/answerpanel.h"
-#include "frame/widgets/cellgrid.h"
+#include "frame/widgets/grid/cellgrid.h"
+#include "frame/widgets/panel/answerpanel.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,10 +8,10 @@
 
 #include "triangulator/operations.h"
 
-#include "frame/core/errors.h"
-#include "frame/core/names.h"
-#include "frame/core/numbertext.h"
-#include "frame/core/sizerules.h"
+#include "frame/core/base/errors.h"
+#include "frame/core/base/names.h"
+#include "frame/core/base/sizerules.h"
+#include "frame/core/numbers/numbertext.h"
 #include "support/fakeview.h"
 
 #include <QStringList>

@@ -3,8 +3,8 @@
 
 #include "workbench.h"
 
-#include "frame/core/numbertext.h"
-#include "frame/widgets/fonts.h"
+#include "frame/core/numbers/numbertext.h"
+#include "frame/widgets/window/fonts.h"
 
 #include <QApplication>
 #include <QLineEdit>

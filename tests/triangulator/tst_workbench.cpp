@@ -3,7 +3,7 @@
 
 #include "workbench.h"
 
-#include "frame/widgets/fonts.h"
+#include "frame/widgets/window/fonts.h"
 
 #include <QApplication>
 #include <QLabel>

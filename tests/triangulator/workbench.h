@@ -5,11 +5,11 @@
 
 #include "triangulator/mainwindow.h"
 
-#include "frame/core/names.h"
-#include "frame/core/numbertext.h"
-#include "frame/widgets/answerpanel.h"
-#include "frame/widgets/cellgrid.h"
-#include "frame/widgets/fonts.h"
+#include "frame/core/base/names.h"
+#include "frame/core/numbers/numbertext.h"
+#include "frame/widgets/grid/cellgrid.h"
+#include "frame/widgets/panel/answerpanel.h"
+#include "frame/widgets/window/fonts.h"
 
 #include "support/mainform.h"
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "frame/core/answers/answersection.h"
+
+#include <QList>
+
+#include <functional>
+#include <utility>
+
+namespace frame {
+
+// One table or line of answers a program computes from its window: shown in the companion
+// window under its title (html), copied as plain text or as LaTeX.
+using AnswerSection = AnswerText;
+
+// What a program computes from the texts of its window and its state between steps (never
+// while a handler runs). The companion window asks for the sections after every step while it
+// is open; nothing is computed while nobody asks.
+class AnswerSource
+{
+public:
+    virtual ~AnswerSource() = default;
+    virtual QList<AnswerSection> sections() = 0;
+};
+
+// The sections a function computes when they are asked for.
+class ComputedAnswers : public AnswerSource
+{
+public:
+    explicit ComputedAnswers(std::function<QList<AnswerSection>()> compute)
+        : m_compute(std::move(compute))
+    { }
+    QList<AnswerSection> sections() override { return m_compute(); }
+
+private:
+    std::function<QList<AnswerSection>()> m_compute;
+};
+
+} // namespace frame

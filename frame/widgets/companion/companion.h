@@ -1,0 +1,125 @@
+#pragma once
+
+#include "frame/widgets/companion/companionwindow.h"
+
+#include "frame/core/journal/journal.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+class QLineEdit;
+
+namespace frame {
+
+class AnswerPanel;
+class MainForm;
+class View;
+
+// What a program gives its journal: which controls a snapshot holds, how its state value is
+// copied and put back, and the wording of its steps.
+struct JournalSubject
+{
+    JournalLayout layout;
+    std::function<std::shared_ptr<const void>()> takeState;
+    std::function<void(const void *state)> putState;
+    // The wording of step, one of the program's own steps or pasteMatrixStep (as Steps
+    // announced it), from the window before and after it.
+    std::function<QString(StepId step, const Snapshot &before, const Snapshot &after)> wording;
+};
+
+// The journal, undo and exact values of one main window, and its companion window "Ход решения"
+// (created when first opened). It listens to the window's Steps: before a step it takes a
+// snapshot (first recording the typing since the last step as one entry), after it records the
+// entry. It writes only to restore a snapshot, as a step of its own ("undo"), through the
+// window's View: the size fields first, so their change handlers nest as in any program write,
+// then the cells, the other fields and labels, then the state value; never the answer panel.
+// Keys: Ctrl+J opens the window, Ctrl+Alt+Z undoes (main window and companion window). The
+// context menus of the cells and the panel get an item that opens the window, and the cells and
+// fields a tooltip with the whole text and the fraction it stands for.
+class Companion : public QObject
+{
+    Q_OBJECT
+public:
+    Companion(MainForm *form, View &view, AnswerPanel &panel, JournalSubject subject);
+    ~Companion() override;
+
+    const QList<JournalEntry> &entries() const { return m_entries; }
+    const JournalLayout &layout() const { return m_subject.layout; }
+
+    // Restores the window as it was before the last operation not yet undone; consecutive undos
+    // go further back. The undo is itself an entry. Nothing when there is nothing to undo or a
+    // step is running.
+    void undo();
+    // Restores the window as it was right after entry index; an entry itself.
+    void returnTo(int index);
+    // Shows and raises the companion window, creating it the first time.
+    void openWindow();
+    // The companion window, or nullptr before it is first opened.
+    CompanionWindow *window() const { return m_window; }
+
+    // How many of the oldest entries were dropped (maxEntries); entry i is step dropped() + i + 1.
+    int dropped() const { return m_dropped; }
+
+    // Whether steps are recorded (on from the start); off, the journal keeps what it has.
+    void setRecording(bool on) { m_recording = on; }
+
+    // The window's snapshot now.
+    Snapshot take() const;
+    // The answer panel's text lines now.
+    QStringList answerLines() const;
+
+    // The most entries the journal keeps; the oldest go first.
+    static constexpr int maxEntries = 1000;
+
+Q_SIGNALS:
+    void entryAdded();
+
+private:
+    void beforeStep();
+    void afterStep(StepId step, const QString &error);
+    void restoreTarget(int index, bool before);
+    void restore(const Snapshot &snapshot);
+    void append(JournalEntry entry);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    MainForm *m_form;
+    View &m_view;
+    AnswerPanel &m_panel;
+    JournalSubject m_subject;
+    QList<JournalEntry> m_entries;
+    Snapshot m_last;
+    Snapshot m_before;
+    // The entry the next undo restores the state before; -1 when none.
+    int m_undoCursor = -1;
+    // The wording of the restore running now; empty for every other step.
+    QString m_restoreWording;
+    int m_restoreCursor = -1;
+    bool m_recording = true;
+    int m_dropped = 0;
+    QPointer<CompanionWindow> m_window;
+};
+
+// The Companion of a main window, or nullptr.
+Companion *companionOf(const QObject *form);
+
+// Attaches a Companion to a main window whose Form has view(), panel(), state() and
+// setState(...).
+template <typename Form, typename Wording>
+Companion *attachCompanion(Form *form, JournalLayout layout, Wording wording)
+{
+    using State = std::decay_t<decltype(form->state())>;
+    JournalSubject subject{
+        std::move(layout),
+        [form] { return std::shared_ptr<const void>(std::make_shared<State>(form->state())); },
+        [form](const void *state) { form->setState(*static_cast<const State *>(state)); },
+        std::move(wording),
+    };
+    return new Companion(form, form->view(), *form->panel(), std::move(subject));
+}
+
+} // namespace frame

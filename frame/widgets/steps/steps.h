@@ -1,0 +1,46 @@
+#pragma once
+
+#include "frame/core/base/step.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAbstractButton;
+
+namespace frame {
+
+// The operations of a main window as steps. Every button of the window runs its handler through
+// run(), which tells listeners before the handler starts and after it has ended, normally or by
+// an error. Additions beyond the operations themselves (a journal, undo, computed answers) listen
+// here and read the window's texts and state only between steps; a handler runs exactly as it
+// would without them.
+class Steps : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Runs handler through runGuarded as step (a value of the program's enumeration of steps,
+    // frame/core/base/step.h). A step started while another runs is part of that one: it is run,
+    // but not announced on its own.
+    void run(StepId step, const std::function<void()> &handler);
+    // Connects the button's clicked signal to run(step, handler).
+    void connectButton(QAbstractButton *button, StepId step, std::function<void()> handler);
+
+    // Whether a step is running now.
+    bool running() const { return m_running; }
+
+Q_SIGNALS:
+    // Before the handler of a step runs.
+    void aboutToRun(frame::StepId step);
+    // After it has ended; error is the text of the message box it ended with (the box is closed
+    // by then), empty when it ended normally.
+    void finished(frame::StepId step, const QString &error);
+
+private:
+    bool m_running = false;
+};
+
+} // namespace frame

@@ -1,0 +1,314 @@
+#include "frame/widgets/window/shell.h"
+
+#include "frame/widgets/steps/buttonkeys.h"
+#include "frame/widgets/steps/guard.h"
+#include "frame/widgets/steps/steps.h"
+#include "frame/widgets/window/fonts.h"
+#include "frame/widgets/window/layout.h"
+#include "frame/widgets/window/pictures.h"
+#include "frame/widgets/window/screenfit.h"
+
+#include "frame/core/base/errors.h"
+#include "frame/core/numbers/numbertext.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QIconEngine>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QShortcut>
+#include <QTimer>
+#include <QTranslator>
+
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+
+namespace frame {
+
+namespace {
+
+// Qt's own texts (edit-box context menus, the message box's button) in the language of the
+// windows.
+void loadQtTranslations(QApplication &app)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString &name : { QStringLiteral("qtbase_ru") }) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(name, folder)) {
+            QApplication::installTranslator(translator);
+        } else {
+            delete translator;
+        }
+    }
+}
+
+// The menu bar from the keyboard. F10 opens it as a press and release of Alt does: the first
+// command is highlighted, the arrow keys move along the commands, Enter runs one, Escape leaves.
+// The captions carry no mnemonics, so Alt and F10 are the ways in.
+//
+// A command that opens a dialog takes the focus away while the menu bar holds it, and the bar
+// would keep it when the window is active again; it goes back to the control the user left.
+class MenuKeyboard : public QObject
+{
+public:
+    MenuKeyboard(QMainWindow *window, QMenuBar *menu, QWidget *client)
+        : QObject(window)
+        , m_menu(menu)
+    {
+        auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+        connect(f10, &QShortcut::activated, this, [window] {
+            // A key event of the Alt key itself counts Alt among its modifiers when made
+            // without it.
+            QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &altDown);
+            QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+            QCoreApplication::sendEvent(window, &altUp);
+        });
+        connect(qApp, &QApplication::focusChanged, this, [this, client](QWidget *, QWidget *now) {
+            if (now && client->isAncestorOf(now)) {
+                m_lastControl = now;
+            }
+        });
+        menu->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_menu && event->type() == QEvent::FocusIn && !m_menu->activeAction()
+            && static_cast<QFocusEvent *>(event)->reason() != Qt::MenuBarFocusReason
+            && m_lastControl) {
+            m_lastControl->setFocus(static_cast<QFocusEvent *>(event)->reason());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMenuBar *m_menu;
+    QPointer<QWidget> m_lastControl;
+};
+
+// The menu bar's extension button, which shows only when the menu does not fit, asks for its
+// picture when the menu bar is built; reading it loads the image readers before the first frame
+// for a picture that never shows in these windows. This style is the application's own style
+// with that one picture made when it is first drawn.
+class DeferredExtensionPictureStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton
+            && qobject_cast<const QMenuBar *>(widget)) {
+            return QIcon(new Engine(which));
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+private:
+    class Engine : public QIconEngine
+    {
+    public:
+        explicit Engine(StandardPixmap which)
+            : m_which(which)
+        { }
+
+        void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+                   QIcon::State state) override
+        {
+            icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        }
+        QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+        {
+            return icon().pixmap(size, mode, state);
+        }
+        QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+        {
+            return icon().actualSize(size, mode, state);
+        }
+        QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+        {
+            return icon().availableSizes(mode, state);
+        }
+        QIconEngine *clone() const override { return new Engine(m_which); }
+        QString key() const override { return QStringLiteral("frame-deferred"); }
+
+    private:
+        const QIcon &icon()
+        {
+            if (!m_made) {
+                m_icon = QApplication::style()->standardIcon(m_which);
+                m_made = true;
+            }
+            return m_icon;
+        }
+
+        StandardPixmap m_which;
+        QIcon m_icon;
+        bool m_made = false;
+    };
+};
+
+} // namespace
+
+Application::Application(int &argc, char **argv, const QString &title, const QString &program)
+    : QApplication(argc, argv)
+{
+    // A file-size limit makes a write fail with EFBIG, and a pipe whose reader has gone makes it
+    // fail with EPIPE, each shown as an input/output error, instead of ending the program with
+    // SIGXFSZ or SIGPIPE.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    setApplicationName(program.isEmpty() ? title : program);
+    if (!program.isEmpty()) {
+        setDesktopFileName(QStringLiteral("ru.matrixworkbench.") + program);
+    }
+    setApplicationDisplayName(title);
+    setStyle(new DeferredExtensionPictureStyle(style()->name()));
+    installFontSubstitutions();
+    loadQtTranslations(*this);
+    refreshDecimalMark();
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    // Handlers run through runGuarded; this is the last line for anything else, so that no
+    // exception ever unwinds through Qt's event dispatch.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const Error &error) {
+        showError(error);
+    } catch (const std::exception &error) {
+        showError(Error(QString::fromUtf8(error.what())));
+    } catch (...) {
+        showError(Error(QStringLiteral("Unknown error")));
+    }
+    return false;
+}
+
+bool Application::event(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange) {
+        refreshDecimalMark();
+    }
+    return QApplication::event(event);
+}
+
+MainForm::MainForm(const QString &caption, QPoint position, QSize outerSize, const QString &program)
+    : m_client(new QWidget(this))
+    , m_steps(new Steps(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(caption);
+    setWindowIcon(programIcon(program));
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+
+    auto *menu = menuBar();
+    menu->setObjectName(QStringLiteral("MainMenu1"));
+    const struct
+    {
+        const char *name;
+        QString caption;
+        void (MainForm::*handler)();
+    } items[] = {
+        { "N1", QStringLiteral("Выход"), &MainForm::N1Click },
+        { "N2", QStringLiteral("Настройки"), &MainForm::N2Click },
+        { "N3", QStringLiteral("О программе"), &MainForm::N3Click },
+    };
+    for (const auto &item : items) {
+        QAction *action = menu->addAction(item.caption);
+        action->setObjectName(QString::fromLatin1(item.name));
+        connectGuarded(action, &QAction::triggered, this,
+                       [this, h = item.handler] { (this->*h)(); });
+    }
+
+    new MenuKeyboard(this, menu, m_client);
+    pressFocusedButtonsWithEnter();
+
+    move(position);
+    const int menuHeight = menu->sizeHint().height();
+    m_client->setFixedSize(clientSize(outerSize, menuHeight));
+    setFixedSize(m_client->width(), m_client->height() + menuHeight);
+    keepOnScreen(this);
+}
+
+void MainForm::setDialogs(QDialog *saveAnswer, QDialog *settings, QDialog *about)
+{
+    m_saveAnswer = saveAnswer;
+    m_settings = settings;
+    m_about = about;
+}
+
+void MainForm::N1Click()
+{
+    close();
+}
+
+void MainForm::N2Click()
+{
+    showModal(m_settings);
+}
+
+void MainForm::N3Click()
+{
+    showModal(m_about);
+}
+
+void MainForm::BitBtn1Click()
+{
+    showModal(m_saveAnswer);
+}
+
+void showModal(QDialog *dialog)
+{
+    if (dialog) {
+        dialog->exec();
+    }
+}
+
+namespace {
+
+// With MW_EXIT_AT_FIRST_PAINT set, the program prints the monotonic clock at the first paint of
+// its main window and quits: the start-up benchmark measures launch to first paint with it.
+class FirstPaintProbe : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::fprintf(stdout, "first-paint %lld.%09ld\n", static_cast<long long>(now.tv_sec),
+                         now.tv_nsec);
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
+};
+
+} // namespace
+
+int runProgram(MainForm &mainWindow)
+{
+    if (qEnvironmentVariableIsSet("MW_EXIT_AT_FIRST_PAINT")) {
+        mainWindow.installEventFilter(new FirstPaintProbe(&mainWindow));
+    }
+    mainWindow.show();
+    QApplication::exec();
+    return 0;
+}
+
+} // namespace frame
