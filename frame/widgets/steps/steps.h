@@ -22,7 +22,8 @@ public:
 
     // Runs handler through runGuarded as the step called name (the handler's name, such as
     // "Button1Click"). A step started while another runs is part of that one: it is run, but not
-    // announced on its own.
+    // announced on its own. The listeners of aboutToRun and finished run guarded too: one that
+    // throws shows its error and ends only itself, and the step is over when run returns.
     void run(const QString &name, const std::function<void()> &handler);
     // Connects the button's clicked signal to run(name, handler).
     void connectButton(QAbstractButton *button, const QString &name, std::function<void()> handler);
