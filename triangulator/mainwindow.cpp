@@ -236,8 +236,11 @@ TForm1::TForm1(QWidget *parent)
     m_panel->place({ 8, 64, 305, 249 }, frame::AnswerPanel::Wrapping::AtWidth);
 
     // The y fields show with their rows; at start no row is shown.
+    QVector<frame::CellGrid::RowField> rowFields;
     for (int r = 2; r <= capacity; ++r) {
-        after.widget(frame::cellName(QStringLiteral("y"), r))->hide();
+        auto *y = after.get<QLineEdit>(frame::cellName(QStringLiteral("y"), r));
+        y->hide();
+        rowFields.append({ r, y });
     }
 
     std::vector<std::pair<int, QWidget *>> order = above.tabOrder();
@@ -248,9 +251,10 @@ TForm1::TForm1(QWidget *parent)
     }
     frame::applyTabOrder(order);
 
-    m_grid = new frame::CellGrid(
-        area, QStringLiteral("z"), capacity, above.get<QLineEdit>(QStringLiteral("aa")),
-        above.get<QLineEdit>(QStringLiteral("bb")), frame::CellGrid::Rules::EightByEight, true);
+    m_grid = new frame::CellGrid(area, QStringLiteral("z"), capacity,
+                                 above.get<QLineEdit>(QStringLiteral("aa")),
+                                 above.get<QLineEdit>(QStringLiteral("bb")),
+                                 frame::CellGrid::Rules::EightByEight, rowFields);
     m_grid->attach();
     m_view = std::make_unique<frame::WindowView>(area, [this] { m_grid->refreshGrid(); });
 
