@@ -7,7 +7,7 @@
 
 namespace frame {
 
-void Steps::run(const QString &name, const std::function<void()> &handler)
+void Steps::run(StepId step, const std::function<void()> &handler)
 {
     if (m_running) {
         runGuarded(handler);
@@ -17,7 +17,7 @@ void Steps::run(const QString &name, const std::function<void()> &handler)
     const QScopedValueRollback<bool> running(m_running, true);
     // The listeners of a step's start and end are guarded as a handler is: one that fails shows
     // its error and ends only itself; the step's handler runs as it would without them.
-    runGuarded([&] { Q_EMIT aboutToRun(name); });
+    runGuarded([&] { Q_EMIT aboutToRun(step); });
     QString error;
     // Only the error that ends the step's own handler counts: a size field's handler nested in a
     // write fails inside a guard of its own, and the step carries on after it.
@@ -30,14 +30,13 @@ void Steps::run(const QString &name, const std::function<void()> &handler)
     runGuarded(handler);
     disconnect(failed);
     m_running = false;
-    runGuarded([&] { Q_EMIT finished(name, error); });
+    runGuarded([&] { Q_EMIT finished(step, error); });
 }
 
-void Steps::connectButton(QAbstractButton *button, const QString &name,
-                          std::function<void()> handler)
+void Steps::connectButton(QAbstractButton *button, StepId step, std::function<void()> handler)
 {
     connect(button, &QAbstractButton::clicked, this,
-            [this, name, handler = std::move(handler)] { run(name, handler); });
+            [this, step, handler = std::move(handler)] { run(step, handler); });
 }
 
 } // namespace frame

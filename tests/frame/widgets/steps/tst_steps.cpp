@@ -43,24 +43,24 @@ private Q_SLOTS:
         frame::Steps steps;
         QStringList events;
         connect(&steps, &frame::Steps::aboutToRun, this,
-                [&](const QString &name) { events << QStringLiteral("before ") + name; });
+                [&](frame::StepId step) { events << QStringLiteral("before %1").arg(step); });
         connect(&steps, &frame::Steps::finished, this,
-                [&](const QString &name, const QString &error) {
-                    events << QStringLiteral("after ") + name + QStringLiteral(" [") + error
-                            + QStringLiteral("]");
+                [&](frame::StepId step, const QString &error) {
+                    events << QStringLiteral("after %1 [%2]").arg(step).arg(error);
                 });
         QPushButton button;
-        steps.connectButton(&button, QStringLiteral("Button1Click"), [&] {
+        steps.connectButton(&button, frame::firstProgramStep, [&] {
             events << QStringLiteral("handler");
             QVERIFY(steps.running());
             // A step inside a step is part of it.
-            steps.run(QStringLiteral("inner"), [&] { events << QStringLiteral("inner handler"); });
+            steps.run(frame::firstProgramStep + 1,
+                      [&] { events << QStringLiteral("inner handler"); });
         });
         button.click();
         QCOMPARE(events,
-                 (QStringList{ QStringLiteral("before Button1Click"), QStringLiteral("handler"),
-                               QStringLiteral("inner handler"),
-                               QStringLiteral("after Button1Click []") }));
+                 (QStringList{ QStringLiteral("before %1").arg(frame::firstProgramStep),
+                               QStringLiteral("handler"), QStringLiteral("inner handler"),
+                               QStringLiteral("after %1 []").arg(frame::firstProgramStep) }));
         QVERIFY(!steps.running());
     }
 
@@ -69,7 +69,7 @@ private Q_SLOTS:
         frame::Steps steps;
         QSignalSpy finished(&steps, &frame::Steps::finished);
         const auto boxes = testsupport::closeMessageBoxes([&] {
-            steps.run(QStringLiteral("Button1Click"), [] {
+            steps.run(frame::firstProgramStep, [] {
                 // A nested guarded run that fails does not end the step.
                 frame::runGuarded([] { throw frame::Error(QStringLiteral("nested")); });
                 throw frame::Error(QStringLiteral("'x' is not a valid floating point value"));
@@ -150,34 +150,35 @@ private Q_SLOTS:
     void listenerOfAStepThatThrows()
     {
         QFETCH(bool, atStart);
+        constexpr frame::StepId first = frame::firstProgramStep;
+        constexpr frame::StepId second = frame::firstProgramStep + 1;
         frame::Steps steps;
         QStringList events;
         bool armed = true;
-        connect(&steps, &frame::Steps::aboutToRun, this, [&](const QString &name) {
-            events << QStringLiteral("before ") + name;
+        connect(&steps, &frame::Steps::aboutToRun, this, [&](frame::StepId step) {
+            events << QStringLiteral("before %1").arg(step);
             if (atStart && std::exchange(armed, false)) {
                 raise(Throws::SystemError);
             }
         });
-        connect(&steps, &frame::Steps::finished, this, [&](const QString &name, const QString &) {
-            events << QStringLiteral("after ") + name;
+        connect(&steps, &frame::Steps::finished, this, [&](frame::StepId step, const QString &) {
+            events << QStringLiteral("after %1").arg(step);
             if (!atStart && std::exchange(armed, false)) {
                 raise(Throws::SystemError);
             }
         });
-        const auto boxes = testsupport::closeMessageBoxes([&] {
-            steps.run(QStringLiteral("Button2Click"), [&] { events << QStringLiteral("handler"); });
-        });
+        const auto boxes = testsupport::closeMessageBoxes(
+            [&] { steps.run(second, [&] { events << QStringLiteral("handler"); }); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.at(0).text, QStringLiteral("listener failed."));
         QVERIFY(!steps.running());
         QCOMPARE(frame::HandlerEvents::instance().depth(), 0);
-        steps.run(QStringLiteral("Button1Click"), [&] { events << QStringLiteral("handler"); });
+        steps.run(first, [&] { events << QStringLiteral("handler"); });
         QCOMPARE(events,
-                 (QStringList{ QStringLiteral("before Button2Click"), QStringLiteral("handler"),
-                               QStringLiteral("after Button2Click"),
-                               QStringLiteral("before Button1Click"), QStringLiteral("handler"),
-                               QStringLiteral("after Button1Click") }));
+                 (QStringList{ QStringLiteral("before %1").arg(second), QStringLiteral("handler"),
+                               QStringLiteral("after %1").arg(second),
+                               QStringLiteral("before %1").arg(first), QStringLiteral("handler"),
+                               QStringLiteral("after %1").arg(first) }));
     }
 };
 
