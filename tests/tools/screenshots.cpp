@@ -5,19 +5,34 @@
 // the program stage by stage, from the typed matrix to the save dialog, as
 // <folder>/<program>-<n>.png, and the companion window after it as <folder>/<program>-journal.png.
 // Compiled once per program (PROGRAM names its namespace, PROGRAM_NAME its name).
-// Usage: screenshots_<program> <folder> [--settings | --guide]
+// Usage: screenshots_<program> <folder> [--settings | --guide] [--every-window [--dump]]
+//
+// --every-window writes every window as <folder>/<program>-<window>.png; --dump writes beside each
+// picture the window's controls as text (<program>-<window>.txt): per control its class, name,
+// geometry, visibility, font, texts, typing limit, icon, spoken name and description, tooltip,
+// focus policy and palette, then the window's focus chain. Two builds whose dumps and pictures
+// are equal byte for byte show the same windows.
 
 #include "program.h"
 
 #include "frame/widgets/grid/cellgrid.h"
 #include "frame/widgets/panel/answerpanel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
+#include <QTextStream>
 
 #include <cstdio>
 #include <utility>
@@ -111,6 +126,128 @@ std::vector<Stage> guideExercise()
              { {}, {}, Stage::Picture::Companion } };
 }
 
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+// A digest of the icon as drawn at the button's icon size, stable between runs.
+QString iconText(const QIcon &icon, const QSize &size)
+{
+    if (icon.isNull()) {
+        return QStringLiteral("none");
+    }
+    const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QByteArray bits(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+    return QStringLiteral("%1x%2 %3")
+        .arg(image.width())
+        .arg(image.height())
+        .arg(QString::fromLatin1(QCryptographicHash::hash(bits, QCryptographicHash::Sha1).toHex()));
+}
+
+QString paletteText(const QPalette &palette)
+{
+    QStringList colours;
+    for (const QPalette::ColorGroup group :
+         { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            colours << palette.color(group, QPalette::ColorRole(role)).name(QColor::HexArgb);
+        }
+    }
+    return colours.join(u' ');
+}
+
+void dumpWidget(QTextStream &out, const QWidget *widget, int depth)
+{
+    const QString indent(2 * depth, u' ');
+    out << indent << widget->metaObject()->className() << " \"" << widget->objectName() << "\" "
+        << rectText(widget->geometry()) << (widget->isHidden() ? " hidden" : " shown") << "\n";
+    out << indent << "  font: " << widget->font().toString() << "\n";
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        out << indent << "  text: " << label->text() << " align " << int(label->alignment())
+            << " buddy " << (label->buddy() ? label->buddy()->objectName() : QString()) << "\n";
+    }
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        out << indent << "  text: " << button->text() << " checkable " << button->isCheckable()
+            << " checked " << button->isChecked() << "\n";
+        out << indent << "  icon: " << iconText(button->icon(), button->iconSize()) << " at "
+            << button->iconSize().width() << "x" << button->iconSize().height() << "\n";
+    }
+    if (const auto *push = qobject_cast<const QPushButton *>(widget)) {
+        out << indent << "  default " << push->isDefault() << " autoDefault " << push->autoDefault()
+            << " flat " << push->isFlat() << "\n";
+    }
+    if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
+        out << indent << "  text: " << edit->text() << " limit " << edit->maxLength() << " caret "
+            << edit->cursorPosition() << " align " << int(edit->alignment()) << " readOnly "
+            << edit->isReadOnly() << "\n";
+    }
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(widget)) {
+        out << indent << "  text: " << memo->toPlainText() << "\n";
+        out << indent << "  wrap " << int(memo->lineWrapMode()) << " readOnly "
+            << memo->isReadOnly() << " scroll " << int(memo->verticalScrollBarPolicy()) << " "
+            << int(memo->horizontalScrollBarPolicy()) << "\n";
+    }
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i) {
+            items << combo->itemText(i);
+        }
+        out << indent << "  items: " << items.join(u'|') << " current " << combo->currentIndex()
+            << " text " << combo->currentText() << " editable " << combo->isEditable() << "\n";
+    }
+    if (const auto *group = qobject_cast<const QGroupBox *>(widget)) {
+        out << indent << "  title: " << group->title() << "\n";
+    }
+    if (const auto *slider = qobject_cast<const QSlider *>(widget)) {
+        out << indent << "  range " << slider->minimum() << ".." << slider->maximum() << " value "
+            << slider->value() << " steps " << slider->singleStep() << " " << slider->pageStep()
+            << " ticks " << int(slider->tickPosition()) << " " << slider->tickInterval() << "\n";
+    }
+    out << indent << "  spoken: " << widget->accessibleName() << " | "
+        << widget->accessibleDescription() << "\n";
+    out << indent << "  tip: " << widget->toolTip() << "\n";
+    out << indent << "  focus " << int(widget->focusPolicy()) << " enabled " << widget->isEnabled()
+        << " autoFill " << widget->autoFillBackground() << "\n";
+    out << indent << "  palette: " << paletteText(widget->palette()) << "\n";
+    for (const QObject *child : widget->children()) {
+        if (const auto *childWidget = qobject_cast<const QWidget *>(child)) {
+            dumpWidget(out, childWidget, depth + 1);
+        }
+    }
+}
+
+bool dump(QWidget *window, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    QTextStream out(&file);
+    out << "window " << window->metaObject()->className() << " \"" << window->objectName()
+        << "\" title " << window->windowTitle() << " " << rectText(window->geometry()) << " min "
+        << window->minimumWidth() << "x" << window->minimumHeight() << " max "
+        << window->maximumWidth() << "x" << window->maximumHeight() << "\n";
+    dumpWidget(out, window, 0);
+    out << "focus chain:";
+    QWidget *next = window->nextInFocusChain();
+    for (int i = 0; next && next != window && i < 10000; ++i, next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus) {
+            out << " " << next->metaObject()->className() << ":" << next->objectName();
+        }
+    }
+    out << "\n";
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+bool dumping = false;
+
 bool save(QWidget *window, const QString &path)
 {
     QTest::qWait(50); // let the last paints settle
@@ -119,6 +256,11 @@ bool save(QWidget *window, const QString &path)
         return false;
     }
     std::printf("%s\n", qPrintable(path));
+    if (dumping) {
+        QString text = path;
+        text.replace(QRegularExpression(QStringLiteral("\\.png$")), QStringLiteral(".txt"));
+        return dump(window, text);
+    }
     return true;
 }
 
@@ -236,6 +378,7 @@ int main(int argc, char **argv)
     }
 
     const bool everyWindow = arguments.contains(QLatin1String("--every-window"));
+    dumping = everyWindow && arguments.contains(QLatin1String("--dump"));
     const auto path = [&folder](const char *window) {
         return folder.filePath(QStringLiteral(PROGRAM_NAME "-") + QLatin1String(window)
                                + QStringLiteral(".png"));
