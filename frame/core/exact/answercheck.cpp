@@ -127,10 +127,12 @@ CheckVerdict checkMatrixAnswer(const QString &answer, const ExactMatrix &known,
         for (int j = 1; j <= typed.columns(); ++j) {
             const QString &text = block.rows.at(i - 1).at(j - 1);
             if (text.trimmed().isEmpty()) {
+                // A short row, or nothing between two separators.
                 return { CheckVerdict::Refused,
-                         QStringLiteral("В строке %1 меньше элементов, чем в самой длинной "
-                                        "строке (%2): введите матрицу целиком.")
+                         QStringLiteral("Строка %1, столбец %2: элемента нет — введите матрицу "
+                                        "целиком (элементов в самой длинной строке: %3).")
                              .arg(i)
+                             .arg(j)
                              .arg(typed.columns()) };
             }
             QString problem;
