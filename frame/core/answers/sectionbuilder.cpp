@@ -65,6 +65,12 @@ void SectionBuilder::line(const QString &text, const QString &latex)
 
 void SectionBuilder::matrix(const QString &label, const QString &labelLatex, const ExactMatrix &m)
 {
+    if (label.isEmpty()) {
+        m_html += matrixHtml(m);
+        m_text << matrixText(m);
+        m_latex << matrixLatex(m);
+        return;
+    }
     m_html += QStringLiteral("<p>") + (label + QStringLiteral(" =")).toHtmlEscaped()
         + QStringLiteral("</p>") + matrixHtml(m);
     m_text << label + QStringLiteral(" =") << matrixText(m);

@@ -24,7 +24,8 @@ public:
 
     // A line of words and numbers; latex is its math-mode form, or empty for \text{line}.
     void line(const QString &text, const QString &latex = {});
-    // "label =" and the matrix under it (in LaTeX "label = \begin{pmatrix}…").
+    // "label =" and the matrix under it (in LaTeX "label = \begin{pmatrix}…"); the matrix
+    // alone when label is empty.
     void matrix(const QString &label, const QString &labelLatex, const ExactMatrix &m);
 
     AnswerText section() const;

@@ -116,8 +116,7 @@ AnswerText rankSection(const ExactMatrix &m, const QString &name, const QString 
     }
     const EchelonForm form = echelonForm(m);
     b.line(QStringLiteral("Приведённый ступенчатый вид (элементарные преобразования строк):"));
-    b.matrix(QStringLiteral("Ступенчатый вид"), QStringLiteral("\\text{ступенчатый вид}"),
-             form.reduced);
+    b.matrix({}, {}, form.reduced);
     b.line(QStringLiteral("rang %1 = %2 — число ненулевых строк ступенчатого вида")
                .arg(name)
                .arg(form.rank()),
@@ -139,8 +138,8 @@ QList<AnswerText> systemSections(const ExactMatrix &augmented)
     }
     const int n = solution->unknowns;
     SectionBuilder b(title);
-    b.line(QStringLiteral("Матрица %1 — расширенная матрица (A | b) системы %2 уравнений с %3 "
-                          "неизвестными:")
+    b.line(QStringLiteral("Матрица %1 — расширенная матрица (A | b) системы; уравнений %2, "
+                          "неизвестных %3:")
                .arg(sizeText(augmented.rows(), augmented.columns()))
                .arg(augmented.rows())
                .arg(n));
@@ -205,12 +204,11 @@ QList<AnswerText> systemSections(const ExactMatrix &augmented)
                    QStringLiteral("\\Delta = \\det A = ") + fractionLatex(rule->determinant));
             for (int i = 1; i <= n; ++i) {
                 const mpq_class &d = rule->determinants[std::size_t(i - 1)];
-                c.matrix(QStringLiteral("Δ") + subscript(i)
-                             + QStringLiteral(" — столбец %1 заменён столбцом b").arg(i),
-                         QStringLiteral("A_{%1}").arg(i), cramerMatrix(augmented, i));
                 c.line(QStringLiteral("Δ") + subscript(i) + QStringLiteral(" = ")
-                           + fractionDisplay(d),
+                           + fractionDisplay(d)
+                           + QStringLiteral(" — столбец %1 матрицы A заменён столбцом b:").arg(i),
                        QStringLiteral("\\Delta_{%1} = ").arg(i) + fractionLatex(d));
+                c.matrix({}, {}, cramerMatrix(augmented, i));
             }
             for (int i = 1; i <= n; ++i) {
                 const mpq_class &d = rule->determinants[std::size_t(i - 1)];
