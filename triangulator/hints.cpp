@@ -1,6 +1,11 @@
 #include "hints.h"
 
+#include "operations.h"
+
 #include "frame/core/answers/answertext.h"
+#include "frame/core/base/errors.h"
+
+#include <QHash>
 
 namespace triangulator {
 
@@ -11,21 +16,47 @@ QString sizeText(const frame::ExactMatrix &m)
     return QStringLiteral("%1 × %2").arg(m.rows()).arg(m.columns());
 }
 
-// The multipliers hold exactly −z(r,1) / z11 for every row below the first.
 bool picked(const WorkbenchSituation &s)
 {
-    const frame::ExactMatrix &m = s.grid;
-    if (int(s.multipliers.size()) < m.rows() - 1) {
-        return false;
-    }
-    for (int r = 2; r <= m.rows(); ++r) {
-        const std::optional<mpq_class> &y = s.multipliers[std::size_t(r - 2)];
-        if (!y || *y != -m.at(r, 1) / m.at(1, 1)) {
-            return false;
-        }
-    }
-    return true;
+    const qsizetype below = s.grid.rows() - 1;
+    return s.pickTexts.size() >= below && s.multiplierTexts.size() >= below
+        && s.pickTexts.mid(0, below) == s.multiplierTexts.mid(0, below);
 }
+
+// The window's texts as read, with the writes of one operation kept aside.
+class OverlayView : public frame::View
+{
+public:
+    explicit OverlayView(const frame::View &view)
+        : m_view(view)
+    { }
+    bool exists(const QString &name) const override { return m_view.exists(name); }
+    QString text(const QString &name) const override
+    {
+        return m_written.contains(name) ? m_written.value(name) : m_view.text(name);
+    }
+    void setText(const QString &name, const QString &text) override
+    {
+        m_written.insert(name, text);
+        m_order << name;
+    }
+    void refreshGrid() override { }
+    const QStringList &order() const { return m_order; }
+
+private:
+    const frame::View &m_view;
+    QHash<QString, QString> m_written;
+    QStringList m_order;
+};
+
+class NoPanel : public frame::AnswerView
+{
+public:
+    void clear() override { }
+    void append(const QString &) override { }
+    void addLine() override { }
+    QString lineAt(int) const override { return {}; }
+};
 
 } // namespace
 
@@ -109,6 +140,27 @@ Hint nextStep(const WorkbenchSituation &s)
                  .arg(frame::fractionDisplay(m.at(1, 1)))
                  .arg(m.rows() - 1)
                  .arg(m.columns() - 1) };
+}
+
+} // namespace triangulator
+
+namespace triangulator {
+
+QStringList pickTexts(const frame::View &view)
+{
+    OverlayView overlay(view);
+    NoPanel panel;
+    WorkbenchState state;
+    try {
+        pickMultipliers(overlay, panel, state);
+    } catch (const frame::Error &) {
+        return {};
+    }
+    QStringList texts;
+    for (const QString &name : overlay.order()) {
+        texts << overlay.text(name);
+    }
+    return texts;
 }
 
 } // namespace triangulator

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "frame/core/base/view.h"
 #include "frame/core/exact/exactmatrix.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <gmpxx.h>
 
@@ -16,11 +18,13 @@ struct WorkbenchSituation
 {
     // Why the grid is not a matrix of numbers (exactGrid's problem); empty when it is.
     QString problem;
-    // The matrix in the cells inside the sizes, exactly.
+    // The matrix in the cells inside the sizes, exactly: the ledger's current matrix while it
+    // holds (the cells hold its values rounded), else exactGrid of the window.
     frame::ExactMatrix grid;
-    // The multipliers y2 … y(bb) as the fields hold them, exactly (element 0 is y2); none for a
-    // text that is no number. Fewer than bb − 1 count as not picked.
-    std::vector<std::optional<mpq_class>> multipliers;
+    // The texts of y2 … y(bb) as the fields hold them, and the texts «Подобрать» would write
+    // into them now (pickTexts of the window): the multipliers are picked when the two agree.
+    QStringList multiplierTexts;
+    QStringList pickTexts;
     // The stored result of the last "Вычислить" against the grid and multipliers now: none
     // computed since the grid was typed or transferred, computed from other texts, or current.
     enum Step { NoStep, StaleStep, CurrentStep };
@@ -53,5 +57,10 @@ struct Hint
     bool operator==(const Hint &) const = default;
 };
 Hint nextStep(const WorkbenchSituation &situation);
+
+// The texts «Подобрать» would write into y2 … y(bb) for the window as it is, computed by the
+// pick itself on a copy of what it reads (nothing is written to the window); empty when the
+// pick writes nothing (z11 is 0) or fails on a text.
+QStringList pickTexts(const frame::View &view);
 
 } // namespace triangulator

@@ -196,10 +196,10 @@ ReferenceSolution referenceSolution(const frame::ExactMatrix &a)
 
 QString determinantLine(int sign, const std::vector<mpq_class> &factors, const mpq_class &value)
 {
-    QString body = joinedFactors(factors, false);
-    if (factors.empty()) {
-        body = QStringLiteral("1");
-    }
+    // One factor without a sign is written as the value itself: "det A = −7".
+    QString body = factors.empty() ? QStringLiteral("1")
+        : factors.size() == 1 && sign > 0 ? frame::fractionDisplay(factors.front())
+                                          : joinedFactors(factors, false);
     if (sign < 0) {
         body = QStringLiteral("−(") + body + QLatin1Char(')');
     }
@@ -210,7 +210,9 @@ QString determinantLine(int sign, const std::vector<mpq_class> &factors, const m
 
 QString determinantLatex(int sign, const std::vector<mpq_class> &factors, const mpq_class &value)
 {
-    QString body = factors.empty() ? QStringLiteral("1") : joinedFactors(factors, true);
+    QString body = factors.empty() ? QStringLiteral("1")
+        : factors.size() == 1 && sign > 0 ? frame::fractionLatex(factors.front())
+                                          : joinedFactors(factors, true);
     if (sign < 0) {
         body = QStringLiteral("-(") + body + QLatin1Char(')');
     }

@@ -3,7 +3,7 @@
 #include "frame/core/exact/echelon.h"
 #include "frame/core/exact/linearsystem.h"
 
-#include "systemcases.h"
+#include "support/systemcases.h"
 
 #include <QTest>
 
