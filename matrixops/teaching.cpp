@@ -72,8 +72,7 @@ frame::AnswerText entriesWorking(Operation operation, const frame::ExactMatrix &
         s.line(QStringLiteral("Матрица больше 6 × 6: элементы не расписываются"));
         return s.section();
     }
-    if (product ? a.columns() != b.rows()
-                : a.rows() != b.rows() || a.columns() != b.columns()) {
+    if (product ? a.columns() != b.rows() : a.rows() != b.rows() || a.columns() != b.columns()) {
         s.line(product ? QStringLiteral("Столбцов в A не столько, сколько строк в B: произведение "
                                         "не определено")
                        : QStringLiteral("Размеры A и B различны: элементы не складываются"));
@@ -107,8 +106,8 @@ frame::AnswerText entriesWorking(Operation operation, const frame::ExactMatrix &
             const QString joiner = operation == Operation::Difference
                 ? QStringLiteral(" ") + minus + QStringLiteral(" ")
                 : QStringLiteral(" + ");
-            const QString latexJoiner
-                = operation == Operation::Difference ? QStringLiteral(" - ") : QStringLiteral(" + ");
+            const QString latexJoiner = operation == Operation::Difference ? QStringLiteral(" - ")
+                                                                           : QStringLiteral(" + ");
             // A product over no inner index is the empty sum.
             const QString body = terms.isEmpty() ? QStringLiteral("0") : terms.join(joiner);
             const QString latexBody
@@ -116,8 +115,8 @@ frame::AnswerText entriesWorking(Operation operation, const frame::ExactMatrix &
             const QString result = frame::fractionDisplay(value);
             s.line(QStringLiteral("c") + indices(i, j) + QStringLiteral(" = ") + body
                        + (body == result ? QString() : QStringLiteral(" = ") + result),
-                   QStringLiteral("c_{%1%2} = ").arg(i).arg(j) + latexBody
-                       + QStringLiteral(" = ") + frame::fractionLatex(value));
+                   QStringLiteral("c_{%1%2} = ").arg(i).arg(j) + latexBody + QStringLiteral(" = ")
+                       + frame::fractionLatex(value));
         }
     }
     return s.section();
@@ -157,17 +156,17 @@ QString entryHint(Operation operation, int i, int j, int inner)
     if (operation != Operation::Product) {
         return c + QStringLiteral(" = a") + indices(i, j)
             + (operation == Operation::Sum ? QStringLiteral(" + b") : QStringLiteral(" − b"))
-            + indices(i, j) + QStringLiteral(": элементы A и B на том же месте (строка %1, "
-                                             "столбец %2)")
-                                  .arg(i)
-                                  .arg(j);
+            + indices(i, j)
+            + QStringLiteral(": элементы A и B на том же месте (строка %1, "
+                             "столбец %2)")
+                  .arg(i)
+                  .arg(j);
     }
     QStringList terms;
     for (int k = 1; k <= inner; ++k) {
         terms << QStringLiteral("a") + indices(i, k) + QStringLiteral("·b") + indices(k, j);
     }
-    return c
-        + QStringLiteral(" — строка %1 матрицы A на столбец %2 матрицы B: ").arg(i).arg(j) + c
+    return c + QStringLiteral(" — строка %1 матрицы A на столбец %2 матрицы B: ").arg(i).arg(j) + c
         + QStringLiteral(" = ") + (terms.isEmpty() ? QStringLiteral("0") : terms.join(" + "));
 }
 

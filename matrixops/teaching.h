@@ -3,8 +3,8 @@
 #include "operations.h"
 
 #include "frame/core/answers/answersection.h"
-#include "frame/core/exact/exactmatrix.h"
 #include "frame/core/base/view.h"
+#include "frame/core/exact/exactmatrix.h"
 
 #include <QList>
 #include <QString>

@@ -72,8 +72,8 @@ QString signedSum(const QStringList &terms, const std::vector<int> &signs, bool 
         if (k == 0) {
             out = (negative ? (latex ? QStringLiteral("-") : minus) : QString()) + terms[k];
         } else {
-            out += (negative ? (latex ? QStringLiteral(" - ") : QStringLiteral(" ") + minus
-                                            + QStringLiteral(" "))
+            out += (negative ? (latex ? QStringLiteral(" - ")
+                                      : QStringLiteral(" ") + minus + QStringLiteral(" "))
                              : QStringLiteral(" + "))
                 + terms[k];
         }
@@ -98,7 +98,8 @@ DeterminantWorking determinantWorking(const frame::ExactMatrix &m)
     QStringList latex;
     std::vector<int> signs;
     if (m.rows() == 2) {
-        text << productText({ a(1, 1), a(2, 2) }, false) << productText({ a(1, 2), a(2, 1) }, false);
+        text << productText({ a(1, 1), a(2, 2) }, false)
+             << productText({ a(1, 2), a(2, 1) }, false);
         latex << productText({ a(1, 1), a(2, 2) }, true) << productText({ a(1, 2), a(2, 1) }, true);
         signs = { 1, -1 };
     } else if (m.rows() == 3) {
@@ -167,8 +168,8 @@ QList<frame::AnswerText> inverseSections(const frame::ExactMatrix &a)
                 line += w.working + QStringLiteral(" = ");
             }
             line += frame::fractionDisplay(w.value) + QStringLiteral("; A") + indices(i, j)
-                + QStringLiteral(" = (−1)") + superscript(i) + QStringLiteral("⁺")
-                + superscript(j) + QStringLiteral("·") + name + QStringLiteral(" = ")
+                + QStringLiteral(" = (−1)") + superscript(i) + QStringLiteral("⁺") + superscript(j)
+                + QStringLiteral("·") + name + QStringLiteral(" = ")
                 + frame::fractionDisplay(complement);
             b.line(line,
                    nameLatex + QStringLiteral(" = ") + w.latex
@@ -193,8 +194,8 @@ QList<frame::AnswerText> inverseSections(const frame::ExactMatrix &a)
         b.line(QStringLiteral("det A = 0: матрица вырожденная, обратной матрицы нет"));
         return { b.section() };
     }
-    b.matrix(QStringLiteral("Матрица алгебраических дополнений (Aᵢⱼ)"),
-             QStringLiteral("(A_{ij})"), complements);
+    b.matrix(QStringLiteral("Матрица алгебраических дополнений (Aᵢⱼ)"), QStringLiteral("(A_{ij})"),
+             complements);
     frame::ExactMatrix adjugate(n, n);
     frame::ExactMatrix inverse(n, n);
     for (int i = 1; i <= n; ++i) {

@@ -67,26 +67,32 @@ Hint nextStep(const WorkbenchSituation &s)
     }
     const frame::ExactMatrix &m = s.grid;
     if (m.rows() == 0 || m.columns() == 0) {
-        return { Hint::EmptyGrid, {},
+        return { Hint::EmptyGrid,
+                 {},
                  QStringLiteral("Матрица пуста: задайте число столбцов в поле a= и строк в поле "
                                 "b=") };
     }
     if (m.rows() == 1) {
         if (s.system) {
-            return { Hint::Done, {},
+            return { Hint::Done,
+                     {},
                      QStringLiteral("Осталось одно уравнение: ступенчатый вид получен — найдите "
                                     "неизвестные обратным ходом, начиная с этого уравнения") };
         }
         if (m.isSquare()) {
-            return { Hint::Done, {},
+            return { Hint::Done,
+                     {},
                      QStringLiteral("Матрица 1 × 1: определитель найден")
-                         + (s.ledgerLine.isEmpty() ? QString() : QStringLiteral(": ") + s.ledgerLine) };
+                         + (s.ledgerLine.isEmpty() ? QString()
+                                                   : QStringLiteral(": ") + s.ledgerLine) };
         }
-        return { Hint::Done, {},
+        return { Hint::Done,
+                 {},
                  QStringLiteral("Осталась одна строка: приведение к ступенчатому виду закончено") };
     }
     if (m.columns() == (s.system ? 1 : 0)) {
-        return { Hint::ZeroCoefficients, {},
+        return { Hint::ZeroCoefficients,
+                 {},
                  QStringLiteral("Коэффициентов не осталось: каждая строка читается как 0 = b") };
     }
     const int limit = s.system ? m.columns() - 1 : m.columns();
@@ -101,7 +107,8 @@ Hint nextStep(const WorkbenchSituation &s)
             }
         }
         if (!s.system) {
-            return { Hint::ZeroColumn, {},
+            return { Hint::ZeroColumn,
+                     {},
                      QStringLiteral("Первый столбец матрицы %1 из одних нулей: определитель "
                                     "равен 0, дальше считать не нужно")
                          .arg(sizeText(m)) };
@@ -117,7 +124,8 @@ Hint nextStep(const WorkbenchSituation &s)
                 }
             }
         }
-        return { Hint::ZeroCoefficients, {},
+        return { Hint::ZeroCoefficients,
+                 {},
                  QStringLiteral("Все оставшиеся коэффициенты — нули: каждая строка читается как "
                                 "0 = b; если хоть одно b не 0, система несовместна") };
     }

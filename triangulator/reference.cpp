@@ -197,7 +197,7 @@ ReferenceSolution referenceSolution(const frame::ExactMatrix &a)
 QString determinantLine(int sign, const std::vector<mpq_class> &factors, const mpq_class &value)
 {
     // One factor without a sign is written as the value itself: "det A = −7".
-    QString body = factors.empty() ? QStringLiteral("1")
+    QString body = factors.empty()        ? QStringLiteral("1")
         : factors.size() == 1 && sign > 0 ? frame::fractionDisplay(factors.front())
                                           : joinedFactors(factors, false);
     if (sign < 0) {
@@ -210,7 +210,7 @@ QString determinantLine(int sign, const std::vector<mpq_class> &factors, const m
 
 QString determinantLatex(int sign, const std::vector<mpq_class> &factors, const mpq_class &value)
 {
-    QString body = factors.empty() ? QStringLiteral("1")
+    QString body = factors.empty()        ? QStringLiteral("1")
         : factors.size() == 1 && sign > 0 ? frame::fractionLatex(factors.front())
                                           : joinedFactors(factors, true);
     if (sign < 0) {
@@ -257,19 +257,21 @@ QList<frame::AnswerText> referenceSections(const ReferenceSolution &s)
         const QString head = QStringLiteral("%1. ").arg(++number);
         switch (step.kind) {
         case WorkStep::ExchangeRows:
-            b.line(head + QStringLiteral("z₁₁ = 0: поменять строки %1 и %2 — поставьте %1 и %2 в "
-                                         "поля строк и нажмите F2; знак меняется")
-                              .arg(step.first)
-                              .arg(step.second));
+            b.line(head
+                   + QStringLiteral("z₁₁ = 0: поменять строки %1 и %2 — поставьте %1 и %2 в "
+                                    "поля строк и нажмите F2; знак меняется")
+                         .arg(step.first)
+                         .arg(step.second));
             b.matrix(QStringLiteral("M"), QStringLiteral("M"), step.after);
             break;
         case WorkStep::ExchangeColumns:
-            b.line(head
-                   + QStringLiteral("в первом столбце одни нули: поменять столбцы %1 и %2 — "
-                                    "поставьте %1 и %2 в поля столбцов и нажмите F3; знак меняется, "
-                                    "неизвестные этих столбцов меняются местами")
-                         .arg(step.first)
-                         .arg(step.second));
+            b.line(
+                head
+                + QStringLiteral("в первом столбце одни нули: поменять столбцы %1 и %2 — "
+                                 "поставьте %1 и %2 в поля столбцов и нажмите F3; знак меняется, "
+                                 "неизвестные этих столбцов меняются местами")
+                      .arg(step.first)
+                      .arg(step.second));
             b.matrix(QStringLiteral("M"), QStringLiteral("M"), step.after);
             break;
         case WorkStep::Pick: {
@@ -308,9 +310,10 @@ QList<frame::AnswerText> referenceSections(const ReferenceSolution &s)
         }
         case WorkStep::Transfer: {
             const mpq_class &pivot = s.pivots[std::size_t(transfers++)];
-            QString line = head + QStringLiteral("«Засунуть ответ в матрицу =>» (F6): ведущий "
-                                                 "элемент %1 уходит в произведение")
-                                      .arg(frame::fractionDisplay(pivot));
+            QString line = head
+                + QStringLiteral("«Засунуть ответ в матрицу =>» (F6): ведущий "
+                                 "элемент %1 уходит в произведение")
+                      .arg(frame::fractionDisplay(pivot));
             if (s.system) {
                 line += QStringLiteral(", первая строка — в ступенчатые строки");
             }

@@ -142,7 +142,8 @@ struct Workbench : workbenchfake::FakeWorkbench
         s.multiplierTexts = multiplierTexts();
         s.pickTexts = triangulator::pickTexts(view);
         s.step = !computed ? WorkbenchSituation::NoStep
-            : computedGrid == triangulator::gridTexts(view) && computedMultipliers == multiplierTexts()
+            : computedGrid == triangulator::gridTexts(view)
+                && computedMultipliers == multiplierTexts()
             ? WorkbenchSituation::CurrentStep
             : WorkbenchSituation::StaleStep;
         s.ledgerLine = report.line;
@@ -161,7 +162,10 @@ struct Workbench : workbenchfake::FakeWorkbench
             const int other = numbers.match(hint.sentence).captured(1).toInt();
             play({ hint.kind == Hint::ExchangeRows ? WorkStep::ExchangeRows
                                                    : WorkStep::ExchangeColumns,
-                   1, other, {}, {} });
+                   1,
+                   other,
+                   {},
+                   {} });
             return true;
         }
         case Hint::Pick:
@@ -215,21 +219,33 @@ private Q_SLOTS:
         const QList<frame::AnswerText> sections = triangulator::referenceSections(s);
         QCOMPARE(sections.size(), 1);
         QCOMPARE(sections[0].text,
-                 lines({ "Решение по шагам программы", "A =", " 2  1  3", " 4  5  6", "−6  0  1",
+                 lines({ "Решение по шагам программы",
+                         "A =",
+                         " 2  1  3",
+                         " 4  5  6",
+                         "−6  0  1",
                          "1. «Подобрать» (F5): y₂ = −4 / 2 = −2, y₃ = −(−6) / 2 = 3",
                          "2. «Вычислить» (Ctrl+Enter): к строке 2 прибавлена строка 1, умноженная "
                          "на (−2); к строке 3 прибавлена строка 1, умноженная на 3",
-                         "Результат =", "2  1   3", "0  3   0", "0  3  10",
+                         "Результат =",
+                         "2  1   3",
+                         "0  3   0",
+                         "0  3  10",
                          "3. «Засунуть ответ в матрицу =>» (F6): ведущий элемент 2 уходит в "
                          "произведение; остаётся матрица 2 × 2",
-                         "M =", "3   0", "3  10",
+                         "M =",
+                         "3   0",
+                         "3  10",
                          "4. «Подобрать» (F5): y₂ = −3 / 3 = −1",
                          "5. «Вычислить» (Ctrl+Enter): к строке 2 прибавлена строка 1, умноженная "
                          "на (−1)",
-                         "Результат =", "3   0", "0  10",
+                         "Результат =",
+                         "3   0",
+                         "0  10",
                          "6. «Засунуть ответ в матрицу =>» (F6): ведущий элемент 3 уходит в "
                          "произведение; остаётся матрица 1 × 1",
-                         "M =", "10",
+                         "M =",
+                         "10",
                          "Осталась матрица 1 × 1: её элемент 10 — последний множитель",
                          "det A = 2 · 3 · 10 = 60" }));
         QCOMPARE(sections[0].latex.split(QLatin1Char('\n')).last(),
@@ -247,17 +263,19 @@ private Q_SLOTS:
                "знак меняется"
             << "det A = −(1 · 1 · 2) = −2";
         QTest::newRow("zero first column: det A = 0")
-            << matrixOf(2, 2, { 0, 1, 0, 5 }) << "det A = 0" << "det A = 0";
+            << matrixOf(2, 2, { 0, 1, 0, 5 }) << "det A = 0"
+            << "det A = 0";
         QTest::newRow("1 x 1") << matrixOf(1, 1, { -7 })
                                << "Осталась матрица 1 × 1: её элемент −7 — последний множитель"
                                << "det A = −7";
-        QTest::newRow("fractions") << [] {
-            frame::ExactMatrix m = matrixOf(2, 2, { 1, 1, 1, 1 });
-            m.at(1, 1) = mpq_class(1, 2);
-            m.at(2, 2) = mpq_class(-1, 3);
-            return m;
-        }() << "1. «Подобрать» (F5): y₂ = −1 / 1/2 = −2"
-            << "det A = 1/2 · (−7/3) = −7/6";
+        QTest::newRow("fractions") <<
+            [] {
+                frame::ExactMatrix m = matrixOf(2, 2, { 1, 1, 1, 1 });
+                m.at(1, 1) = mpq_class(1, 2);
+                m.at(2, 2) = mpq_class(-1, 3);
+                return m;
+            }() << "1. «Подобрать» (F5): y₂ = −1 / 1/2 = −2"
+                                   << "det A = 1/2 · (−7/3) = −7/6";
         QTest::newRow("not square, not a system")
             << matrixOf(2, 4, { 1, 2, 3, 4, 5, 6, 7, 8 })
             << "Решения по шагам нет: матрица 2 × 4 не квадратная и не матрица системы n × (n + 1)"
@@ -350,7 +368,8 @@ private Q_SLOTS:
             for (int i = 1; i <= n; ++i) {
                 mpq_class left;
                 for (int j = 1; j <= n; ++j) {
-                    left += c.augmented.at(i, j) * frame::evaluate(back.values[std::size_t(j - 1)], t);
+                    left += c.augmented.at(i, j)
+                        * frame::evaluate(back.values[std::size_t(j - 1)], t);
                 }
                 QCOMPARE(left, c.augmented.at(i, n + 1));
             }
@@ -364,10 +383,11 @@ private Q_SLOTS:
             const frame::ExactMatrix &last = s.steps.empty() ? c.augmented : s.steps.back().after;
             QCOMPARE(bench.view.text(QStringLiteral("bb")), QString::number(last.rows()));
             for (int j = 1; j <= last.columns(); ++j) {
-                const frame::Extended cell = frame::parseReal(
-                    bench.view.text(frame::cellName(QStringLiteral("z"), 1, j)));
+                const frame::Extended cell
+                    = frame::parseReal(bench.view.text(frame::cellName(QStringLiteral("z"), 1, j)));
                 const frame::Extended exact = frame::toExtended(last.at(1, j));
-                QVERIFY(std::fabs(double(cell - exact)) <= 1e-9 * std::max(1.0, std::fabs(double(exact))));
+                QVERIFY(std::fabs(double(cell - exact))
+                        <= 1e-9 * std::max(1.0, std::fabs(double(exact))));
             }
         }
     }
@@ -393,8 +413,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("departure");
         QTest::addColumn<bool>("same");
         QTest::addColumn<QString>("sentence");
-        QTest::newRow("the whole solution") << 0 << true
-                                            << "Ваши шаги совпадают с решением: det A = −2";
+        QTest::newRow("the whole solution")
+            << 0 << true << "Ваши шаги совпадают с решением: det A = −2";
         QTest::newRow("its beginning") << 0 << true
                                        << "Ваши шаги (2) совпадают с началом решения; следующий "
                                           "шаг решения: «Вычислить» (Ctrl+Enter)";
@@ -481,9 +501,10 @@ private Q_SLOTS:
         notNumbers.problem = QStringLiteral("в ячейке z12 не число");
         QTest::newRow("a cell is no number") << notNumbers << int(Hint::FixGrid) << ""
                                              << "Сначала исправьте матрицу: в ячейке z12 не число";
-        QTest::newRow("empty") << at(frame::ExactMatrix(0, 3), {}, WorkbenchSituation::NoStep)
-                               << int(Hint::EmptyGrid) << ""
-                               << "Матрица пуста: задайте число столбцов в поле a= и строк в поле b=";
+        QTest::newRow("empty")
+            << at(frame::ExactMatrix(0, 3), {}, WorkbenchSituation::NoStep) << int(Hint::EmptyGrid)
+            << ""
+            << "Матрица пуста: задайте число столбцов в поле a= и строк в поле b=";
         QTest::newRow("zero pivot")
             << at(matrixOf(3, 3, { 0, 1, 2, 0, 0, 3, 4, -3, 8 }), {}, WorkbenchSituation::NoStep)
             << int(Hint::ExchangeRows) << "F2"
@@ -505,23 +526,22 @@ private Q_SLOTS:
             << "Все оставшиеся коэффициенты — нули: каждая строка читается как 0 = b; если хоть "
                "одно b не 0, система несовместна";
         QTest::newRow("multipliers not picked")
-            << at(example, { "1", "1" }, WorkbenchSituation::NoStep)
-            << int(Hint::Pick) << "F5"
+            << at(example, { "1", "1" }, WorkbenchSituation::NoStep) << int(Hint::Pick) << "F5"
             << "Множители y₂ … y₃ не обнуляют первый столбец под z₁₁: нажмите «Подобрать» (F5)";
         QTest::newRow("multipliers stale, the step current")
-            << at(example, { "-2", "2" }, WorkbenchSituation::CurrentStep)
-            << int(Hint::Pick) << "F5"
+            << at(example, { "-2", "2" }, WorkbenchSituation::CurrentStep) << int(Hint::Pick)
+            << "F5"
             << "Множители y₂ … y₃ не обнуляют первый столбец под z₁₁: нажмите «Подобрать» (F5)";
         QTest::newRow("the same value in another form")
-            << at(example, { "-2", "3,0" }, WorkbenchSituation::NoStep)
-            << int(Hint::Pick) << "F5"
+            << at(example, { "-2", "3,0" }, WorkbenchSituation::NoStep) << int(Hint::Pick) << "F5"
             << "Множители y₂ … y₃ не обнуляют первый столбец под z₁₁: нажмите «Подобрать» (F5)";
         QTest::newRow("multipliers beyond the size do not count")
             << at(example, { "-2", "3", "7" }, WorkbenchSituation::NoStep) << int(Hint::Compute)
-            << "Ctrl+Enter" << "Множители подобраны: нажмите «Вычислить» (Ctrl+Enter)";
+            << "Ctrl+Enter"
+            << "Множители подобраны: нажмите «Вычислить» (Ctrl+Enter)";
         QTest::newRow("picked, not computed")
-            << at(example, picked, WorkbenchSituation::NoStep) << int(Hint::Compute)
-            << "Ctrl+Enter" << "Множители подобраны: нажмите «Вычислить» (Ctrl+Enter)";
+            << at(example, picked, WorkbenchSituation::NoStep) << int(Hint::Compute) << "Ctrl+Enter"
+            << "Множители подобраны: нажмите «Вычислить» (Ctrl+Enter)";
         QTest::newRow("picked, computed on other texts")
             << at(example, picked, WorkbenchSituation::StaleStep) << int(Hint::Compute)
             << "Ctrl+Enter"
@@ -533,8 +553,9 @@ private Q_SLOTS:
                "элемент 2 уйдёт в произведение, останется матрица 2 × 2";
         WorkbenchSituation done = at(matrixOf(1, 1, { 10 }), {}, WorkbenchSituation::NoStep);
         done.ledgerLine = QStringLiteral("det A = 2 · 3 · 10 = 60");
-        QTest::newRow("1 x 1: found") << done << int(Hint::Done) << ""
-                                      << "Матрица 1 × 1: определитель найден: det A = 2 · 3 · 10 = 60";
+        QTest::newRow("1 x 1: found")
+            << done << int(Hint::Done) << ""
+            << "Матрица 1 × 1: определитель найден: det A = 2 · 3 · 10 = 60";
         QTest::newRow("system: one equation left")
             << at(matrixOf(1, 2, { 3, 6 }), {}, WorkbenchSituation::NoStep, true) << int(Hint::Done)
             << ""
@@ -542,7 +563,8 @@ private Q_SLOTS:
                "ходом, начиная с этого уравнения";
         QTest::newRow("one row of a wide matrix")
             << at(matrixOf(1, 3, { 3, 6, 1 }), {}, WorkbenchSituation::NoStep) << int(Hint::Done)
-            << "" << "Осталась одна строка: приведение к ступенчатому виду закончено";
+            << ""
+            << "Осталась одна строка: приведение к ступенчатому виду закончено";
         QTest::newRow("1 x 1 with no ledger line")
             << at(matrixOf(1, 1, { 4 }), {}, WorkbenchSituation::NoStep) << int(Hint::Done) << ""
             << "Матрица 1 × 1: определитель найден";
@@ -587,7 +609,8 @@ private Q_SLOTS:
             QCOMPARE(int(hint.kind), int(Hint::Done));
             QVERIFY(report.complete);
             QCOMPARE(*report.value, *report.direct);
-            QCOMPARE(hint.sentence, QStringLiteral("Матрица 1 × 1: определитель найден: ") + report.line);
+            QCOMPARE(hint.sentence,
+                     QStringLiteral("Матрица 1 × 1: определитель найден: ") + report.line);
         }
     }
 };

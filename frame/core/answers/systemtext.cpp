@@ -72,9 +72,9 @@ QString freeList(const std::vector<int> &freeUnknowns, bool latex)
     QStringList names;
     for (std::size_t k = 0; k < freeUnknowns.size(); ++k) {
         names << (latex ? unknownLatex(freeUnknowns[k]) + QStringLiteral(" = ")
-                        + parameterLatex(int(k) + 1)
+                          + parameterLatex(int(k) + 1)
                         : unknownName(freeUnknowns[k]) + QStringLiteral(" = ")
-                        + parameterName(int(k) + 1));
+                          + parameterName(int(k) + 1));
     }
     return names.join(latex ? QStringLiteral(",\\ ") : QStringLiteral(", "));
 }
@@ -99,7 +99,8 @@ QString equationDisplay(const EquationRow &row)
 
 QString equationLatex(const EquationRow &row)
 {
-    return combinationLatex(unknownTerms(row)) + QStringLiteral(" = ") + fractionLatex(row.constant);
+    return combinationLatex(unknownTerms(row)) + QStringLiteral(" = ")
+        + fractionLatex(row.constant);
 }
 
 AnswerText rankSection(const ExactMatrix &m, const QString &name, const QString &nameLatex)
@@ -160,8 +161,9 @@ QList<AnswerText> systemSections(const ExactMatrix &augmented)
               .arg(solution->rankAugmented);
     switch (solution->kind) {
     case SystemSolution::Inconsistent:
-        b.line(ranks + QStringLiteral(": ранги различны — система несовместна (теорема Кронекера "
-                                      "— Капелли)"),
+        b.line(ranks
+                   + QStringLiteral(": ранги различны — система несовместна (теорема Кронекера "
+                                    "— Капелли)"),
                ranksLatex + QStringLiteral(":\\ \\text{система несовместна}"));
         break;
     case SystemSolution::Unique: {
@@ -217,7 +219,8 @@ QList<AnswerText> systemSections(const ExactMatrix &augmented)
                            + QStringLiteral(" / Δ = ") + fractionDisplay(d) + QStringLiteral(" / ")
                            + factorDisplay(rule->determinant) + QStringLiteral(" = ")
                            + fractionDisplay(x),
-                       unknownLatex(i) + QStringLiteral(" = \\frac{\\Delta_{%1}}{\\Delta} = ").arg(i)
+                       unknownLatex(i)
+                           + QStringLiteral(" = \\frac{\\Delta_{%1}}{\\Delta} = ").arg(i)
                            + fractionLatex(x));
             }
         }

@@ -80,14 +80,12 @@ std::optional<mpq_class> readAnswerNumber(const QString &text, QString *problem)
         if (const std::optional<mpq_class> value = readDecimal(text)) {
             return value;
         }
-        return refuse(quoted(text) + QStringLiteral(" — не число: ") + accepted
-                      + QLatin1Char('.'));
+        return refuse(quoted(text) + QStringLiteral(" — не число: ") + accepted + QLatin1Char('.'));
     }
     const std::optional<mpq_class> p = readDecimal(QStringView(text).left(slash));
     const std::optional<mpq_class> q = readDecimal(QStringView(text).mid(slash + 1));
     if (!p || !q) {
-        return refuse(quoted(text) + QStringLiteral(" — не дробь: ") + accepted
-                      + QLatin1Char('.'));
+        return refuse(quoted(text) + QStringLiteral(" — не дробь: ") + accepted + QLatin1Char('.'));
     }
     if (sgn(*q) == 0) {
         return refuse(QStringLiteral("В дроби ") + quoted(text)
@@ -147,15 +145,14 @@ CheckVerdict checkMatrixAnswer(const QString &answer, const ExactMatrix &known,
     if (typed.rows() != known.rows() || typed.columns() != known.columns()) {
         return { CheckVerdict::Wrong,
                  QStringLiteral("неверно: в ответе ") + sizeText(typed.rows(), typed.columns())
-                     + QStringLiteral(", а в матрице ")
-                     + sizeText(known.rows(), known.columns()) };
+                     + QStringLiteral(", а в матрице ") + sizeText(known.rows(), known.columns()) };
     }
     for (int i = 1; i <= known.rows(); ++i) {
         for (int j = 1; j <= known.columns(); ++j) {
             if (typed.at(i, j) != known.at(i, j)) {
                 return { CheckVerdict::Wrong,
-                         QStringLiteral("неверно: первый неверный элемент ") + entry
-                             + subscript(i) + subscript(j),
+                         QStringLiteral("неверно: первый неверный элемент ") + entry + subscript(i)
+                             + subscript(j),
                          i, j };
             }
         }

@@ -58,7 +58,8 @@ std::optional<SystemSolution> solveSystem(const ExactMatrix &augmented)
                 value.coefficients[p] = -form.reduced.at(r, solution.freeUnknowns[p]);
             }
         } else {
-            const auto at = std::find(solution.freeUnknowns.begin(), solution.freeUnknowns.end(), j);
+            const auto at
+                = std::find(solution.freeUnknowns.begin(), solution.freeUnknowns.end(), j);
             value.coefficients[std::size_t(at - solution.freeUnknowns.begin())] = 1;
         }
         solution.values.push_back(std::move(value));

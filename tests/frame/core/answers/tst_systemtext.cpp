@@ -52,7 +52,8 @@ private Q_SLOTS:
         QTest::newRow("minus parameter first") << affine(0, { -1, 2 }) << "−t₁ + 2t₂";
         QTest::newRow("constant and fractions")
             << affine(-3, { mpq_class(1, 2), mpq_class(-2, 3) }) << "−3 + 1/2·t₁ − 2/3·t₂";
-        QTest::newRow("equation") << equationDisplay({ { 1, 2, 3 }, { -1, 0, mpq_class(3, 4) }, -2 })
+        QTest::newRow("equation") << equationDisplay(
+            { { 1, 2, 3 }, { -1, 0, mpq_class(3, 4) }, -2 })
                                   << "−x₁ + 3/4·x₃ = −2";
         QTest::newRow("equation of zeros") << equationDisplay({ { 1, 2 }, { 0, 0 }, 0 }) << "0 = 0";
         QTest::newRow("latex") << affineLatex({ -3, { mpq_class(1, 2), -1 } })
@@ -68,7 +69,8 @@ private Q_SLOTS:
 
     void uniqueSystem()
     {
-        const QList<AnswerText> sections = systemSections(matrixOf(2, 3, { "1", "1", "3", "1", "-1", "1" }));
+        const QList<AnswerText> sections
+            = systemSections(matrixOf(2, 3, { "1", "1", "3", "1", "-1", "1" }));
         QCOMPARE(sections.size(), 2);
         QCOMPARE(sections[0].text,
                  lines({ "Система уравнений",
@@ -96,7 +98,8 @@ private Q_SLOTS:
 
     void inconsistentSystem()
     {
-        const QList<AnswerText> sections = systemSections(matrixOf(2, 3, { "1", "2", "3", "2", "4", "7" }));
+        const QList<AnswerText> sections
+            = systemSections(matrixOf(2, 3, { "1", "2", "3", "2", "4", "7" }));
         QCOMPARE(sections.size(), 2);
         QCOMPARE(sections[0].text.split(QLatin1Char('\n')).last(),
                  QStringLiteral("rang A = 1, rang (A | b) = 2: ранги различны — система "
@@ -111,11 +114,12 @@ private Q_SLOTS:
             = systemSections(matrixOf(2, 4, { "1", "2", "-1", "1", "0", "1", "1", "2" }));
         // Two equations in three unknowns: no Cramer's rule.
         QCOMPARE(sections.size(), 1);
-        QCOMPARE(sections[0].text.split(QLatin1Char('\n')).mid(4),
-                 QStringList({ QStringLiteral("rang A = rang (A | b) = 2 < n = 3: система "
-                                              "совместна, решений бесконечно много; свободные "
-                                              "неизвестные: x₃ = t₁"),
-                               QStringLiteral("Общее решение: x₁ = −3 + 3t₁, x₂ = 2 − t₁, x₃ = t₁") }));
+        QCOMPARE(
+            sections[0].text.split(QLatin1Char('\n')).mid(4),
+            QStringList({ QStringLiteral("rang A = rang (A | b) = 2 < n = 3: система "
+                                         "совместна, решений бесконечно много; свободные "
+                                         "неизвестные: x₃ = t₁"),
+                          QStringLiteral("Общее решение: x₁ = −3 + 3t₁, x₂ = 2 − t₁, x₃ = t₁") }));
         QCOMPARE(sections[0].latex.split(QLatin1Char('\n')).last(),
                  QStringLiteral("x_{1} = -3 + 3t_{1},\\ x_{2} = 2 - t_{1},\\ x_{3} = t_{1}"));
     }
@@ -161,7 +165,8 @@ private Q_SLOTS:
                        "Из строки 2: x₂ = 3 / (−1) = −3", "Из строки 1: x₁ = 1 + 2·(−3) = −5",
                        "Решение: x₁ = −5, x₂ = −3" });
         QTest::newRow("free unknown")
-            << 3 << QList<EquationRow>{ { { 1, 2, 3 }, { 1, 2, -1 }, 1 }, { { 2, 3 }, { 1, 1 }, 2 } }
+            << 3
+            << QList<EquationRow>{ { { 1, 2, 3 }, { 1, 2, -1 }, 1 }, { { 2, 3 }, { 1, 1 }, 2 } }
             << lines({ "Обратный ход", "Ступенчатые строки:", "x₁ + 2x₂ − x₃ = 1", "x₂ + x₃ = 2",
                        "Свободные неизвестные: x₃ = t₁", "Из строки 2: x₂ = 2 − t₁",
                        "Из строки 1: x₁ = −3 + 3t₁",

@@ -88,29 +88,27 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("pivots");
         QTest::newRow("empty") << 0 << 0 << QStringList{} << 0 << QList<int>{};
         QTest::newRow("no columns") << 3 << 0 << QStringList{} << 0 << QList<int>{};
-        QTest::newRow("zero 2 x 3") << 2 << 3 << QStringList{ "0", "0", "0", "0", "0", "0" } << 0
-                                    << QList<int>{};
-        QTest::newRow("identity 3") << 3 << 3
-                                    << QStringList{ "1", "0", "0", "0", "1", "0", "0", "0", "1" }
-                                    << 3 << QList<int>{ 1, 2, 3 };
-        QTest::newRow("singular 3 x 3") << 3 << 3
-                                        << QStringList{ "1", "2", "3", "4", "5", "6", "7", "8",
-                                                        "9" }
-                                        << 2 << QList<int>{ 1, 2 };
-        QTest::newRow("zero first column") << 3 << 3
-                                           << QStringList{ "0", "1", "2", "0", "2", "4", "0", "0",
-                                                           "1" }
-                                           << 2 << QList<int>{ 2, 3 };
-        QTest::newRow("wide 2 x 4") << 2 << 4
-                                    << QStringList{ "1", "2", "0", "1", "2", "4", "1", "0" } << 2
-                                    << QList<int>{ 1, 3 };
+        QTest::newRow("zero 2 x 3")
+            << 2 << 3 << QStringList{ "0", "0", "0", "0", "0", "0" } << 0 << QList<int>{};
+        QTest::newRow("identity 3")
+            << 3 << 3 << QStringList{ "1", "0", "0", "0", "1", "0", "0", "0", "1" } << 3
+            << QList<int>{ 1, 2, 3 };
+        QTest::newRow("singular 3 x 3")
+            << 3 << 3 << QStringList{ "1", "2", "3", "4", "5", "6", "7", "8", "9" } << 2
+            << QList<int>{ 1, 2 };
+        QTest::newRow("zero first column")
+            << 3 << 3 << QStringList{ "0", "1", "2", "0", "2", "4", "0", "0", "1" } << 2
+            << QList<int>{ 2, 3 };
+        QTest::newRow("wide 2 x 4")
+            << 2 << 4 << QStringList{ "1", "2", "0", "1", "2", "4", "1", "0" } << 2
+            << QList<int>{ 1, 3 };
         QTest::newRow("tall 4 x 2 of rank 1")
             << 4 << 2 << QStringList{ "1", "-2", "-1/2", "1", "3", "-6", "0", "0" } << 1
             << QList<int>{ 1 };
-        QTest::newRow("fractions 2 x 2") << 2 << 2 << QStringList{ "1/3", "1/2", "2/3", "1" } << 1
-                                         << QList<int>{ 1 };
-        QTest::newRow("row 1 x 3") << 1 << 3 << QStringList{ "0", "0", "5" } << 1
-                                   << QList<int>{ 3 };
+        QTest::newRow("fractions 2 x 2")
+            << 2 << 2 << QStringList{ "1/3", "1/2", "2/3", "1" } << 1 << QList<int>{ 1 };
+        QTest::newRow("row 1 x 3")
+            << 1 << 3 << QStringList{ "0", "0", "5" } << 1 << QList<int>{ 3 };
     }
 
     void rankOfKnownMatrices()
@@ -220,7 +218,8 @@ private Q_SLOTS:
             }
             QVERIFY(solves(c.augmented, s->values, t));
             for (int j = 1; j <= n; ++j) {
-                QCOMPARE(evaluate(s->values[std::size_t(j - 1)], t), c.solution[std::size_t(j - 1)]);
+                QCOMPARE(evaluate(s->values[std::size_t(j - 1)], t),
+                         c.solution[std::size_t(j - 1)]);
             }
             std::mt19937 random(seed);
             for (int round = 0; round < 3; ++round) {
@@ -254,8 +253,8 @@ private Q_SLOTS:
                                     << int(SystemSolution::Infinite) << 2;
         QTest::newRow("0 = 1") << 1 << 2 << QStringList{ "0", "1" }
                                << int(SystemSolution::Inconsistent) << 0;
-        QTest::newRow("no unknowns, b = 0") << 2 << 1 << QStringList{ "0", "0" }
-                                            << int(SystemSolution::Unique) << 0;
+        QTest::newRow("no unknowns, b = 0")
+            << 2 << 1 << QStringList{ "0", "0" } << int(SystemSolution::Unique) << 0;
     }
 
     void nonSquareSystems()
