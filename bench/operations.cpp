@@ -98,11 +98,11 @@ int main(int argc, char **argv)
     // and after it and the exact elimination it records.
     std::vector<double> ledgerTimes;
     triangulator::DeterminantLedger ledger;
-    const QString stepName = QStringLiteral("Button1Click");
+
     for (int round = 0; round < rounds; ++round) {
         ledgerTimes.push_back(timeMs([&] {
-            ledger.aboutToRun(stepName, form.view(), form.state());
-            ledger.finished(stepName, QString(), form.view(), form.state());
+            ledger.aboutToRun(form.view(), form.state());
+            ledger.finished(triangulator::Step::Button1Click, QString(), form.view(), form.state());
         }));
     }
 

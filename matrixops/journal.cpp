@@ -1,6 +1,7 @@
 #include "journal.h"
 
 #include "operations.h"
+#include "steps.h"
 
 namespace matrixops {
 
@@ -16,7 +17,7 @@ frame::JournalLayout journalLayout()
                                 {});
 }
 
-QString stepWording(const QString &step, const frame::JournalLayout &layout,
+QString stepWording(frame::StepId step, const frame::JournalLayout &layout,
                     const frame::Snapshot &before, const frame::Snapshot &after, int operation)
 {
     Q_UNUSED(before);
@@ -24,7 +25,8 @@ QString stepWording(const QString &step, const frame::JournalLayout &layout,
         return frame::journalSize(layout.text(after, QString::fromLatin1(rows)),
                                   layout.text(after, QString::fromLatin1(columns)));
     };
-    if (step == QLatin1String("Button1Click")) {
+    switch (Step(step)) {
+    case Step::Button1Click: {
         switch (operation) {
         case int(Operation::Product):
             return QStringLiteral("Произведение A · B (%1 на %2)")
@@ -37,19 +39,23 @@ QString stepWording(const QString &step, const frame::JournalLayout &layout,
             return QStringLiteral("Вычисление без выбранной операции");
         }
     }
-    if (step == QLatin1String("Button3Click")) {
+    case Step::Button3Click: {
         return QStringLiteral("Матрица A скопирована в B");
     }
-    if (step == QLatin1String("Button4Click")) {
+    case Step::Button4Click: {
         return QStringLiteral("Сброшено всё: ячейки 0");
     }
-    if (step == QLatin1String("BitBtn1Click")) {
+    case Step::BitBtn1Click: {
         return QStringLiteral("Сохранение ответа в файл");
     }
-    if (step == QLatin1String("pasteMatrix")) {
+    case Step::PasteMatrix: {
         return QStringLiteral("Вставлена матрица");
     }
-    return step;
+    case Step::Restore:
+    case Step::Edit:
+        break; // worded by the journal itself
+    }
+    return QString();
 }
 
 } // namespace matrixops

@@ -10,7 +10,7 @@ frame::JournalLayout journalLayout();
 
 // The wording of a step in the journal, from the window before and after it, and the index of
 // the operation selected when it ran (-1 for none).
-QString stepWording(const QString &step, const frame::JournalLayout &layout,
+QString stepWording(frame::StepId step, const frame::JournalLayout &layout,
                     const frame::Snapshot &before, const frame::Snapshot &after, int operation);
 
 } // namespace matrixops

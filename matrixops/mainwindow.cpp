@@ -2,6 +2,7 @@
 
 #include "answertips.h"
 #include "journal.h"
+#include "steps.h"
 
 #include "frame/widgets/companion/workingaids.h"
 #include "frame/widgets/grid/cellgrid.h"
@@ -210,17 +211,17 @@ TForm1::TForm1(QWidget *parent)
     });
 
     steps().connectButton(answer.get<QPushButton>(QStringLiteral("Button1")),
-                          QStringLiteral("Button1Click"), [this] { Button1Click(); });
+                          frame::StepId(Step::Button1Click), [this] { Button1Click(); });
     steps().connectButton(middle.get<QPushButton>(QStringLiteral("Button3")),
-                          QStringLiteral("Button3Click"), [this] { Button3Click(); });
+                          frame::StepId(Step::Button3Click), [this] { Button3Click(); });
     steps().connectButton(middle.get<QPushButton>(QStringLiteral("Button4")),
-                          QStringLiteral("Button4Click"), [this] { Button4Click(); });
+                          frame::StepId(Step::Button4Click), [this] { Button4Click(); });
     steps().connectButton(answer.get<QPushButton>(QStringLiteral("BitBtn1")),
-                          QStringLiteral("BitBtn1Click"), [this] { BitBtn1Click(); });
+                          frame::StepId(Step::BitBtn1Click), [this] { BitBtn1Click(); });
 
     // Beside the operations: keys, tooltips, the matrix clipboard and the companion window.
     frame::attachWorkingAids(this, { m_first, m_second }, buttonKeys, journalLayout(),
-                             [this](const QString &step, const frame::JournalLayout &layout,
+                             [this](frame::StepId step, const frame::JournalLayout &layout,
                                     const frame::Snapshot &before, const frame::Snapshot &after) {
                                  return stepWording(step, layout, before, after,
                                                     m_operation->currentIndex());

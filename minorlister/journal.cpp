@@ -1,6 +1,7 @@
 #include "journal.h"
 
 #include "operations.h"
+#include "steps.h"
 
 namespace minorlister {
 
@@ -12,25 +13,30 @@ frame::JournalLayout journalLayout()
                                 {});
 }
 
-QString stepWording(const QString &step, const frame::JournalLayout &layout,
+QString stepWording(frame::StepId step, const frame::JournalLayout &layout,
                     const frame::Snapshot &before, const frame::Snapshot &after)
 {
     Q_UNUSED(before);
     const QString size = frame::journalSize(layout.text(after, QStringLiteral("bb")),
                                             layout.text(after, QStringLiteral("aa")));
-    if (step == QLatin1String("Button1Click")) {
+    switch (Step(step)) {
+    case Step::Button1Click: {
         return QStringLiteral("Выписаны миноры матрицы ") + size;
     }
-    if (step == QLatin1String("Button4Click")) {
+    case Step::Button4Click: {
         return QStringLiteral("Сброшено всё: ячейки 0");
     }
-    if (step == QLatin1String("BitBtn1Click")) {
+    case Step::BitBtn1Click: {
         return QStringLiteral("Сохранение ответа в файл");
     }
-    if (step == QLatin1String("pasteMatrix")) {
+    case Step::PasteMatrix: {
         return QStringLiteral("Вставлена матрица ") + size;
     }
-    return step;
+    case Step::Restore:
+    case Step::Edit:
+        break; // worded by the journal itself
+    }
+    return QString();
 }
 
 } // namespace minorlister

@@ -8,7 +8,7 @@ namespace minorlister {
 frame::JournalLayout journalLayout();
 
 // The wording of a step in the journal, from the window before and after it.
-QString stepWording(const QString &step, const frame::JournalLayout &layout,
+QString stepWording(frame::StepId step, const frame::JournalLayout &layout,
                     const frame::Snapshot &before, const frame::Snapshot &after);
 
 } // namespace minorlister

@@ -2,6 +2,7 @@
 
 #include "answertips.h"
 #include "journal.h"
+#include "steps.h"
 
 #include "frame/widgets/companion/workingaids.h"
 #include "frame/widgets/grid/cellgrid.h"
@@ -112,11 +113,11 @@ TForm1::TForm1(QWidget *parent)
     m_view = std::make_unique<frame::WindowView>(area, [this] { m_grid->refreshGrid(); });
 
     steps().connectButton(controls.get<QPushButton>(QStringLiteral("Button1")),
-                          QStringLiteral("Button1Click"), [this] { Button1Click(); });
+                          frame::StepId(Step::Button1Click), [this] { Button1Click(); });
     steps().connectButton(controls.get<QPushButton>(QStringLiteral("Button4")),
-                          QStringLiteral("Button4Click"), [this] { Button4Click(); });
+                          frame::StepId(Step::Button4Click), [this] { Button4Click(); });
     steps().connectButton(controls.get<QPushButton>(QStringLiteral("BitBtn1")),
-                          QStringLiteral("BitBtn1Click"), [this] { BitBtn1Click(); });
+                          frame::StepId(Step::BitBtn1Click), [this] { BitBtn1Click(); });
 
     // Beside the operations: keys, tooltips, the matrix clipboard and the companion window.
     frame::attachWorkingAids(this, { m_grid }, buttonKeys, journalLayout(), stepWording);

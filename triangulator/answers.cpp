@@ -11,6 +11,32 @@ namespace triangulator {
 
 namespace {
 
+// Whether the ledger follows step; any other step that changes the grid or the sign starts a new
+// ledger.
+bool followed(Step step)
+{
+    switch (step) {
+    case Step::Button1Click:
+    case Step::Button2Click:
+    case Step::Button3Click:
+    case Step::Button5Click:
+    case Step::Button6Click:
+    case Step::Button7Click:
+    case Step::Button8Click:
+    case Step::Button9Click:
+    case Step::BitBtn1Click:
+    case Step::BitBtn2Click:
+    case Step::BitBtn3Click:
+        return true;
+    case Step::Button4Click:
+    case Step::PasteMatrix:
+    case Step::Restore:
+    case Step::Edit:
+        return false;
+    }
+    return false;
+}
+
 const QString times = QStringLiteral(" × ");
 
 // The number a size or row field holds, or none for a text parseInteger rejects.
@@ -152,8 +178,7 @@ DeterminantLedger::Ledger DeterminantLedger::startFrom(const frame::View &view)
     return ledger;
 }
 
-void DeterminantLedger::aboutToRun(const QString &, const frame::View &view,
-                                   const WorkbenchState &state)
+void DeterminantLedger::aboutToRun(const frame::View &view, const WorkbenchState &state)
 {
     m_before = gridTexts(view);
     if (!m_started || m_before != m_seen) {
@@ -169,7 +194,7 @@ void DeterminantLedger::aboutToRun(const QString &, const frame::View &view,
               &m_resultBefore[0][0]);
 }
 
-void DeterminantLedger::finished(const QString &step, const QString &error, const frame::View &view,
+void DeterminantLedger::finished(Step step, const QString &error, const frame::View &view,
                                  const WorkbenchState &state)
 {
     const GridTexts after = gridTexts(view);
@@ -177,20 +202,12 @@ void DeterminantLedger::finished(const QString &step, const QString &error, cons
     m_seen = after;
 }
 
-void DeterminantLedger::apply(const QString &step, const QString &error, const frame::View &view,
+void DeterminantLedger::apply(Step step, const QString &error, const frame::View &view,
                               const WorkbenchState &state, const GridTexts &after)
 {
-    static const QStringList followed{
-        QStringLiteral("Button1Click"), QStringLiteral("Button2Click"),
-        QStringLiteral("Button3Click"), QStringLiteral("Button5Click"),
-        QStringLiteral("Button6Click"), QStringLiteral("Button7Click"),
-        QStringLiteral("Button8Click"), QStringLiteral("Button9Click"),
-        QStringLiteral("BitBtn1Click"), QStringLiteral("BitBtn2Click"),
-        QStringLiteral("BitBtn3Click")
-    };
     const bool changed = after != m_before;
-    if (step == QLatin1String("Button4Click") || step == QLatin1String("pasteMatrix")
-        || (!followed.contains(step) && (changed || state.signPositive != m_signBefore))) {
+    if (step == Step::Button4Click || step == Step::PasteMatrix
+        || (!followed(step) && (changed || state.signPositive != m_signBefore))) {
         m_ledger = startFrom(view);
         return;
     }
@@ -201,13 +218,13 @@ void DeterminantLedger::apply(const QString &step, const QString &error, const f
     frame::ExactMatrix &m = l.current;
     const auto mark = [&l](const QString &why) { l.mark = why; };
 
-    if (step == QLatin1String("Button2Click") || step == QLatin1String("Button5Click")) {
+    if (step == Step::Button2Click || step == Step::Button5Click) {
         // Znak flips exactly when two different lines were exchanged completely; otherwise no
         // cell changed its value.
         if (state.signPositive == m_signBefore) {
             return;
         }
-        const bool rows = step == QLatin1String("Button2Click");
+        const bool rows = step == Step::Button2Click;
         const std::optional<int> first = integerOf(
             m_fieldsBefore.value(rows ? QStringLiteral("men1") : QStringLiteral("menstolb1")));
         const std::optional<int> second = integerOf(
@@ -227,7 +244,7 @@ void DeterminantLedger::apply(const QString &step, const QString &error, const f
         return;
     }
 
-    if (step == QLatin1String("BitBtn2Click") || step == QLatin1String("Button7Click")) {
+    if (step == Step::BitBtn2Click || step == Step::Button7Click) {
         if (!error.isEmpty()) {
             if (changed) {
                 mark(stepFailed);
@@ -237,7 +254,7 @@ void DeterminantLedger::apply(const QString &step, const QString &error, const f
         if (m.columns() == 0) {
             return;
         }
-        const bool divide = step == QLatin1String("Button7Click");
+        const bool divide = step == Step::Button7Click;
         for (int r = 1; r <= m.rows(); ++r) {
             const std::optional<mpq_class> k = exactOf(m_fieldsBefore.value(fieldName("ym", r)));
             if (!k || sgn(*k) == 0) {
@@ -251,7 +268,7 @@ void DeterminantLedger::apply(const QString &step, const QString &error, const f
         return;
     }
 
-    if (step == QLatin1String("Button6Click")) {
+    if (step == Step::Button6Click) {
         if (!error.isEmpty()) {
             if (changed) {
                 mark(stepFailed);
@@ -288,7 +305,7 @@ void DeterminantLedger::apply(const QString &step, const QString &error, const f
         return;
     }
 
-    if (step == QLatin1String("Button9Click")) {
+    if (step == Step::Button9Click) {
         l.pickedTexts.clear();
         l.picked.clear();
         const std::optional<mpq_class> z11 = exactOf(view.text(QStringLiteral("z11")));
@@ -306,7 +323,7 @@ void DeterminantLedger::apply(const QString &step, const QString &error, const f
         return;
     }
 
-    if (step == QLatin1String("Button1Click")) {
+    if (step == Step::Button1Click) {
         const bool written
             = !std::equal(&state.stepResult[0][0], &state.stepResult[capacity][capacity] + 1,
                           &m_resultBefore[0][0]);
@@ -325,7 +342,7 @@ void DeterminantLedger::apply(const QString &step, const QString &error, const f
         return;
     }
 
-    if (step == QLatin1String("Button3Click")) {
+    if (step == Step::Button3Click) {
         if (!error.isEmpty()) {
             mark(stepFailed);
             return;

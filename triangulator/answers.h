@@ -1,6 +1,7 @@
 #pragma once
 
 #include "operations.h"
+#include "steps.h"
 
 #include "frame/core/base/view.h"
 #include "frame/core/exact/exactmatrix.h"
@@ -60,7 +61,7 @@ struct LedgerReport
 // pivots the transfers dropped, f the product of the scaling factors applied, and M the current
 // matrix, kept exactly (the cells hold its values rounded to 15 digits). It follows the steps of
 // the window from outside: aboutToRun before each step's handler, finished after it, with the
-// step's name ("Button1Click" … "BitBtn3Click", "pasteMatrix"). A grid found different from what
+// step. A grid found different from what
 // the ledger saw after the last step was typed into: a new ledger starts from it, with s = +.
 //  - An exchange of two different rows or columns (Znak flips) flips s and exchanges them in M.
 //  - Scaling multiplies f by the product of ym1 … ym bb, division divides it; M's rows likewise.
@@ -78,8 +79,8 @@ struct LedgerReport
 class DeterminantLedger
 {
 public:
-    void aboutToRun(const QString &step, const frame::View &view, const WorkbenchState &state);
-    void finished(const QString &step, const QString &error, const frame::View &view,
+    void aboutToRun(const frame::View &view, const WorkbenchState &state);
+    void finished(Step step, const QString &error, const frame::View &view,
                   const WorkbenchState &state);
 
     // The account for the window as it is now: a grid typed since the last step is a new A.
@@ -109,7 +110,7 @@ private:
 
     static Ledger startFrom(const frame::View &view);
     static LedgerReport reportOf(const Ledger &ledger);
-    void apply(const QString &step, const QString &error, const frame::View &view,
+    void apply(Step step, const QString &error, const frame::View &view,
                const WorkbenchState &state, const GridTexts &after);
 
     Ledger m_ledger;

@@ -12,12 +12,11 @@ namespace triangulator {
 WorkbenchAnswers::WorkbenchAnswers(TForm1 &form)
     : m_form(form)
 {
-    connect(&form.steps(), &frame::Steps::aboutToRun, this, [this](const QString &step) {
-        m_ledger.aboutToRun(step, m_form.view(), m_form.state());
-    });
+    connect(&form.steps(), &frame::Steps::aboutToRun, this,
+            [this] { m_ledger.aboutToRun(m_form.view(), m_form.state()); });
     connect(&form.steps(), &frame::Steps::finished, this,
-            [this](const QString &step, const QString &error) {
-                m_ledger.finished(step, error, m_form.view(), m_form.state());
+            [this](frame::StepId step, const QString &error) {
+                m_ledger.finished(Step(step), error, m_form.view(), m_form.state());
             });
 }
 

@@ -1,6 +1,7 @@
 #include "journal.h"
 
 #include "operations.h"
+#include "steps.h"
 
 #include "frame/core/base/errors.h"
 #include "frame/core/base/names.h"
@@ -63,14 +64,15 @@ frame::JournalLayout journalLayout()
                                 others);
 }
 
-QString stepWording(const QString &step, const frame::JournalLayout &layout,
+QString stepWording(frame::StepId step, const frame::JournalLayout &layout,
                     const frame::Snapshot &before, const frame::Snapshot &after)
 {
     const auto text = [&layout, &after](const char *name) {
         return layout.text(after, QString::fromLatin1(name));
     };
     const bool signChanged = layout.text(before, QStringLiteral("Znak")) != text("Znak");
-    if (step == QLatin1String("Button1Click")) {
+    switch (Step(step)) {
+    case Step::Button1Click: {
         QStringList parts;
         const int rows = rowsOf(text("bb"));
         for (int r = 2; r <= rows; ++r) {
@@ -83,45 +85,49 @@ QString stepWording(const QString &step, const frame::JournalLayout &layout,
             ? QStringLiteral("Шаг исключения")
             : QStringLiteral("Шаг исключения: ") + parts.join(QStringLiteral("; "));
     }
-    if (step == QLatin1String("Button3Click")) {
+    case Step::Button3Click: {
         return QStringLiteral("Переход к матрице ") + frame::journalSize(text("bb"), text("aa"));
     }
-    if (step == QLatin1String("Button2Click")) {
+    case Step::Button2Click: {
         return exchangeWording(QStringLiteral("строки"), text("men1"), text("men2"), signChanged);
     }
-    if (step == QLatin1String("Button5Click")) {
+    case Step::Button5Click: {
         return exchangeWording(QStringLiteral("столбцы"), text("menstolb1"), text("menstolb2"),
                                signChanged);
     }
-    if (step == QLatin1String("BitBtn2Click")) {
+    case Step::BitBtn2Click: {
         return factorsWording(QStringLiteral("Строки умножены на множители"), layout, after);
     }
-    if (step == QLatin1String("Button7Click")) {
+    case Step::Button7Click: {
         return factorsWording(QStringLiteral("Строки разделены на множители"), layout, after);
     }
-    if (step == QLatin1String("Button6Click")) {
+    case Step::Button6Click: {
         return QStringLiteral("К строке %1 прибавлена строка %2, умноженная на %3")
             .arg(text("sl2").trimmed(), text("sl1").trimmed(), frame::journalFactor(text("ymn")));
     }
-    if (step == QLatin1String("Button9Click")) {
+    case Step::Button9Click: {
         return QStringLiteral("Подобраны множители, обнуляющие первый столбец");
     }
-    if (step == QLatin1String("Button8Click")) {
+    case Step::Button8Click: {
         return QStringLiteral("Множители строк сброшены в 1");
     }
-    if (step == QLatin1String("Button4Click")) {
+    case Step::Button4Click: {
         return QStringLiteral("Сброшено всё: ячейки 0, знак +");
     }
-    if (step == QLatin1String("BitBtn1Click")) {
+    case Step::BitBtn1Click: {
         return QStringLiteral("Сохранение ответа в файл");
     }
-    if (step == QLatin1String("BitBtn3Click")) {
+    case Step::BitBtn3Click: {
         return QStringLiteral("Сохранение матрицы в файл");
     }
-    if (step == QLatin1String("pasteMatrix")) {
+    case Step::PasteMatrix: {
         return QStringLiteral("Вставлена матрица ") + frame::journalSize(text("bb"), text("aa"));
     }
-    return step;
+    case Step::Restore:
+    case Step::Edit:
+        break; // worded by the journal itself
+    }
+    return QString();
 }
 
 } // namespace triangulator

@@ -11,7 +11,7 @@ frame::JournalLayout journalLayout();
 // The wording of a workbench step in the journal, from the window before and after it:
 // "Переставлены строки 1 и 2: знак меняется", "К строке 3 прибавлена строка 1, умноженная на
 // (−2)", "Переход к матрице 3 × 3", ...
-QString stepWording(const QString &step, const frame::JournalLayout &layout,
+QString stepWording(frame::StepId step, const frame::JournalLayout &layout,
                     const frame::Snapshot &before, const frame::Snapshot &after);
 
 } // namespace triangulator

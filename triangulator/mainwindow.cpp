@@ -2,6 +2,7 @@
 
 #include "answertips.h"
 #include "journal.h"
+#include "steps.h"
 
 #include "frame/core/base/names.h"
 #include "frame/core/numbers/numbertext.h"
@@ -207,20 +208,32 @@ TForm1::TForm1(QWidget *parent)
     m_grid->attach();
     m_view = std::make_unique<frame::WindowView>(area, [this] { m_grid->refreshGrid(); });
 
-    const std::pair<const char16_t *, void (TForm1::*)()> clicks[] = {
-        { u"Button1", &TForm1::Button1Click }, { u"Button2", &TForm1::Button2Click },
-        { u"Button3", &TForm1::Button3Click }, { u"Button4", &TForm1::Button4Click },
-        { u"Button5", &TForm1::Button5Click }, { u"Button6", &TForm1::Button6Click },
-        { u"Button7", &TForm1::Button7Click }, { u"Button8", &TForm1::Button8Click },
-        { u"Button9", &TForm1::Button9Click }, { u"BitBtn1", &TForm1::BitBtn1Click },
-        { u"BitBtn2", &TForm1::BitBtn2Click }, { u"BitBtn3", &TForm1::BitBtn3Click },
+    struct Click
+    {
+        const char16_t *button;
+        Step step;
+        void (TForm1::*handler)();
     };
-    for (const auto &[name, handler] : clicks) {
-        const QString key = QString::fromUtf16(name);
+    const Click clicks[] = {
+        { u"Button1", Step::Button1Click, &TForm1::Button1Click },
+        { u"Button2", Step::Button2Click, &TForm1::Button2Click },
+        { u"Button3", Step::Button3Click, &TForm1::Button3Click },
+        { u"Button4", Step::Button4Click, &TForm1::Button4Click },
+        { u"Button5", Step::Button5Click, &TForm1::Button5Click },
+        { u"Button6", Step::Button6Click, &TForm1::Button6Click },
+        { u"Button7", Step::Button7Click, &TForm1::Button7Click },
+        { u"Button8", Step::Button8Click, &TForm1::Button8Click },
+        { u"Button9", Step::Button9Click, &TForm1::Button9Click },
+        { u"BitBtn1", Step::BitBtn1Click, &TForm1::BitBtn1Click },
+        { u"BitBtn2", Step::BitBtn2Click, &TForm1::BitBtn2Click },
+        { u"BitBtn3", Step::BitBtn3Click, &TForm1::BitBtn3Click },
+    };
+    for (const Click &click : clicks) {
+        const QString key = QString::fromUtf16(click.button);
         auto *pushButton = qobject_cast<QPushButton *>(above.widget(key) ? above.widget(key)
                                                                          : after.widget(key));
-        steps().connectButton(pushButton, key + QStringLiteral("Click"),
-                              [this, handler = handler] { (this->*handler)(); });
+        steps().connectButton(pushButton, frame::StepId(click.step),
+                              [this, handler = click.handler] { (this->*handler)(); });
     }
 
     // Beside the operations: keys, tooltips, the matrix clipboard and the companion window.

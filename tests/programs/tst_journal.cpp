@@ -9,6 +9,7 @@
 #include "support/mainform.h"
 #include "support/savedialogs.h"
 #include "support/savefiles.h"
+#include "support/stepnames.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -186,7 +187,8 @@ void JournalTest::undoRestoresTheStateBeforeEachStep()
             closeMessageBoxes([&] { companion(undone.form1).undo(); });
             QCOMPARE(controlTexts(undone.form1, false), beforeTexts);
             QVERIFY2(undone.form1.state() == beforeState, qPrintable(action.control));
-            QCOMPARE(companion(undone.form1).entries().constLast().step, QStringLiteral("undo"));
+            QCOMPARE(testsupport::stepName(companion(undone.form1).entries().constLast().step),
+                     QStringLiteral("undo"));
             boxes = perform(undone.form1, action);
         }
         QCOMPARE(boxes, expectedBoxes);
@@ -258,12 +260,12 @@ void JournalTest::journalRecordsStepsTypingAndErrors()
         const frame::JournalEntry &last = companion(run.form1).entries().constLast();
         QCOMPARE(last.error, boxes.value(0));
         QVERIFY(!last.wording.isEmpty());
-        QVERIFY(last.wording != last.step);
+        QVERIFY(last.wording != testsupport::stepName(last.step));
         QCOMPARE(last.answer.join(QLatin1Char('\n')), run.form1.panel()->text());
     }
     QStringList steps;
     for (const frame::JournalEntry &entry : companion(run.form1).entries()) {
-        steps << entry.step;
+        steps << testsupport::stepName(entry.step);
     }
     QCOMPARE(steps, expectedSteps);
     const QString text
@@ -412,7 +414,8 @@ void JournalTest::undoOfAPasteRestoresTheSizes()
     QCOMPARE(clientEdit(program.form1, "aa")->text(), QStringLiteral("3"));
     QCOMPARE(clientEdit(program.form1, "bb")->text(), QStringLiteral("3"));
     QVERIFY(clientEdit(program.form1, "z33")->isVisible());
-    QCOMPARE(companion(program.form1).entries().constLast().step, QStringLiteral("pasteMatrix"));
+    QCOMPARE(testsupport::stepName(companion(program.form1).entries().constLast().step),
+             QStringLiteral("pasteMatrix"));
 
     closeMessageBoxes([&] { companion(program.form1).undo(); });
     QCOMPARE(controlTexts(program.form1, false), before);

@@ -13,6 +13,7 @@
 #include "support/mainform.h"
 #include "support/savedialogs.h"
 #include "support/savefiles.h"
+#include "support/stepnames.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -169,7 +170,8 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), cell);
         answerModalsOrFail([key] { pressKey(key); }, [](QWidget *modal) { modal->close(); });
         QCOMPARE(steps.size(), 1);
-        QCOMPARE(steps.at(0).at(0).toString(), button + QStringLiteral("Click"));
+        QCOMPARE(testsupport::stepName(steps.at(0).at(0).toInt()),
+                 button + QStringLiteral("Click"));
         QCOMPARE(cell->text(), QStringLiteral("0"));
         form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
@@ -195,7 +197,8 @@ private Q_SLOTS:
         answerModalsOrFail([target] { QTest::keyClick(target, Qt::Key_Return); },
                            [](QWidget *modal) { modal->close(); });
         QCOMPARE(steps.size(), 1);
-        QCOMPARE(steps.at(0).at(0).toString(), button + QStringLiteral("Click"));
+        QCOMPARE(testsupport::stepName(steps.at(0).at(0).toInt()),
+                 button + QStringLiteral("Click"));
     }
 
     // Enter in the dialog's fields saves nothing; on its focused OK button it saves.

@@ -10,6 +10,7 @@
 #include "frame/widgets/panel/answerpanel.h"
 #include "frame/widgets/steps/steps.h"
 #include "support/programfixture.h"
+#include "support/stepnames.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -233,7 +234,7 @@ private:
         QStringList names;
         const QMetaObject::Connection connection
             = connect(&form().steps(), &frame::Steps::aboutToRun, this,
-                      [&names](const QString &name) { names << name; });
+                      [&names](frame::StepId step) { names << testsupport::stepName(step); });
         action();
         disconnect(connection);
         return names;

@@ -41,6 +41,25 @@ triangulator::Operation handlerOperation(const QString &step)
     return operations.value(step);
 }
 
+// The step a handler of the window runs as.
+triangulator::Step stepNamed(const QString &handler)
+{
+    using triangulator::Step;
+    static const QHash<QString, Step> steps{
+        { QStringLiteral("Button1Click"), Step::Button1Click },
+        { QStringLiteral("Button3Click"), Step::Button3Click },
+        { QStringLiteral("Button2Click"), Step::Button2Click },
+        { QStringLiteral("Button5Click"), Step::Button5Click },
+        { QStringLiteral("BitBtn2Click"), Step::BitBtn2Click },
+        { QStringLiteral("Button7Click"), Step::Button7Click },
+        { QStringLiteral("Button6Click"), Step::Button6Click },
+        { QStringLiteral("Button9Click"), Step::Button9Click },
+        { QStringLiteral("Button8Click"), Step::Button8Click },
+        { QStringLiteral("Button4Click"), Step::Button4Click },
+    };
+    return steps.value(handler);
+}
+
 // The workbench's fakes with the ledger following their steps, as the window's steps tell it.
 struct Workbench : workbenchfake::FakeWorkbench
 {
@@ -50,14 +69,14 @@ struct Workbench : workbenchfake::FakeWorkbench
     // Runs the step of that handler; returns the error it ended with, or an empty text.
     QString step(const QString &name)
     {
-        ledger.aboutToRun(name, view, state);
+        ledger.aboutToRun(view, state);
         QString error;
         try {
             handlerOperation(name)(view, answer, state);
         } catch (const frame::Error &e) {
             error = e.message();
         }
-        ledger.finished(name, error, view, state);
+        ledger.finished(stepNamed(name), error, view, state);
         return error;
     }
 

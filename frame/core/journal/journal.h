@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/core/base/step.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -77,11 +79,11 @@ QString journalSize(const QString &rows, const QString &columns);
 // "поля aa, y2" for the other controls, joined by "; "; "Изменены поля …" without cells.
 QString editWording(const QStringList &changedNames, const QList<GridShape> &grids);
 
-// One entry: a step that ran (its name as Steps announced it), the typing between steps
-// (step "edit") or a restore (step "undo"). after is the window right after it.
+// One entry: a step that ran (as Steps announced it), the typing between steps (editStep) or a
+// restore (restoreStep). after is the window right after it.
 struct JournalEntry
 {
-    QString step;
+    StepId step = editStep;
     QString wording;
     // The message the step ended with; empty when it ended normally.
     QString error;

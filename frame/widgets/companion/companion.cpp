@@ -20,7 +20,6 @@ namespace frame {
 namespace {
 
 const QString companionName = QStringLiteral("frameCompanion");
-const QString undoStep = QStringLiteral("undo");
 
 } // namespace
 
@@ -85,17 +84,16 @@ QStringList Companion::answerLines() const
     return lines;
 }
 
-void Companion::beforeStep(const QString &name)
+void Companion::beforeStep()
 {
     if (!m_recording) {
         return;
     }
-    Q_UNUSED(name);
     m_before = take();
     const QStringList changed = m_subject.layout.changed(m_last, m_before);
     if (!changed.isEmpty()) {
         JournalEntry typed;
-        typed.step = QStringLiteral("edit");
+        typed.step = editStep;
         typed.wording = editWording(changed, m_subject.layout.grids());
         typed.before = m_last;
         typed.after = m_before;
@@ -103,23 +101,23 @@ void Companion::beforeStep(const QString &name)
     }
 }
 
-void Companion::afterStep(const QString &name, const QString &error)
+void Companion::afterStep(StepId step, const QString &error)
 {
     if (!m_recording) {
         return;
     }
-    const bool restoring = name == undoStep;
+    const bool restoring = step == restoreStep;
     if (restoring && m_restoreWording.isEmpty()) {
         return; // nothing to undo
     }
     JournalEntry entry;
-    entry.step = name;
+    entry.step = step;
     entry.error = error;
     entry.before = m_before;
     entry.after = take();
     entry.answer = answerLines();
     entry.wording
-        = restoring ? m_restoreWording : m_subject.wording(name, entry.before, entry.after);
+        = restoring ? m_restoreWording : m_subject.wording(step, entry.before, entry.after);
     m_restoreWording.clear();
     append(std::move(entry));
     if (restoring) {
@@ -161,7 +159,7 @@ void Companion::restoreTarget(int index, bool before)
     if (m_form->steps().running() || !m_recording) {
         return;
     }
-    m_form->steps().run(undoStep, [this, index, before] {
+    m_form->steps().run(restoreStep, [this, index, before] {
         const int target = before ? m_undoCursor : index;
         if (target < 0 || target >= m_entries.size()) {
             return;

@@ -27,10 +27,9 @@ struct JournalSubject
     JournalLayout layout;
     std::function<std::shared_ptr<const void>()> takeState;
     std::function<void(const void *state)> putState;
-    // The wording of the step called step (as Steps announced it), from the window before and
-    // after it.
-    std::function<QString(const QString &step, const Snapshot &before, const Snapshot &after)>
-        wording;
+    // The wording of step, one of the program's own steps or pasteMatrixStep (as Steps
+    // announced it), from the window before and after it.
+    std::function<QString(StepId step, const Snapshot &before, const Snapshot &after)> wording;
 };
 
 // The journal, undo and exact values of one main window, and its companion window "Ход решения"
@@ -81,8 +80,8 @@ Q_SIGNALS:
     void entryAdded();
 
 private:
-    void beforeStep(const QString &name);
-    void afterStep(const QString &name, const QString &error);
+    void beforeStep();
+    void afterStep(StepId step, const QString &error);
     void restoreTarget(int index, bool before);
     void restore(const Snapshot &snapshot);
     void append(JournalEntry entry);

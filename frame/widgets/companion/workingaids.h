@@ -27,8 +27,8 @@ void attachWorkingAids(Form *form, QList<CellGrid *> grids, std::span<const Butt
     addButtonKeys(form->client(), keys);
     new MatrixClipboard(*form, form->view(), std::move(grids));
     attachCompanion(form, layout,
-                    [layout, wording = std::move(wording)](
-                        const QString &step, const Snapshot &before, const Snapshot &after) {
+                    [layout, wording = std::move(wording)](StepId step, const Snapshot &before,
+                                                           const Snapshot &after) {
                         return wording(step, layout, before, after);
                     });
 }

@@ -225,7 +225,7 @@ void MatrixClipboard::pasteMatrix(QLineEdit *cell, Paste how)
         rows = std::max(rows, current(grid->rowsField()));
         columns = std::max(columns, current(grid->columnsField()));
     }
-    m_form.steps().run(QStringLiteral("pasteMatrix"), [&] {
+    m_form.steps().run(pasteMatrixStep, [&] {
         m_view.setText(grid->columnsField()->objectName(), QString::number(columns));
         m_view.setText(grid->rowsField()->objectName(), QString::number(rows));
         for (int r = 0; r < block.rowCount(); ++r) {

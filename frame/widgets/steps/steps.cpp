@@ -6,14 +6,14 @@
 
 namespace frame {
 
-void Steps::run(const QString &name, const std::function<void()> &handler)
+void Steps::run(StepId step, const std::function<void()> &handler)
 {
     if (m_running) {
         runGuarded(handler);
         return;
     }
     m_running = true;
-    Q_EMIT aboutToRun(name);
+    Q_EMIT aboutToRun(step);
     QString error;
     // Only the error that ends the step's own handler counts: a size field's handler nested in a
     // write fails inside a guard of its own, and the step carries on after it.
@@ -26,14 +26,13 @@ void Steps::run(const QString &name, const std::function<void()> &handler)
     runGuarded(handler);
     disconnect(failed);
     m_running = false;
-    Q_EMIT finished(name, error);
+    Q_EMIT finished(step, error);
 }
 
-void Steps::connectButton(QAbstractButton *button, const QString &name,
-                          std::function<void()> handler)
+void Steps::connectButton(QAbstractButton *button, StepId step, std::function<void()> handler)
 {
     connect(button, &QAbstractButton::clicked, this,
-            [this, name, handler = std::move(handler)] { run(name, handler); });
+            [this, step, handler = std::move(handler)] { run(step, handler); });
 }
 
 } // namespace frame

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/core/base/step.h"
+
 #include <QObject>
 #include <QString>
 
@@ -20,22 +22,22 @@ class Steps : public QObject
 public:
     using QObject::QObject;
 
-    // Runs handler through runGuarded as the step called name (the handler's name, such as
-    // "Button1Click"). A step started while another runs is part of that one: it is run, but not
-    // announced on its own.
-    void run(const QString &name, const std::function<void()> &handler);
-    // Connects the button's clicked signal to run(name, handler).
-    void connectButton(QAbstractButton *button, const QString &name, std::function<void()> handler);
+    // Runs handler through runGuarded as step (a value of the program's enumeration of steps,
+    // frame/core/base/step.h). A step started while another runs is part of that one: it is run,
+    // but not announced on its own.
+    void run(StepId step, const std::function<void()> &handler);
+    // Connects the button's clicked signal to run(step, handler).
+    void connectButton(QAbstractButton *button, StepId step, std::function<void()> handler);
 
     // Whether a step is running now.
     bool running() const { return m_running; }
 
 Q_SIGNALS:
     // Before the handler of a step runs.
-    void aboutToRun(const QString &name);
+    void aboutToRun(frame::StepId step);
     // After it has ended; error is the text of the message box it ended with (the box is closed
     // by then), empty when it ended normally.
-    void finished(const QString &name, const QString &error);
+    void finished(frame::StepId step, const QString &error);
 
 private:
     bool m_running = false;

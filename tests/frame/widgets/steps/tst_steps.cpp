@@ -18,24 +18,24 @@ private Q_SLOTS:
         frame::Steps steps;
         QStringList events;
         connect(&steps, &frame::Steps::aboutToRun, this,
-                [&](const QString &name) { events << QStringLiteral("before ") + name; });
+                [&](frame::StepId step) { events << QStringLiteral("before %1").arg(step); });
         connect(&steps, &frame::Steps::finished, this,
-                [&](const QString &name, const QString &error) {
-                    events << QStringLiteral("after ") + name + QStringLiteral(" [") + error
-                            + QStringLiteral("]");
+                [&](frame::StepId step, const QString &error) {
+                    events << QStringLiteral("after %1 [%2]").arg(step).arg(error);
                 });
         QPushButton button;
-        steps.connectButton(&button, QStringLiteral("Button1Click"), [&] {
+        steps.connectButton(&button, frame::firstProgramStep, [&] {
             events << QStringLiteral("handler");
             QVERIFY(steps.running());
             // A step inside a step is part of it.
-            steps.run(QStringLiteral("inner"), [&] { events << QStringLiteral("inner handler"); });
+            steps.run(frame::firstProgramStep + 1,
+                      [&] { events << QStringLiteral("inner handler"); });
         });
         button.click();
         QCOMPARE(events,
-                 (QStringList{ QStringLiteral("before Button1Click"), QStringLiteral("handler"),
-                               QStringLiteral("inner handler"),
-                               QStringLiteral("after Button1Click []") }));
+                 (QStringList{ QStringLiteral("before %1").arg(frame::firstProgramStep),
+                               QStringLiteral("handler"), QStringLiteral("inner handler"),
+                               QStringLiteral("after %1 []").arg(frame::firstProgramStep) }));
         QVERIFY(!steps.running());
     }
 
@@ -44,7 +44,7 @@ private Q_SLOTS:
         frame::Steps steps;
         QSignalSpy finished(&steps, &frame::Steps::finished);
         const auto boxes = testsupport::closeMessageBoxes([&] {
-            steps.run(QStringLiteral("Button1Click"), [] {
+            steps.run(frame::firstProgramStep, [] {
                 // A nested guarded run that fails does not end the step.
                 frame::runGuarded([] { throw frame::Error(QStringLiteral("nested")); });
                 throw frame::Error(QStringLiteral("'x' is not a valid floating point value"));
