@@ -80,6 +80,35 @@ bool sameStep(const WorkStep &student, const WorkStep &reference)
 
 } // namespace
 
+std::optional<WorkStep::Kind> workStepKind(Step step)
+{
+    switch (step) {
+    case Step::Button2Click:
+        return WorkStep::ExchangeRows;
+    case Step::Button5Click:
+        return WorkStep::ExchangeColumns;
+    case Step::Button9Click:
+        return WorkStep::Pick;
+    case Step::Button1Click:
+        return WorkStep::Eliminate;
+    case Step::Button3Click:
+        return WorkStep::Transfer;
+    case Step::BitBtn1Click:
+    case Step::BitBtn3Click:
+    case Step::Button8Click:
+        return std::nullopt;
+    case Step::PasteMatrix:
+    case Step::Restore:
+    case Step::Edit:
+    case Step::Button4Click:
+    case Step::Button6Click:
+    case Step::Button7Click:
+    case Step::BitBtn2Click:
+        return WorkStep::Other;
+    }
+    return WorkStep::Other;
+}
+
 ReferenceSolution referenceSolution(const frame::ExactMatrix &a)
 {
     ReferenceSolution s;

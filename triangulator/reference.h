@@ -1,5 +1,7 @@
 #pragma once
 
+#include "steps.h"
+
 #include "frame/core/answers/answersection.h"
 #include "frame/core/exact/exactmatrix.h"
 #include "frame/core/exact/linearsystem.h"
@@ -34,6 +36,10 @@ struct WorkStep
 
     bool operator==(const WorkStep &) const = default;
 };
+
+// The kind of step a step of the window is, for the student's steps the journal recorded; none
+// for a step that changes neither the grid nor the sign (the saves, "!Сброс!" of the factors).
+std::optional<WorkStep::Kind> workStepKind(Step step);
 
 // The whole solution done by the workbench's own steps, exactly: while the matrix has more than
 // one row, a zero z11 is exchanged away (a row below with a non-zero first entry; for a system,
