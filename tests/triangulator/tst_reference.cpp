@@ -104,21 +104,26 @@ struct Workbench : workbenchfake::FakeWorkbench
         case WorkStep::ExchangeRows:
             view.setText(QStringLiteral("men1"), QString::number(s.first));
             view.setText(QStringLiteral("men2"), QString::number(s.second));
-            step(QStringLiteral("Button2Click"), triangulator::Step::Button2Click, triangulator::exchangeRows);
+            step(QStringLiteral("Button2Click"), triangulator::Step::Button2Click,
+                 triangulator::exchangeRows);
             return;
         case WorkStep::ExchangeColumns:
             view.setText(QStringLiteral("menstolb1"), QString::number(s.first));
             view.setText(QStringLiteral("menstolb2"), QString::number(s.second));
-            step(QStringLiteral("Button5Click"), triangulator::Step::Button5Click, triangulator::exchangeColumns);
+            step(QStringLiteral("Button5Click"), triangulator::Step::Button5Click,
+                 triangulator::exchangeColumns);
             return;
         case WorkStep::Pick:
-            step(QStringLiteral("Button9Click"), triangulator::Step::Button9Click, triangulator::pickMultipliers);
+            step(QStringLiteral("Button9Click"), triangulator::Step::Button9Click,
+                 triangulator::pickMultipliers);
             return;
         case WorkStep::Eliminate:
-            step(QStringLiteral("Button1Click"), triangulator::Step::Button1Click, triangulator::eliminationStep);
+            step(QStringLiteral("Button1Click"), triangulator::Step::Button1Click,
+                 triangulator::eliminationStep);
             return;
         case WorkStep::Transfer:
-            step(QStringLiteral("Button3Click"), triangulator::Step::Button3Click, triangulator::transferAnswer);
+            step(QStringLiteral("Button3Click"), triangulator::Step::Button3Click,
+                 triangulator::transferAnswer);
             return;
         case WorkStep::Other:
             return;
