@@ -374,6 +374,70 @@ QList<frame::AnswerText> referenceSections(const ReferenceSolution &s)
     return sections;
 }
 
+StudentRows studentEchelonRows(const frame::ExactMatrix &typed, const std::vector<WorkStep> &steps)
+{
+    StudentRows out;
+    if (typed.columns() < 1) {
+        out.problem = QStringLiteral("матрица пуста");
+        return out;
+    }
+    std::vector<int> labels;
+    for (int j = 1; j < typed.columns(); ++j) {
+        labels.push_back(j);
+    }
+    const frame::ExactMatrix *grid = &typed;
+    std::optional<frame::ExactMatrix> result;
+    for (const WorkStep &step : steps) {
+        switch (step.kind) {
+        case WorkStep::ExchangeColumns: {
+            const int b = grid->columns();
+            if (step.first == b || step.second == b) {
+                out.problem = QStringLiteral("столбец b переставлен с другим столбцом");
+                return out;
+            }
+            if (step.first != step.second && step.first >= 1 && step.second >= 1 && step.first < b
+                && step.second < b) {
+                std::swap(labels[std::size_t(step.first - 1)],
+                          labels[std::size_t(step.second - 1)]);
+            }
+            result.reset();
+            break;
+        }
+        case WorkStep::Eliminate:
+            result = step.after;
+            break;
+        case WorkStep::Transfer: {
+            if (!result || result->rows() < 1 || result->columns() < 2) {
+                out.problem = QStringLiteral("в матрицу засунут результат, вычисленный не для неё");
+                return out;
+            }
+            for (int r = 2; r <= result->rows(); ++r) {
+                if (sgn(result->at(r, 1)) != 0) {
+                    out.problem = QStringLiteral("в матрицу засунут результат с необнулённым "
+                                                 "первым столбцом");
+                    return out;
+                }
+            }
+            out.rows.push_back(equationRow(*result, 1, labels));
+            labels.erase(labels.begin());
+            result.reset();
+            break;
+        }
+        case WorkStep::ExchangeRows:
+        case WorkStep::Other:
+            result.reset();
+            break;
+        case WorkStep::Pick:
+            break;
+        }
+        grid = &step.after;
+    }
+    for (int r = 1; r <= grid->rows(); ++r) {
+        out.rows.push_back(equationRow(*grid, r, labels));
+    }
+    return out;
+}
+
 Comparison compareWithReference(const ReferenceSolution &solution,
                                 const std::vector<WorkStep> &student,
                                 const std::optional<mpq_class> &studentValue,

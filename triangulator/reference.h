@@ -74,6 +74,19 @@ QString stepDescription(const WorkStep &step);
 // substitution). Bounded: the workbench's matrices are at most 8 × 8, a larger one is refused.
 QList<frame::AnswerText> referenceSections(const ReferenceSolution &solution);
 
+// The echelon rows the student's own steps produced for a system (A | b): the first row of each
+// transferred result, its columns standing for the unknowns as the column exchanges left them,
+// then the rows of the matrix the steps end with. Each step's after is as WorkStep says (for
+// Eliminate the exact result). None, with problem saying why, when a transfer moved a result
+// that was not computed since the grid last changed or whose first column was not cleared, or a
+// column exchange moved the column b.
+struct StudentRows
+{
+    std::vector<frame::EquationRow> rows;
+    QString problem;
+};
+StudentRows studentEchelonRows(const frame::ExactMatrix &typed, const std::vector<WorkStep> &steps);
+
 // Where the student's steps depart from the reference solution, and whether they still lead to
 // its answer. studentValue is det A by the student's steps (the ledger's value), studentMark
 // why the ledger holds none ("столбец не обнулён", …), studentComplete whether their matrix is

@@ -413,6 +413,52 @@ private Q_SLOTS:
                            "2 в поля столбцов и нажмите F3")));
     }
 
+    // The student's own echelon rows: the reference's steps give the reference's rows; another
+    // way (the rows taken in another order, a column exchange) gives the same solution; a
+    // transfer of an uncleared or stale result gives none.
+    void studentEchelonRows()
+    {
+        // x1 + x2 + x3 = 6, 2x1 − x2 + x3 = 3, x1 + 2x2 − x3 = 2: (1, 2, 3).
+        const frame::ExactMatrix a = matrixOf(3, 4, { 1, 1, 1, 6, 2, -1, 1, 3, 1, 2, -1, 2 });
+        const triangulator::ReferenceSolution s = triangulator::referenceSolution(a);
+        triangulator::StudentRows rows = triangulator::studentEchelonRows(a, s.steps);
+        QVERIFY(rows.problem.isEmpty());
+        QVERIFY(rows.rows == s.echelonRows);
+
+        // Columns 1 and 3 exchanged first (x3 leads), then the reference's way from there.
+        frame::ExactMatrix m = a;
+        for (int i = 1; i <= 3; ++i) {
+            std::swap(m.at(i, 1), m.at(i, 3));
+        }
+        std::vector<WorkStep> student{ { WorkStep::ExchangeColumns, 1, 3, {}, m } };
+        for (const WorkStep &step : triangulator::referenceSolution(m).steps) {
+            student.push_back(step);
+        }
+        rows = triangulator::studentEchelonRows(a, student);
+        QVERIFY(rows.problem.isEmpty());
+        const frame::BackSubstitution back = frame::backSubstitute(rows.rows, 3);
+        QVERIFY(back.echelon && back.consistent);
+        QCOMPARE(back.values, (std::vector<frame::AffineValue>{ { 1, {} }, { 2, {} }, { 3, {} } }));
+        QCOMPARE(rows.rows.front().unknowns, (std::vector<int>{ 3, 2, 1 }));
+
+        std::vector<WorkStep> uncleared{ s.steps[0], s.steps[1], s.steps[2] };
+        uncleared[1].after.at(2, 1) = 1;
+        QCOMPARE(triangulator::studentEchelonRows(a, uncleared).problem,
+                 QStringLiteral("в матрицу засунут результат с необнулённым первым столбцом"));
+        const std::vector<WorkStep> stale{
+            s.steps[0], s.steps[1], { WorkStep::ExchangeRows, 2, 3, {}, a }, s.steps[2]
+        };
+        QCOMPARE(triangulator::studentEchelonRows(a, stale).problem,
+                 QStringLiteral("в матрицу засунут результат, вычисленный не для неё"));
+        const std::vector<WorkStep> movedB{ { WorkStep::ExchangeColumns, 4, 1, {}, a } };
+        QCOMPARE(triangulator::studentEchelonRows(a, movedB).problem,
+                 QStringLiteral("столбец b переставлен с другим столбцом"));
+        // Stopped early: the rows left are not an echelon form yet.
+        rows = triangulator::studentEchelonRows(a, { s.steps[0] });
+        QVERIFY(rows.problem.isEmpty());
+        QVERIFY(!frame::backSubstitute(rows.rows, 3).echelon);
+    }
+
     void comparison_data()
     {
         QTest::addColumn<int>("departure");
