@@ -229,7 +229,8 @@ private:
         }
     }
 
-    // The companion window: opened, an undo, a return to a step, a copy of the journal.
+    // The companion window: opened, an undo, a return to a step, a copy of the journal, a pause
+    // in the typing (after which its answers follow what was typed).
     void companionAction()
     {
         frame::Companion *journal = frame::companionOf(m_main->window());
@@ -237,7 +238,7 @@ private:
             fail(QStringLiteral("no companion window"));
             return;
         }
-        switch (pick(4)) {
+        switch (pick(5)) {
         case 0:
             journal->openWindow();
             break;
@@ -248,6 +249,9 @@ private:
             if (!journal->entries().isEmpty()) {
                 journal->returnTo(pick(int(journal->entries().size())));
             }
+            break;
+        case 3:
+            QTest::qWait(frame::Companion::typingPause + 20);
             break;
         default:
             if (frame::CompanionWindow *companionWindow = journal->window()) {

@@ -230,8 +230,10 @@ void MatrixClipboard::pasteMatrix(QLineEdit *cell, Paste how)
         m_view.setText(grid->rowsField()->objectName(), QString::number(rows));
         for (int r = 0; r < block.rowCount(); ++r) {
             for (int c = 0; c < block.columnCount(); ++c) {
-                m_view.setText(grid->cell(origin.y() + r, origin.x() + c)->objectName(),
-                               block.rows.at(r).at(c));
+                const QString name = grid->cell(origin.y() + r, origin.x() + c)->objectName();
+                m_view.setText(name, block.rows.at(r).at(c));
+                // A pasted text is the user's: exactly the number it says.
+                m_view.setOrigin(name, TextOrigin::Typed);
             }
         }
     });
