@@ -2,15 +2,22 @@
 // into the real main window with key events, presses the compute button and writes the window
 // with its answer as <folder>/<program>.png; with --settings also the settings dialog as
 // <folder>/settings.png. Compiled once per program (PROGRAM names its namespace, PROGRAM_NAME its
-// name). Usage: screenshots_<program> <folder> [--settings]
+// name). With --every-window, also each window as <folder>/<program>-form<n>.png, and with --faces
+// a sample text in each of the windows' faces, plain, bold, italic and bold italic, at every
+// pixel height from 8 to 40 (the answer panel's sizes in the settings dialog among them) as
+// <folder>/<program>-faces.png: pictures to compare byte for byte between two builds.
+// Usage: screenshots_<program> <folder> [--settings] [--every-window] [--faces]
 
 #include "program.h"
 
 #include "frame/widgets/grid/cellgrid.h"
 #include "frame/widgets/panel/answerpanel.h"
+#include "frame/widgets/window/fonts.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -62,6 +69,51 @@ Exercise typicalExercise()
     return exercise;
 }
 
+// The sample text in every face, style and pixel height, one line each, drawn at the device
+// pixel ratio of the screen.
+bool saveFaces(const QString &path)
+{
+    const QString sample = QStringLiteral(
+        "Ответ: det A = −12,5; M₁₂ ≈ 0,375 · 3/8 × ЖжКк AaBbQqWw 0123456789 ()[]{}");
+    const QStringList faces
+        = { QStringLiteral("Times New Roman"), QStringLiteral("MS Sans Serif"),
+            QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Courier New") };
+    constexpr int smallest = 8;
+    constexpr int largest = 40;
+    const qreal ratio = qApp->devicePixelRatio();
+    int height = 0;
+    for (int pixels = smallest; pixels <= largest; ++pixels) {
+        height += 4 * faces.size() * (pixels + pixels / 2 + 2);
+    }
+    QImage image(QSize(1800, height) * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        int y = 0;
+        for (int pixels = smallest; pixels <= largest; ++pixels) {
+            for (const QString &face : faces) {
+                for (int style = 0; style < 4; ++style) {
+                    const QFont font
+                        = frame::pixelFont(face, pixels, (style & 1) != 0, (style & 2) != 0);
+                    painter.setFont(font);
+                    const int line = pixels + pixels / 2 + 2;
+                    painter.drawText(QRect(2, y, 1796, line), Qt::AlignLeft | Qt::AlignVCenter,
+                                     face + u' ' + QString::number(pixels) + u' ' + sample);
+                    y += line;
+                }
+            }
+        }
+    }
+    if (!image.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
 bool save(QWidget *window, const QString &path)
 {
     QTest::qWait(50); // let the last paints settle
@@ -102,6 +154,9 @@ int main(int argc, char **argv)
                                + QStringLiteral(".png"));
     };
     if (everyWindow && !save(&program.form1, path("form1-first"))) {
+        return 1;
+    }
+    if (arguments.contains(QLatin1String("--faces")) && !saveFaces(path("faces"))) {
         return 1;
     }
 
