@@ -5,7 +5,7 @@
 // name). With --every-window, also each window as <folder>/<program>-form<n>.png, and with --faces
 // a sample text in each of the windows' faces, plain, bold, italic and bold italic, at every
 // pixel height from 8 to 40 (the answer panel's sizes in the settings dialog among them) as
-// <folder>/<program>-faces.png: pictures to compare byte for byte between two builds.
+// <folder>/<program>-face-<face>.png: pictures to compare byte for byte between two builds.
 // Usage: screenshots_<program> <folder> [--settings] [--every-window] [--faces]
 
 #include "program.h"
@@ -69,21 +69,19 @@ Exercise typicalExercise()
     return exercise;
 }
 
-// The sample text in every face, style and pixel height, one line each, drawn at the device
+// The sample text in a face, in every style and pixel height, one line each, drawn at the device
 // pixel ratio of the screen.
-bool saveFaces(const QString &path)
+bool saveFace(const QString &face, const QString &path)
 {
     const QString sample = QStringLiteral(
         "Ответ: det A = −12,5; M₁₂ ≈ 0,375 · 3/8 × ЖжКк AaBbQqWw 0123456789 ()[]{}");
-    const QStringList faces
-        = { QStringLiteral("Times New Roman"), QStringLiteral("MS Sans Serif"),
-            QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Courier New") };
     constexpr int smallest = 8;
     constexpr int largest = 40;
+    const auto lineHeight = [](int pixels) { return pixels + pixels / 2 + 2; };
     const qreal ratio = qApp->devicePixelRatio();
     int height = 0;
     for (int pixels = smallest; pixels <= largest; ++pixels) {
-        height += 4 * faces.size() * (pixels + pixels / 2 + 2);
+        height += 4 * lineHeight(pixels);
     }
     QImage image(QSize(1800, height) * ratio, QImage::Format_ARGB32);
     image.setDevicePixelRatio(ratio);
@@ -93,16 +91,12 @@ bool saveFaces(const QString &path)
         painter.setPen(Qt::black);
         int y = 0;
         for (int pixels = smallest; pixels <= largest; ++pixels) {
-            for (const QString &face : faces) {
-                for (int style = 0; style < 4; ++style) {
-                    const QFont font
-                        = frame::pixelFont(face, pixels, (style & 1) != 0, (style & 2) != 0);
-                    painter.setFont(font);
-                    const int line = pixels + pixels / 2 + 2;
-                    painter.drawText(QRect(2, y, 1796, line), Qt::AlignLeft | Qt::AlignVCenter,
-                                     face + u' ' + QString::number(pixels) + u' ' + sample);
-                    y += line;
-                }
+            for (int style = 0; style < 4; ++style) {
+                painter.setFont(frame::pixelFont(face, pixels, (style & 1) != 0, (style & 2) != 0));
+                painter.drawText(QRect(2, y, 1796, lineHeight(pixels)),
+                                 Qt::AlignLeft | Qt::AlignVCenter,
+                                 face + u' ' + QString::number(pixels) + u' ' + sample);
+                y += lineHeight(pixels);
             }
         }
     }
@@ -156,8 +150,16 @@ int main(int argc, char **argv)
     if (everyWindow && !save(&program.form1, path("form1-first"))) {
         return 1;
     }
-    if (arguments.contains(QLatin1String("--faces")) && !saveFaces(path("faces"))) {
-        return 1;
+    if (arguments.contains(QLatin1String("--faces"))) {
+        const char *faces[][2] = { { "Times New Roman", "face-times" },
+                                   { "MS Sans Serif", "face-mssans" },
+                                   { "Microsoft Sans Serif", "face-microsoftsans" },
+                                   { "Courier New", "face-courier" } };
+        for (const auto &[face, name] : faces) {
+            if (!saveFace(QString::fromLatin1(face), path(name))) {
+                return 1;
+            }
+        }
     }
 
     QWidget *area = program.form1.client();
