@@ -157,10 +157,18 @@ private:
     };
 };
 
+// What is set before the application object is made: the faces' fonts (fonts.h), which Qt reads
+// when it first resolves a font.
+int &beforeApplication(int &argc)
+{
+    installFontSubstitutions();
+    return argc;
+}
+
 } // namespace
 
 Application::Application(int &argc, char **argv, const QString &title, const QString &program)
-    : QApplication(argc, argv)
+    : QApplication(beforeApplication(argc), argv)
 {
     // A file-size limit makes a write fail with EFBIG, and a pipe whose reader has gone makes it
     // fail with EPIPE, each shown as an input/output error, instead of ending the program with
@@ -173,7 +181,6 @@ Application::Application(int &argc, char **argv, const QString &title, const QSt
     }
     setApplicationDisplayName(title);
     setStyle(new DeferredExtensionPictureStyle(style()->name()));
-    installFontSubstitutions();
     loadQtTranslations(*this);
     refreshDecimalMark();
 }
