@@ -157,11 +157,20 @@ private:
     };
 };
 
-// What is set before the application object is made: the faces' fonts (fonts.h), which Qt reads
-// when it first resolves a font.
+// What is set before the application object is made, as Qt reads it while the object is made:
+// - the faces' fonts (fonts.h);
+// - the windows take nothing from the desktop's settings: no platform theme of the desktop (a
+//   plugin, its files, its style and palette) is loaded, and Qt's own generic theme is used, the
+//   look the windows' fixed geometry is laid out for on every desktop;
+// - the menu bar stays in its window, where the window's geometry counts it, instead of going to
+//   a desktop's global menu, which Qt would first ask the session bus about, a round trip before
+//   the first frame.
+// A theme the user names for Qt programs (QT_QPA_PLATFORMTHEME) is still loaded.
 int &beforeApplication(int &argc)
 {
     installFontSubstitutions();
+    QGuiApplication::setDesktopSettingsAware(false);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     return argc;
 }
 
