@@ -17,8 +17,9 @@ void installFontSubstitutions()
 {
     // Rules added to the configuration fontconfig has loaded: wherever a face is asked for, its
     // stand-in comes first, with the binding of the face itself, before the fonts fontconfig
-    // would otherwise give (for the two sans-serif faces, none of the installed Liberation
-    // fonts).
+    // would otherwise give (for the two sans-serif faces, a font of other widths). Qt still asks
+    // fontconfig once per face, style and script before the first frame, each time sorting the
+    // installed fonts: the price of naming the faces through a public interface.
     static const char aliases[] = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
