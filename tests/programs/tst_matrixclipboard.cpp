@@ -6,6 +6,7 @@
 #include "program.h"
 
 #include "frame/core/clipboard/matrixblock.h"
+#include "frame/core/numbers/numbertext.h"
 #include "frame/widgets/grid/cellgrid.h"
 #include "frame/widgets/panel/answerpanel.h"
 #include "frame/widgets/steps/steps.h"
@@ -253,6 +254,8 @@ private Q_SLOTS:
     void init()
     {
         m_fixture.start();
+        // The operations write the decimal comma of the Russian settings.
+        frame::setDecimalMark(u',');
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
         QGuiApplication::clipboard()->clear();
         QToolTip::hideText();
@@ -318,23 +321,44 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<Rows>("matrix");
+        QTest::addColumn<QString>("read"); // what the tooltip says after the size
         QTest::newRow("spreadsheet: trailing tab, CR LF, final empty line")
             << "1,5\t-2\t\r\n3\t4E-5\t\r\n\r\n"
-            << Rows{ { "1,5", "-2" }, { "3", "4E-5" } };
+            << Rows{ { "1,5", "-2" }, { "3", "4E-5" } } << QString();
         QTest::newRow("semicolons")
-            << "1;2;3\n4;5;6" << Rows{ { "1", "2", "3" }, { "4", "5", "6" } };
+            << "1;2;3\n4;5;6" << Rows{ { "1", "2", "3" }, { "4", "5", "6" } } << QString();
         QTest::newRow("the panel's own rows")
-            << "+\n1 | 2 | \n-3,5 | 4 | " << Rows{ { "1", "2" }, { "-3,5", "4" } };
+            << "+\n1 | 2 | \n-3,5 | 4 | " << Rows{ { "1", "2" }, { "-3,5", "4" } } << QString();
         QTest::newRow("LaTeX body") << "1 & 2{,}5 \\\\ -3 & 4 \\\\ 5 & 6"
-                                    << Rows{ { "1", "2,5" }, { "-3", "4" }, { "5", "6" } };
-        QTest::newRow("runs of blanks") << "1  2\n3 4" << Rows{ { "1", "2" }, { "3", "4" } };
+                                    << Rows{ { "1", "2,5" }, { "-3", "4" }, { "5", "6" } }
+                                    << "(LaTeX)";
+        QTest::newRow("runs of blanks") << "1  2\n3 4" << Rows{ { "1", "2" }, { "3", "4" } }
+                                        << QString();
+        QTest::newRow("NumPy repr")
+            << "array([[ 1.5, -2. ],\n       [ 3. ,  4. ]])"
+            << Rows{ { "1,5", "-2" }, { "3", "4" } }
+            << "(NumPy)\nдесятичные точки прочитаны как запятые";
+        QTest::newRow("MATLAB") << "[1 2; 3 4]" << Rows{ { "1", "2" }, { "3", "4" } }
+                                << "(MATLAB)";
+        QTest::newRow("Wolfram with fractions")
+            << "{{1/2, 2}, {3, 1/4}}" << Rows{ { "0,5", "2" }, { "3", "0,25" } }
+            << "(Wolfram)\nдроби записаны десятичными";
+        QTest::newRow("Maxima") << "matrix([1,2],[3,4])" << Rows{ { "1", "2" }, { "3", "4" } }
+                                << "(Maxima)";
+        QTest::newRow("LaTeX with \\frac and U+2212")
+            << QStringLiteral("\\begin{bmatrix} \\frac{3}{4} & ") + QChar(0x2212)
+                   + "2 \\\\ 1 & 0 \\end{bmatrix}"
+            << Rows{ { "0,75", "-2" }, { "1", "0" } }
+            << "(LaTeX)\nзнаки «−» прочитаны как минус «-»; дроби записаны десятичными";
     }
 
-    // Each form replaces the matrix of every grid, from any of its cells.
+    // Each form replaces the matrix of every grid, from any of its cells, and the tooltip says
+    // what was read.
     void pasteForms()
     {
         QFETCH(QString, text);
         QFETCH(Rows, matrix);
+        QFETCH(QString, read);
         const int rows = int(matrix.size());
         const int columns = int(matrix.first().size());
         for (const Grid &g : grids()) {
@@ -344,6 +368,9 @@ private Q_SLOTS:
             QCOMPARE(size(g), QStringLiteral("%1 x %2").arg(rows).arg(columns));
             QCOMPARE(shown(g), size(g));
             QCOMPARE(texts(g, rows, columns), matrix);
+            QCOMPARE(tip(), QStringLiteral("Вставлена матрица %1 × %2").arg(rows).arg(columns)
+                         + (read.isEmpty() ? QString() : u' ' + read)
+                         + QStringLiteral("\nCtrl+Z в ячейке отменяет вставку"));
         }
     }
 

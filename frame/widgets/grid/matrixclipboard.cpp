@@ -525,14 +525,18 @@ bool MatrixClipboard::eventFilter(QObject *watched, QEvent *event)
     case KeyAction::Replace:
         pasteMatrix(cell, Paste::Replace);
         return true;
-    case KeyAction::Paste:
+    case KeyAction::Paste: {
         if (clipboardHoldsBlock()) {
             pasteMatrix(cell, Paste::FromCell);
             return true;
         }
         // One value: the cell's own paste, which refuses a value longer than its limit whole
         // and one with a character no one can type into it.
-        if (const QString bad = untypeableCharacter(QGuiApplication::clipboard()->text());
+        const QString text = QGuiApplication::clipboard()->text();
+        const auto lineBreak = std::find_if(text.cbegin(), text.cend(), [](QChar c) {
+            return c == u'\r' || c == u'\n';
+        });
+        if (const QString bad = untypeableCharacter(text.left(lineBreak - text.cbegin()));
             !bad.isEmpty() && !cell->isReadOnly()) {
             tell(cell,
                  QStringLiteral("Не вставлено: в тексте есть знак %1, который в ячейку не "
@@ -541,13 +545,14 @@ bool MatrixClipboard::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (auto *limited = qobject_cast<LimitedLineEdit *>(cell); limited && !cell->isReadOnly()
-            && limited->refusesPaste(QGuiApplication::clipboard()->text())) {
+            && limited->refusesPaste(text)) {
             tell(cell,
                  QStringLiteral("Не вставлено: в ячейку вводится не больше %1 %2")
                      .arg(limited->typingLimit())
                      .arg(characters(limited->typingLimit())));
         }
         return false;
+    }
     case KeyAction::Undo:
     case KeyAction::None:
         break;
