@@ -98,7 +98,9 @@ QString refusalText(const BlockReading &reading, MatrixClipboard::Paste how,
 {
     using Outcome = BlockReading::Outcome;
     const QString most = shape(capacity, capacity);
-    const QString room = how == MatrixClipboard::Paste::Replace
+    const bool whole = how == MatrixClipboard::Paste::Replace
+        || (limits.rows == capacity && limits.columns == capacity);
+    const QString room = whole
         ? QStringLiteral("Не вставлено: матрица больше наибольшей, %1: ").arg(most)
         : QStringLiteral("Не вставлено: матрица не помещается от этой ячейки (здесь помещается "
                          "%1, наибольшая %2): ")
