@@ -47,8 +47,8 @@ void checkReading(const BlockReading &reading, const BlockLimits &limits, const 
     require(reading.fractions.size() == block.rows.size(), "a fraction row for each row", input);
     for (int r = 0; r < block.rowCount(); ++r) {
         require(block.rows.at(r).size() == block.columnCount(), "the block is rectangular", input);
-        require(reading.fractions.at(r).size() == block.columnCount(),
-                "a fraction for each value", input);
+        require(reading.fractions.at(r).size() == block.columnCount(), "a fraction for each value",
+                input);
         for (const QString &value : block.rows.at(r)) {
             require(value.size() <= frame::longestCellText, "no value is longer than a cell text",
                     input);

@@ -251,7 +251,8 @@ private Q_SLOTS:
         // Ctrl+Enter is the panel's own key there, as in a plain text box: it presses no button
         // (which would clear the typed text) and changes nothing.
         QSignalSpy steps(&form().steps(), &frame::Steps::aboutToRun);
-        for (QKeyCombination key : { ctrlEnter, Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Enter }) {
+        for (QKeyCombination key :
+             { ctrlEnter, Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Enter }) {
             pressKey(key);
         }
         QCOMPARE(steps.size(), 0);

@@ -336,17 +336,15 @@ private Q_SLOTS:
             << "1;2;3\n4;5;6" << Rows{ { "1", "2", "3" }, { "4", "5", "6" } } << QString();
         QTest::newRow("the panel's own rows")
             << "+\n1 | 2 | \n-3,5 | 4 | " << Rows{ { "1", "2" }, { "-3,5", "4" } } << QString();
-        QTest::newRow("LaTeX body") << "1 & 2{,}5 \\\\ -3 & 4 \\\\ 5 & 6"
-                                    << Rows{ { "1", "2,5" }, { "-3", "4" }, { "5", "6" } }
-                                    << "(LaTeX)";
-        QTest::newRow("runs of blanks") << "1  2\n3 4" << Rows{ { "1", "2" }, { "3", "4" } }
-                                        << QString();
-        QTest::newRow("NumPy repr")
-            << "array([[ 1.5, -2. ],\n       [ 3. ,  4. ]])"
-            << Rows{ { "1,5", "-2" }, { "3", "4" } }
-            << "(NumPy)\nдесятичные точки прочитаны как запятые";
-        QTest::newRow("MATLAB") << "[1 2; 3 4]" << Rows{ { "1", "2" }, { "3", "4" } }
-                                << "(MATLAB)";
+        QTest::newRow("LaTeX body")
+            << "1 & 2{,}5 \\\\ -3 & 4 \\\\ 5 & 6"
+            << Rows{ { "1", "2,5" }, { "-3", "4" }, { "5", "6" } } << "(LaTeX)";
+        QTest::newRow("runs of blanks")
+            << "1  2\n3 4" << Rows{ { "1", "2" }, { "3", "4" } } << QString();
+        QTest::newRow("NumPy repr") << "array([[ 1.5, -2. ],\n       [ 3. ,  4. ]])"
+                                    << Rows{ { "1,5", "-2" }, { "3", "4" } }
+                                    << "(NumPy)\nдесятичные точки прочитаны как запятые";
+        QTest::newRow("MATLAB") << "[1 2; 3 4]" << Rows{ { "1", "2" }, { "3", "4" } } << "(MATLAB)";
         QTest::newRow("Wolfram with fractions")
             << "{{1/2, 2}, {3, 1/4}}" << Rows{ { "0,5", "2" }, { "3", "0,25" } }
             << "(Wolfram)\nдроби записаны десятичными";
@@ -354,7 +352,7 @@ private Q_SLOTS:
                                 << "(Maxima)";
         QTest::newRow("LaTeX with \\frac and U+2212")
             << QStringLiteral("\\begin{bmatrix} \\frac{3}{4} & ") + QChar(0x2212)
-                   + "2 \\\\ 1 & 0 \\end{bmatrix}"
+                + "2 \\\\ 1 & 0 \\end{bmatrix}"
             << Rows{ { "0,75", "-2" }, { "1", "0" } }
             << "(LaTeX)\nзнаки «−» прочитаны как минус «-»; дроби записаны десятичными";
     }
@@ -375,7 +373,8 @@ private Q_SLOTS:
             QCOMPARE(size(g), QStringLiteral("%1 x %2").arg(rows).arg(columns));
             QCOMPARE(shown(g), size(g));
             QCOMPARE(texts(g, rows, columns), matrix);
-            QCOMPARE(tip(), QStringLiteral("Вставлена матрица %1 × %2").arg(rows).arg(columns)
+            QCOMPARE(tip(),
+                     QStringLiteral("Вставлена матрица %1 × %2").arg(rows).arg(columns)
                          + (read.isEmpty() ? QString() : u' ' + read)
                          + QStringLiteral("\nCtrl+Z в ячейке отменяет вставку"));
         }
@@ -405,11 +404,12 @@ private Q_SLOTS:
             r << QString() << false << QStringLiteral("нет матрицы");
         });
         // Hostile clipboards: each is refused before it costs more than its own size.
-        const QString wide
-            = QString(9999, u'\t') + u'1' + QStringLiteral("\n1").repeated(9999);
+        const QString wide = QString(9999, u'\t') + u'1' + QStringLiteral("\n1").repeated(9999);
         const QString columns = QStringLiteral("в ней больше %1 столбцов").arg(capacity);
-        addGridRows("9,999 tabs then 9,999 lines, as the matrix",
-                    [&](QTestData &r) { r << wide << false << larger + QStringLiteral(", ") + shape(capacity) + QStringLiteral(": ") + columns; });
+        addGridRows("9,999 tabs then 9,999 lines, as the matrix", [&](QTestData &r) {
+            r << wide << false
+              << larger + QStringLiteral(", ") + shape(capacity) + QStringLiteral(": ") + columns;
+        });
         addGridRows("9,999 tabs then 9,999 lines, from a cell",
                     [&](QTestData &r) { r << wide << true << QStringLiteral("не помещается"); });
         addGridRows("one character more than the longest text", [&](QTestData &r) {
@@ -604,15 +604,16 @@ private Q_SLOTS:
     {
         const Grid g = grids().first();
         QList<QStringList> announced;
-        connect(form().findChild<frame::MatrixClipboard *>(), &frame::MatrixClipboard::fractionPasted,
-                this, [&](const QString &name, const QString &fraction) {
+        connect(form().findChild<frame::MatrixClipboard *>(),
+                &frame::MatrixClipboard::fractionPasted, this,
+                [&](const QString &name, const QString &fraction) {
                     announced << QStringList{ name, fraction };
                 });
         QGuiApplication::clipboard()->setText(QStringLiteral("1/3\t2\n-6/4\t0,5"));
         press(cell(g, 1, 1), ctrlShift(Qt::Key_V));
         QCOMPARE(texts(g, 2, 2), (Rows{ { "0,333333333333333", "2" }, { "-1,5", "0,5" } }));
-        QCOMPARE(announced, (QList<QStringList>{ { g.prefix + "11", "1/3" },
-                                                 { g.prefix + "21", "-3/2" } }));
+        QCOMPARE(announced,
+                 (QList<QStringList>{ { g.prefix + "11", "1/3" }, { g.prefix + "21", "-3/2" } }));
     }
 
     // Under a full stop, a block of decimal commas is read with points.
@@ -623,8 +624,9 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(QStringLiteral("1,5\t2\n3\t-0,25"));
         press(cell(g, 1, 1), ctrlShift(Qt::Key_V));
         QCOMPARE(texts(g, 2, 2), (Rows{ { "1.5", "2" }, { "3", "-0.25" } }));
-        QCOMPARE(tip(), QStringLiteral("Вставлена матрица 2 × 2\nдесятичные запятые прочитаны как "
-                                       "точки\nCtrl+Z в ячейке отменяет вставку"));
+        QCOMPARE(tip(),
+                 QStringLiteral("Вставлена матрица 2 × 2\nдесятичные запятые прочитаны как "
+                                "точки\nCtrl+Z в ячейке отменяет вставку"));
     }
 
     // Ctrl+V of a block pastes it from the cell, growing the sizes through the fields' handlers

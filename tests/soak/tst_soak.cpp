@@ -1,10 +1,11 @@
 // A seeded, bounded soak of one program's real window: thousands of random user actions (typing
 // random texts into every field and cell, pasting long texts, copying and pasting matrices in the
-// clipboard's forms (and undoing the pastes), clicking every button, the keys between the cells, Enter on buttons and the
-// window's shortcuts, opening and closing every dialog, changing fonts, saving into a temporary
-// home folder, closing error boxes as they appear). After every step it checks that every message
-// box showed one of the system's own messages, that the size fields hold texts their rules allow,
-// that no save shrank or altered what a file held before it, and that the program still answers.
+// clipboard's forms (and undoing the pastes), clicking every button, the keys between the cells,
+// Enter on buttons and the window's shortcuts, opening and closing every dialog, changing fonts,
+// saving into a temporary home folder, closing error boxes as they appear). After every step it
+// checks that every message box showed one of the system's own messages, that the size fields hold
+// texts their rules allow, that no save shrank or altered what a file held before it, and that the
+// program still answers.
 //
 // MW_SOAK_SEED fixes the seed, MW_SOAK_STEPS the number of actions (4000 unless set); `./mw soak`
 // runs a long soak of each program. Compiled once per program.
@@ -346,7 +347,8 @@ private:
         if (form == 4) {
             const bool numpy = pick(2);
             return (numpy ? QStringLiteral("array([") : QStringLiteral("["))
-                + lines.join(QStringLiteral(",\n ")) + (numpy ? QStringLiteral("])") : QStringLiteral("]"));
+                + lines.join(QStringLiteral(",\n "))
+                + (numpy ? QStringLiteral("])") : QStringLiteral("]"));
         }
         if (form == 3) {
             return QStringLiteral("\\begin{pmatrix}\n") + lines.join(QStringLiteral(" \\\\\n"))

@@ -29,8 +29,8 @@ constexpr qsizetype longestRawValue = 64;
 constexpr qsizetype longestCellTextsData = 8 * 8 * (longestCellText * 12 + 3) + 8 * 3 + 16;
 
 // The dashes that a pasted number may carry for its minus sign.
-constexpr char16_t dashes[] = { 0x2010, 0x2011, 0x2012, 0x2013, 0x2014, 0x2015,
-                                0x2212, 0xFE58, 0xFE63, 0xFF0D };
+constexpr char16_t dashes[]
+    = { 0x2010, 0x2011, 0x2012, 0x2013, 0x2014, 0x2015, 0x2212, 0xFE58, 0xFE63, 0xFF0D };
 
 bool isDash(QChar c)
 {
@@ -41,7 +41,7 @@ bool isDash(QChar c)
 // stands exactly ({,} in LaTeX, a character reference in HTML) gives it to the values as a
 // stand-in from the private use area, which the rewriting passes over and which becomes the
 // character again at the end; the text itself may hold no private use character.
-constexpr char16_t keptExactly[] = { u',', u'.', u'/', u' ', 0x2010, 0x2011, 0x2012,
+constexpr char16_t keptExactly[] = { u',',   u'.',   u'/',   u' ',   0x2010, 0x2011, 0x2012,
                                      0x2013, 0x2014, 0x2015, 0x2212, 0xFE58, 0xFE63, 0xFF0D };
 constexpr char16_t standInBase = 0xE000;
 
@@ -109,9 +109,8 @@ template <typename Take> bool forEachLine(QStringView text, Take take)
         if (end >= text.size()) {
             break;
         }
-        start = end + (text.at(end) == u'\r' && end + 1 < text.size() && text.at(end + 1) == u'\n'
-                           ? 2
-                           : 1);
+        start = end
+            + (text.at(end) == u'\r' && end + 1 < text.size() && text.at(end + 1) == u'\n' ? 2 : 1);
     }
     return true;
 }
@@ -179,9 +178,8 @@ std::optional<mpq_class> fractionOf(QStringView text, bool &zeroDenominator)
         p = p.mid(1);
     }
     auto allDigits = [](QStringView s) {
-        return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) {
-            return c >= u'0' && c <= u'9';
-        });
+        return !s.isEmpty()
+            && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     };
     if (!allDigits(p) || !allDigits(q)) {
         return std::nullopt;
@@ -382,8 +380,8 @@ void settle(BlockReading &out, QList<QStringList> rows, const BlockLimits &limit
                     value[at] = limits.mark;
                 }
             }
-            out.changes |= limits.mark == u',' ? BlockReading::PointToComma
-                                               : BlockReading::CommaToPoint;
+            out.changes
+                |= limits.mark == u',' ? BlockReading::PointToComma : BlockReading::CommaToPoint;
         }
     }
     for (int r = 0; r < rows.size(); ++r) {
@@ -417,9 +415,9 @@ void settle(BlockReading &out, QList<QStringList> rows, const BlockLimits &limit
 
 bool isMatrixEnvironment(QStringView name)
 {
-    static const QStringView names[] = { u"matrix",  u"pmatrix",     u"bmatrix", u"Bmatrix",
-                                         u"vmatrix", u"Vmatrix",     u"array",   u"tabular",
-                                         u"smallmatrix", u"pmatrix*", u"bmatrix*", u"matrix*" };
+    static const QStringView names[]
+        = { u"matrix", u"pmatrix", u"bmatrix",     u"Bmatrix",  u"vmatrix",  u"Vmatrix",
+            u"array",  u"tabular", u"smallmatrix", u"pmatrix*", u"bmatrix*", u"matrix*" };
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
@@ -451,7 +449,8 @@ public:
             const QString end = QStringLiteral("\\end{") + name.toString() + u'}';
             const qsizetype endAt = m_text.indexOf(end, nameEnd);
             if (endAt < 0) {
-                m_rows.refuse(Outcome::Unreadable, QStringLiteral("\\begin{") + name.toString() + u'}');
+                m_rows.refuse(Outcome::Unreadable,
+                              QStringLiteral("\\begin{") + name.toString() + u'}');
                 return;
             }
             m_i = nameEnd + 1;
@@ -654,9 +653,9 @@ private:
             } else if (m_i < m_end) {
                 ++m_i;
             }
-        } else if (word == u"hline" || word == u"quad" || word == u"qquad" || word == u"displaystyle"
-                   || word == u"textstyle" || word == u"thinspace" || word == u"medspace"
-                   || word == u"negthinspace") {
+        } else if (word == u"hline" || word == u"quad" || word == u"qquad"
+                   || word == u"displaystyle" || word == u"textstyle" || word == u"thinspace"
+                   || word == u"medspace" || word == u"negthinspace") {
         } else if (word == u"cline") {
             skipGroup();
         } else if (word == u"backslash" || word == u"textbackslash") {
@@ -958,8 +957,8 @@ qsizetype matchingCloser(QStringView text, qsizetype open)
 // has no comma; a list inside it is refused.
 bool addListRow(Rows &rows, QStringView row)
 {
-    const auto inner = std::find_if(row.begin(), row.end(),
-                                    [](QChar c) { return isOpener(c) || isCloser(c); });
+    const auto inner
+        = std::find_if(row.begin(), row.end(), [](QChar c) { return isOpener(c) || isCloser(c); });
     if (inner != row.end()) {
         return rows.refuse(Outcome::Unreadable, QString(*inner));
     }
@@ -1083,8 +1082,9 @@ bool readBrackets(QStringView text, Rows &rows, Form &form)
         addListRows(rows, content);
         return true;
     }
-    if (form == Form::Python && (content.contains(u';') || content.contains(u'\n')
-                                 || (!content.contains(u',') && content.contains(u' ')))) {
+    if (form == Form::Python
+        && (content.contains(u';') || content.contains(u'\n')
+            || (!content.contains(u',') && content.contains(u' ')))) {
         form = Form::Matlab;
     }
     qsizetype start = 0;

@@ -230,11 +230,12 @@ MatrixClipboard::MatrixClipboard(MainForm &form, View &view, QList<CellGrid *> g
     for (CellGrid *grid : std::as_const(m_grids)) {
         for (int r = 1; r <= grid->capacity(); ++r) {
             for (int c = 1; c <= grid->capacity(); ++c) {
-                connect(grid->cell(r, c), &QLineEdit::textEdited, this, [this, cell = grid->cell(r, c)] {
-                    if (cell == m_pastedAt) {
-                        m_pastedAt = nullptr;
-                    }
-                });
+                connect(grid->cell(r, c), &QLineEdit::textEdited, this,
+                        [this, cell = grid->cell(r, c)] {
+                            if (cell == m_pastedAt) {
+                                m_pastedAt = nullptr;
+                            }
+                        });
             }
         }
     }
@@ -242,9 +243,9 @@ MatrixClipboard::MatrixClipboard(MainForm &form, View &view, QList<CellGrid *> g
     // Outside the cells (which take the key themselves) Ctrl+Shift+V replaces the matrix of the
     // focused size field's grid, or of the first grid.
     auto *replace = new QShortcut(&form);
-    replace->setKeys({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
-                       QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier,
-                                                    Qt::Key(u'М'))) });
+    replace->setKeys(
+        { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+          QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key(u'М'))) });
     replace->setContext(Qt::WindowShortcut);
     connect(replace, &QShortcut::activated, this, [this] {
         if (m_grids.isEmpty()) {
@@ -408,8 +409,8 @@ void MatrixClipboard::paste(CellGrid *grid, QPoint origin, Paste how, QLineEdit 
         const QString columnsText = QString::number(columns);
         const QString rowsText = QString::number(rows);
         // Sizes that already read so ran no handler yet (no cell is shown at start).
-        const bool unchanged = grid->columnsField()->text() == columnsText
-            && grid->rowsField()->text() == rowsText;
+        const bool unchanged
+            = grid->columnsField()->text() == columnsText && grid->rowsField()->text() == rowsText;
         m_view.setText(grid->columnsField()->objectName(), columnsText);
         m_view.setText(grid->rowsField()->objectName(), rowsText);
         if (unchanged) {
@@ -535,9 +536,8 @@ bool MatrixClipboard::eventFilter(QObject *watched, QEvent *event)
         // One value: the cell's own paste, which refuses a value longer than its limit whole
         // and one with a character no one can type into it.
         const QString text = QGuiApplication::clipboard()->text();
-        const auto lineBreak = std::find_if(text.cbegin(), text.cend(), [](QChar c) {
-            return c == u'\r' || c == u'\n';
-        });
+        const auto lineBreak = std::find_if(text.cbegin(), text.cend(),
+                                            [](QChar c) { return c == u'\r' || c == u'\n'; });
         if (const QString bad = untypeableCharacter(text.left(lineBreak - text.cbegin()));
             !bad.isEmpty() && !cell->isReadOnly()) {
             tell(cell,
@@ -546,8 +546,8 @@ bool MatrixClipboard::eventFilter(QObject *watched, QEvent *event)
                      .arg(bad));
             return true;
         }
-        if (auto *limited = qobject_cast<LimitedLineEdit *>(cell); limited && !cell->isReadOnly()
-            && limited->refusesPaste(text)) {
+        if (auto *limited = qobject_cast<LimitedLineEdit *>(cell);
+            limited && !cell->isReadOnly() && limited->refusesPaste(text)) {
             tell(cell,
                  QStringLiteral("Не вставлено: в ячейку вводится не больше %1 %2")
                      .arg(limited->typingLimit())

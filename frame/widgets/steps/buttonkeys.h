@@ -33,7 +33,8 @@ struct ButtonKey
 // shortcut works while that window is the active one, so never while a modal dialog or a message
 // box is open, and leaves the keyboard focus where it is. An editable combo box among area's
 // children keeps Enter with any modifier, which confirms its typed text, and a multi-line text
-// box (the answer panel) keeps it as its own key: there no shortcut takes it. A row naming no button of area is a programming error (Q_ASSERT).
+// box (the answer panel) keeps it as its own key: there no shortcut takes it. A row naming no
+// button of area is a programming error (Q_ASSERT).
 void addButtonKeys(QWidget *area, std::span<const ButtonKey> keys);
 
 // How the tooltips write a key: "Ctrl+Enter", "F5", "Ctrl+Shift+S".

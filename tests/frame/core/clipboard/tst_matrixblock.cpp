@@ -88,8 +88,8 @@ private Q_SLOTS:
         const int fractions = BlockReading::Fractions;
 
         QTest::newRow("spreadsheet: trailing tabs, CR LF, final empty line")
-            << "1\t2,5\t\r\n-3\t4E5\t\r\n" << Rows{ { "1", "2,5" }, { "-3", "4E5" } } << rows
-            << none;
+            << "1\t2,5\t\r\n-3\t4E5\t\r\n"
+            << Rows{ { "1", "2,5" }, { "-3", "4E5" } } << rows << none;
         QTest::newRow("tab values keep their blanks")
             << " 1\t2 \n3\t4" << Rows{ { " 1", "2 " }, { "3", "4" } } << rows << none;
         QTest::newRow("empty spreadsheet cell inside a row")
@@ -97,23 +97,22 @@ private Q_SLOTS:
         QTest::newRow("short row filled with empty texts")
             << "1\t2\t3\n4" << Rows{ { "1", "2", "3" }, { "4", "", "" } } << rows << none;
         QTest::newRow("empty line inside the block")
-            << "1\t2\n\n3\t4\n" << Rows{ { "1", "2" }, { "3", "4" } } << rows << none;
+            << "1\t2\n\n3\t4\n"
+            << Rows{ { "1", "2" }, { "3", "4" } } << rows << none;
         QTest::newRow("lone CR line breaks")
             << "1 2\r3 4" << Rows{ { "1", "2" }, { "3", "4" } } << rows << none;
         QTest::newRow("semicolons") << "1;2;3\n4; 5 ;6;\n"
-                                    << Rows{ { "1", "2", "3" }, { "4", "5", "6" } } << rows
-                                    << none;
+                                    << Rows{ { "1", "2", "3" }, { "4", "5", "6" } } << rows << none;
         QTest::newRow("semicolons with decimal commas")
             << "1,5;-2\n3;4" << Rows{ { "1,5", "-2" }, { "3", "4" } } << rows << none;
-        QTest::newRow("runs of blanks")
-            << "  1   2\n3 4  \n" << Rows{ { "1", "2" }, { "3", "4" } } << rows << none;
+        QTest::newRow("runs of blanks") << "  1   2\n3 4  \n"
+                                        << Rows{ { "1", "2" }, { "3", "4" } } << rows << none;
         QTest::newRow("one value") << "5" << Rows{ { "5" } } << rows << none;
-        QTest::newRow("one line of values") << "1 2 3" << Rows{ { "1", "2", "3" } } << rows
-                                            << none;
+        QTest::newRow("one line of values") << "1 2 3" << Rows{ { "1", "2", "3" } } << rows << none;
 
         // The programs' own answer and journal copies.
-        QTest::newRow("panel rows") << "1 | 2 | \n3 | 4 | " << Rows{ { "1", "2" }, { "3", "4" } }
-                                    << rows << none;
+        QTest::newRow("panel rows")
+            << "1 | 2 | \n3 | 4 | " << Rows{ { "1", "2" }, { "3", "4" } } << rows << none;
         QTest::newRow("panel rows after the sign line")
             << "+\n2 | 1 | 3 | \n0 | 3 | 0 | " << Rows{ { "2", "1", "3" }, { "0", "3", "0" } }
             << rows << none;
@@ -130,9 +129,8 @@ private Q_SLOTS:
             << Rows{ { "0,333333333333333", "2" }, { "3", "4" } } << Form::Journal << none;
 
         // LaTeX.
-        QTest::newRow("LaTeX body")
-            << "1 & 2{,}5 \\\\\n-3 & 4" << Rows{ { "1", "2,5" }, { "-3", "4" } } << Form::Latex
-            << none;
+        QTest::newRow("LaTeX body") << "1 & 2{,}5 \\\\\n-3 & 4"
+                                    << Rows{ { "1", "2,5" }, { "-3", "4" } } << Form::Latex << none;
         QTest::newRow("LaTeX pmatrix, indented by tabs, trailing row break")
             << "\\begin{pmatrix}\n\t1 & 2 \\\\\n\t3 & 4 \\\\\n\\end{pmatrix}\n"
             << Rows{ { "1", "2" }, { "3", "4" } } << Form::Latex << none;
@@ -147,8 +145,7 @@ private Q_SLOTS:
         QTest::newRow("LaTeX: a line ending in & goes on")
             << "1 &\n 2 \\\\ 3 & 4" << Rows{ { "1", "2" }, { "3", "4" } } << Form::Latex << none;
         QTest::newRow("LaTeX: a tab inside a value is white space")
-            << "1 & 2\t5 \\\\ 3 & 4" << Rows{ { "1", "25" }, { "3", "4" } } << Form::Latex
-            << none;
+            << "1 & 2\t5 \\\\ 3 & 4" << Rows{ { "1", "25" }, { "3", "4" } } << Form::Latex << none;
         QTest::newRow("LaTeX: [2] on the line after a row break is a value")
             << "\\begin{pmatrix}\n1 & 2 \\\\\n[2] & 4\n\\end{pmatrix}"
             << Rows{ { "1", "2" }, { "[2]", "4" } } << Form::Latex << none;
@@ -172,8 +169,8 @@ private Q_SLOTS:
             << "array([[ 1.5,  2. ],\n       [-3. ,  4.25]], dtype=float32)"
             << Rows{ { "1,5", "2" }, { "-3", "4,25" } } << Form::NumPy << pointToComma;
         QTest::newRow("NumPy print without commas")
-            << "[[1 2 3]\n [4 5 6]]" << Rows{ { "1", "2", "3" }, { "4", "5", "6" } }
-            << Form::Python << none;
+            << "[[1 2 3]\n [4 5 6]]" << Rows{ { "1", "2", "3" }, { "4", "5", "6" } } << Form::Python
+            << none;
         QTest::newRow("NumPy repr with exponents")
             << "array([[1.e-05, 2.e+00]])" << Rows{ { "1e-05", "2e+00" } } << Form::NumPy
             << pointToComma;
@@ -187,17 +184,14 @@ private Q_SLOTS:
         QTest::newRow("Wolfram fractions")
             << "{{1/2, -3/4}, {5, 7/8}}" << Rows{ { "0,5", "-0,75" }, { "5", "0,875" } }
             << Form::Wolfram << fractions;
-        QTest::newRow("Maxima matrix") << "matrix([1,2],[3,4])"
-                                       << Rows{ { "1", "2" }, { "3", "4" } } << Form::Maxima
-                                       << none;
+        QTest::newRow("Maxima matrix")
+            << "matrix([1,2],[3,4])" << Rows{ { "1", "2" }, { "3", "4" } } << Form::Maxima << none;
         QTest::newRow("SymPy Matrix") << "Matrix([[1, 2], [3, 4]])"
-                                      << Rows{ { "1", "2" }, { "3", "4" } } << Form::Python
-                                      << none;
+                                      << Rows{ { "1", "2" }, { "3", "4" } } << Form::Python << none;
 
         // What is read forgivingly.
         QTest::newRow("decimal points in a block of points")
-            << "1.5\t2\n3\t4.25" << Rows{ { "1,5", "2" }, { "3", "4,25" } } << rows
-            << pointToComma;
+            << "1.5\t2\n3\t4.25" << Rows{ { "1,5", "2" }, { "3", "4,25" } } << rows << pointToComma;
         QTest::newRow("both marks: nothing converted")
             << "1.5\t2,5" << Rows{ { "1.5", "2,5" } } << rows << none;
         QTest::newRow("U+2212 and en dash minus signs")
@@ -240,8 +234,7 @@ private Q_SLOTS:
         const BlockReading reading
             = frame::readBlock(QStringLiteral("2/6 & -\\frac{9}{3} \\\\ 0,5 & 4/5"), comma);
         QVERIFY(reading.ok());
-        QCOMPARE(reading.block.rows,
-                 (Rows{ { "0,333333333333333", "-3" }, { "0,5", "0,8" } }));
+        QCOMPARE(reading.block.rows, (Rows{ { "0,333333333333333", "-3" }, { "0,5", "0,8" } }));
         QCOMPARE(reading.fractions, (Rows{ { "1/3", "-3" }, { "", "4/5" } }));
     }
 
@@ -268,25 +261,25 @@ private Q_SLOTS:
             << QStringLiteral("1\t").repeated(8) << 7 << Outcome::TooManyColumns << 1 << 8
             << QString();
         QTest::newRow("one character more than the longest clipboard text")
-            << QString(frame::longestClipboardText + 1, u'7') << 8 << Outcome::TextTooLong << 0
-            << 0 << QString();
+            << QString(frame::longestClipboardText + 1, u'7') << 8 << Outcome::TextTooLong << 0 << 0
+            << QString();
         QTest::newRow("the longest clipboard text of one value")
-            << QString(frame::longestClipboardText, u'7') << 8 << Outcome::ValueTooLong << 1
-            << 1 << QStringLiteral("777777777777…");
+            << QString(frame::longestClipboardText, u'7') << 8 << Outcome::ValueTooLong << 1 << 1
+            << QStringLiteral("777777777777…");
         QTest::newRow("a value one character longer than a cell text")
-            << QString(frame::longestCellText + 1, u'1') + "\t2" << 8 << Outcome::ValueTooLong
-            << 1 << 1 << QStringLiteral("111111111111…");
+            << QString(frame::longestCellText + 1, u'1') + "\t2" << 8 << Outcome::ValueTooLong << 1
+            << 1 << QStringLiteral("111111111111…");
         QTest::newRow("a long value in LaTeX")
-            << QStringLiteral("1 & ") + QString(100, u'9') << 8 << Outcome::ValueTooLong << 1
-            << 2 << QStringLiteral("999999999999…");
+            << QStringLiteral("1 & ") + QString(100, u'9') << 8 << Outcome::ValueTooLong << 1 << 2
+            << QStringLiteral("999999999999…");
         QTest::newRow("NUL") << QStringLiteral("1\t2\n3\t") + QChar(0) << 8 << Outcome::Untypeable
                              << 2 << 2 << QStringLiteral("U+0000");
         QTest::newRow("ETX") << QStringLiteral("1\x03\t2") << 8 << Outcome::Untypeable << 1 << 1
                              << QStringLiteral("U+0003");
-        QTest::newRow("ESC in blanks") << QStringLiteral("1 \x1b"
-                                                         "2")
-                                       << 8 << Outcome::Untypeable << 1 << 2
-                                       << QStringLiteral("U+001B");
+        QTest::newRow("ESC in blanks")
+            << QStringLiteral("1 \x1b"
+                              "2")
+            << 8 << Outcome::Untypeable << 1 << 2 << QStringLiteral("U+001B");
         QTest::newRow("a private use character")
             << QStringLiteral("1\t") + QChar(0xE001) << 8 << Outcome::Untypeable << 0 << 0
             << QStringLiteral("U+E001");
@@ -307,19 +300,17 @@ private Q_SLOTS:
         QTest::newRow("LaTeX: an unknown command")
             << "\\alpha & 1" << 8 << Outcome::Unreadable << 0 << 0 << QStringLiteral("\\alpha");
         QTest::newRow("LaTeX: a fraction of letters")
-            << "\\frac{a}{b} & 1" << 8 << Outcome::Unreadable << 0 << 0
-            << QStringLiteral("\\frac");
-        QTest::newRow("LaTeX: a mixed number")
-            << "2\\frac{1}{2} & 1" << 8 << Outcome::Unreadable << 0 << 0
-            << QStringLiteral("\\frac");
-        QTest::newRow("a zero denominator") << "1\t3/0" << 8 << Outcome::ZeroDenominator << 1 << 2
-                                            << QStringLiteral("3/0");
+            << "\\frac{a}{b} & 1" << 8 << Outcome::Unreadable << 0 << 0 << QStringLiteral("\\frac");
+        QTest::newRow("LaTeX: a mixed number") << "2\\frac{1}{2} & 1" << 8 << Outcome::Unreadable
+                                               << 0 << 0 << QStringLiteral("\\frac");
+        QTest::newRow("a zero denominator")
+            << "1\t3/0" << 8 << Outcome::ZeroDenominator << 1 << 2 << QStringLiteral("3/0");
         QTest::newRow("a list inside a row")
             << "[[1, [2]], [3, 4]]" << 8 << Outcome::Unreadable << 0 << 0 << QStringLiteral("[");
         QTest::newRow("an empty value between commas")
             << "[[1,,2]]" << 8 << Outcome::Unreadable << 0 << 0 << QStringLiteral(",,");
-        QTest::newRow("blank lines only")
-            << "\n \t\n" << 8 << Outcome::Empty << 0 << 0 << QString();
+        QTest::newRow("blank lines only") << "\n \t\n"
+                                          << 8 << Outcome::Empty << 0 << 0 << QString();
         QTest::newRow("empty text") << "" << 8 << Outcome::Empty << 0 << 0 << QString();
         QTest::newRow("lines of bars only")
             << "| \n|" << 8 << Outcome::Empty << 0 << 0 << QString();
@@ -368,8 +359,8 @@ private Q_SLOTS:
             << true;
         QTest::newRow("one cell") << Rows{ { "42" } } << true;
         QTest::newRow("one column") << Rows{ { "1" }, { "-2,5" }, { "3E-7" } } << true;
-        QTest::newRow("full stops under a comma") << Rows{ { "3.14", "-2.5" }, { "1.5E20", "7" } }
-                                                  << false;
+        QTest::newRow("full stops under a comma")
+            << Rows{ { "3.14", "-2.5" }, { "1.5E20", "7" } } << false;
         QTest::newRow("fractions, dashes and brackets as typed")
             << Rows{ { "1/2", minus() + "5", "[2]" }, { "a/b", "-", "{3}" } } << false;
         QTest::newRow("blanks, empty texts, an empty row and column")
@@ -415,16 +406,17 @@ private Q_SLOTS:
             << QByteArray("[[\"1\"],[\"2\",\"3\"]]") << Outcome::Unreadable;
         QTest::newRow("a number instead of a text") << QByteArray("[[1]]") << Outcome::Unreadable;
         QTest::newRow("a row that is no array") << QByteArray("[\"1\"]") << Outcome::Unreadable;
-        QTest::newRow("nine rows") << QByteArray("[[\"1\"]").append(QByteArray(",[\"1\"]").repeated(8)).append(']')
-                                   << Outcome::TooManyRows;
+        QTest::newRow("nine rows")
+            << QByteArray("[[\"1\"]").append(QByteArray(",[\"1\"]").repeated(8)).append(']')
+            << Outcome::TooManyRows;
         QTest::newRow("a value longer than a cell text")
             << QByteArray("[[\"").append(QByteArray(24, '1')).append("\"]]")
             << Outcome::ValueTooLong;
         QTest::newRow("10 MB of one value")
             << QByteArray("[[\"").append(QByteArray(10'000'000, '1')).append("\"]]")
             << Outcome::TextTooLong;
-        QTest::newRow("a control character") << QByteArray("[[\"1\\u0003\"]]")
-                                             << Outcome::Untypeable;
+        QTest::newRow("a control character")
+            << QByteArray("[[\"1\\u0003\"]]") << Outcome::Untypeable;
         QTest::newRow("a line break") << QByteArray("[[\"1\\n2\"]]") << Outcome::Untypeable;
         QTest::newRow("a tab") << QByteArray("[[\"1\\t2\"]]") << Outcome::Untypeable;
     }
