@@ -110,6 +110,15 @@ private Q_SLOTS:
         QTest::newRow("one value") << "5" << Rows{ { "5" } } << rows << none;
         QTest::newRow("one line of values") << "1 2 3" << Rows{ { "1", "2", "3" } } << rows << none;
 
+        QTest::newRow("Excel: CR LF after every row")
+            << "1\t-2,5\r\n3\t4\r\n" << Rows{ { "1", "-2,5" }, { "3", "4" } } << rows << none;
+        QTest::newRow("Octave and MATLAB printed output")
+            << "   1.5000  -2.0000\n   3.0000   4.2500\n"
+            << Rows{ { "1,5000", "-2,0000" }, { "3,0000", "4,2500" } } << rows << pointToComma;
+        QTest::newRow("a word processor's table: a minus sign and a decimal point")
+            << QStringLiteral("0.5\t") + minus() + "1\n2\t3\n"
+            << Rows{ { "0,5", "-1" }, { "2", "3" } } << rows << (pointToComma | minusSigns);
+
         // The programs' own answer and journal copies.
         QTest::newRow("panel rows")
             << "1 | 2 | \n3 | 4 | " << Rows{ { "1", "2" }, { "3", "4" } } << rows << none;
