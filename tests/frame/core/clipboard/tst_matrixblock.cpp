@@ -111,7 +111,8 @@ private Q_SLOTS:
         QTest::newRow("one line of values") << "1 2 3" << Rows{ { "1", "2", "3" } } << rows << none;
 
         QTest::newRow("Excel: CR LF after every row")
-            << "1\t-2,5\r\n3\t4\r\n" << Rows{ { "1", "-2,5" }, { "3", "4" } } << rows << none;
+            << "1\t-2,5\r\n3\t4\r\n"
+            << Rows{ { "1", "-2,5" }, { "3", "4" } } << rows << none;
         QTest::newRow("Octave and MATLAB printed output")
             << "   1.5000  -2.0000\n   3.0000   4.2500\n"
             << Rows{ { "1,5000", "-2,0000" }, { "3,0000", "4,2500" } } << rows << pointToComma;
