@@ -1315,7 +1315,10 @@ struct TextFeatures
     bool tabInsideLine = false; // a tab with other characters before and after it in its line
     bool ampersand = false;
     bool rowBreak = false; // "\\"
+    bool latexCommand = false; // \begin{, \frac, \dfrac, \tfrac
     bool semicolon = false;
+    bool barLine = false; // a line whose last character other than a blank is "|"
+    bool matrixTitle = false; // a line that starts with "Матрица"
 };
 
 TextFeatures featuresOf(QStringView text)
@@ -1323,11 +1326,14 @@ TextFeatures featuresOf(QStringView text)
     TextFeatures f;
     bool filledBefore = false; // a character other than a blank earlier in the line
     bool tabAfterFilled = false;
+    QChar last; // the line's last character other than a blank so far
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (isLineBreak(c)) {
+            f.barLine = f.barLine || last == u'|';
             filledBefore = false;
             tabAfterFilled = false;
+            last = QChar();
             continue;
         }
         if (c == u'\t') {
@@ -1335,21 +1341,28 @@ TextFeatures featuresOf(QStringView text)
             tabAfterFilled = tabAfterFilled || filledBefore;
             continue;
         }
-        if (c != u' ') {
-            f.tabInsideLine = f.tabInsideLine || tabAfterFilled;
-            filledBefore = true;
+        if (c == u' ') {
+            continue;
+        }
+        if (!filledBefore && c == u'М' && text.mid(i).startsWith(u"Матрица")) {
+            f.matrixTitle = true;
+        }
+        f.tabInsideLine = f.tabInsideLine || tabAfterFilled;
+        filledBefore = true;
+        last = c;
+        if (c == u'\\') {
+            const QStringView rest = text.mid(i + 1);
+            f.rowBreak = f.rowBreak || rest.startsWith(u'\\');
+            f.latexCommand = f.latexCommand || rest.startsWith(u"begin{")
+                || rest.startsWith(u"frac") || rest.startsWith(u"dfrac")
+                || rest.startsWith(u"tfrac");
         }
         f.privateUse = f.privateUse || isPrivateUse(c);
         f.ampersand = f.ampersand || c == u'&';
         f.semicolon = f.semicolon || c == u';';
-        f.rowBreak = f.rowBreak || (c == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'\\');
     }
+    f.barLine = f.barLine || last == u'|';
     return f;
-}
-
-bool anyLineEndsWithBar(QStringView text)
-{
-    return !forEachLine(text, [](QStringView line) { return !trimmedBlanks(line).endsWith(u'|'); });
 }
 
 } // namespace
@@ -1504,28 +1517,24 @@ BlockReading readBlock(const QString &text, const BlockLimits &limits)
         return out;
     }
     Rows rows(limits, out);
-    const bool latex = text.contains(u"\\begin{") || text.contains(u"\\frac")
-        || text.contains(u"\\dfrac") || text.contains(u"\\tfrac") || features.rowBreak
+    const bool latex = features.latexCommand || features.rowBreak
         || (features.ampersand && !features.tabInsideLine);
+    const std::optional<qsizetype> journal
+        = features.matrixTitle ? journalRowsStart(text) : std::nullopt;
     if (latex) {
         out.form = Form::Latex;
         LatexReader(text, rows).read();
-    } else if (features.tab) {
-        if (const std::optional<qsizetype> start = journalRowsStart(text)) {
-            out.form = Form::Journal;
-            readJournal(text, *start, rows);
-        } else {
-            out.form = Form::Rows;
-            readTabs(text, rows);
-        }
-    } else if (const std::optional<qsizetype> start = journalRowsStart(text)) {
+    } else if (journal) {
         out.form = Form::Journal;
-        readJournal(text, *start, rows);
+        readJournal(text, *journal, rows);
+    } else if (features.tab) {
+        out.form = Form::Rows;
+        readTabs(text, rows);
     } else if (Form form = Form::None; readBrackets(text, rows, form)) {
         out.form = form;
     } else {
         out.form = Form::Rows;
-        if (anyLineEndsWithBar(text)) {
+        if (features.barLine) {
             readPanelRows(text, rows);
         } else if (features.semicolon) {
             readSemicolons(text, rows);
