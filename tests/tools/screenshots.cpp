@@ -5,7 +5,10 @@
 // the program stage by stage, from the typed matrix to the save dialog, as
 // <folder>/<program>-<n>.png, and the companion window after it as <folder>/<program>-journal.png.
 // Compiled once per program (PROGRAM names its namespace, PROGRAM_NAME its name).
-// Usage: screenshots_<program> <folder> [--settings | --guide] [--every-window [--dump]] [--faces]
+// With --clipboard also the tooltips of a matrix paste as <folder>/<program>-paste-tooltip.png
+// and the like.
+// Usage: screenshots_<program> <folder> [--settings | --guide] [--clipboard]
+//        [--every-window [--dump]] [--faces]
 //
 // --every-window writes every window as <folder>/<program>-<window>.png; --dump writes beside each
 // picture the window's controls as text (<program>-<window>.txt): per control its class, name,
@@ -23,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
@@ -35,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QTextStream>
@@ -469,6 +474,49 @@ int main(int argc, char **argv)
             return 1;
         }
         program.form3.hide();
+    }
+
+    if (arguments.contains(QLatin1String("--clipboard"))) {
+        // The tooltips of a matrix paste: what was read, and a refusal. A tooltip is a window of
+        // its own, so the screen is grabbed around the main window and the tooltip.
+        const auto grabWithTip = [&](const char *name) {
+            QTest::qWait(300);
+            QRect shown = program.form1.frameGeometry();
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->isVisible() && top->inherits("QTipLabel")) {
+                    shown = shown.united(top->geometry());
+                }
+            }
+            const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+            const qreal ratio = screen.devicePixelRatio();
+            const QRect pixels(shown.topLeft() * ratio, shown.size() * ratio);
+            const QString file = path(name);
+            if (!screen.copy(pixels).save(file)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return false;
+            }
+            std::printf("%s\n", qPrintable(file));
+            return true;
+        };
+        QLineEdit *first = frame::findCell(area, QStringLiteral("z11"));
+        first->setFocus(Qt::TabFocusReason);
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("array([[ 1.5, -2. , 1/3],\n       [ 3. ,  4. , 0.25]])"));
+        QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        if (!grabWithTip("paste-tooltip")) {
+            return 1;
+        }
+        QGuiApplication::clipboard()->setText(QString(9999, u'\t') + u'1'
+                                              + QStringLiteral("\n1").repeated(9999));
+        QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        if (!grabWithTip("refusal-tooltip")) {
+            return 1;
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("1 & 2 \\\\[ 3 & 4"));
+        QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        if (!grabWithTip("unreadable-tooltip")) {
+            return 1;
+        }
     }
 
     if (everyWindow) {
