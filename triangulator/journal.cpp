@@ -5,22 +5,12 @@
 
 #include "frame/core/base/errors.h"
 #include "frame/core/base/names.h"
+#include "frame/core/base/sizerules.h"
 #include "frame/core/numbers/numbertext.h"
 
 namespace triangulator {
 
 namespace {
-
-// The rows the size field gives, at most the grid's; 0 for a text that is no size.
-int rowsOf(const QString &text)
-{
-    try {
-        const int n = frame::parseInteger(text);
-        return n >= 1 && n <= capacity ? n : 0;
-    } catch (const frame::Error &) {
-        return 0;
-    }
-}
 
 QString exchangeWording(const QString &what, const QString &first, const QString &second,
                         bool signChanged)
@@ -34,7 +24,8 @@ QString factorsWording(const QString &what, const frame::JournalLayout &layout,
                        const frame::Snapshot &after)
 {
     QStringList factors;
-    const int rows = rowsOf(layout.text(after, QStringLiteral("bb")));
+    const int rows
+        = frame::sizeWithinCapacity(layout.text(after, QStringLiteral("bb")), capacity).value_or(0);
     for (int r = 1; r <= rows; ++r) {
         factors << frame::journalFactor(
             layout.text(after, frame::cellName(QStringLiteral("ym"), r)));
@@ -74,7 +65,7 @@ QString stepWording(frame::StepId step, const frame::JournalLayout &layout,
     switch (Step(step)) {
     case Step::Button1Click: {
         QStringList parts;
-        const int rows = rowsOf(text("bb"));
+        const int rows = frame::sizeWithinCapacity(text("bb"), capacity).value_or(0);
         for (int r = 2; r <= rows; ++r) {
             parts << QStringLiteral("к строке %1 прибавлена строка 1, умноженная на %2")
                          .arg(r)
