@@ -223,7 +223,7 @@ TForm1::TForm1(QWidget *parent)
     frame::attachWorkingAids(this, { m_first, m_second }, buttonKeys, journalLayout(),
                              [this](frame::StepId step, const frame::JournalLayout &layout,
                                     const frame::Snapshot &before, const frame::Snapshot &after) {
-                                 return stepWording(step, layout, before, after,
+                                 return stepView(step, layout, before, after,
                                                     m_operation->currentIndex());
                              });
     // Computed answers: the result matrix with its shape for the companion window, and the shape

@@ -1,5 +1,6 @@
 #include "frame/widgets/companion/companion.h"
 
+#include "frame/widgets/companion/answersource.h"
 #include "frame/widgets/companion/companionwindow.h"
 #include "frame/widgets/panel/answerpanel.h"
 #include "frame/widgets/steps/steps.h"
@@ -13,7 +14,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace frame {
 
@@ -35,12 +39,21 @@ Companion::Companion(MainForm *form, View &view, AnswerPanel &panel, JournalSubj
     connect(&form->steps(), &Steps::aboutToRun, this, &Companion::beforeStep);
     connect(&form->steps(), &Steps::finished, this, &Companion::afterStep);
 
+    // The panel's text is taken again only after it changed: consecutive entries share it.
+    connect(panel.document(), &QTextDocument::contentsChange, this,
+            [this] { m_answerDirty = true; });
+
     auto *open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), form);
     connect(open, &QShortcut::activated, this, &Companion::openWindow);
+    // The companion window has a key of its own, live only while the focus is in it; this one
+    // is the main window's alone, so that no press is ambiguous between the two.
     auto *undoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z), form);
     connect(undoKey, &QShortcut::activated, this, &Companion::undo);
 
     extendContextMenus(form->client(), [this](QMenu &menu, QWidget &) {
+        QAction *undoAction = menu.addAction(CompanionWindow::undoCaption());
+        undoAction->setEnabled(m_undoCursor >= 0);
+        connect(undoAction, &QAction::triggered, this, &Companion::undo);
         QAction *action = menu.addAction(CompanionWindow::title() + QStringLiteral("…"));
         action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
         connect(action, &QAction::triggered, this, &Companion::openWindow);
@@ -73,6 +86,63 @@ Snapshot Companion::take() const
     return snapshot;
 }
 
+StepView Companion::view(int index) const
+{
+    const JournalEntry &entry = m_entries.at(index);
+    StepView shown;
+    switch (entry.step) {
+    case editStep:
+        shown = editView(m_subject.layout, entry.before, entry.after);
+        break;
+    case restoreStep:
+        shown.matrices = gridMatrices(m_subject.layout, entry.before, entry.after);
+        break;
+    default:
+        shown = m_subject.describe(entry.step, entry.before, entry.after);
+    }
+    shown.heading = entry.wording;
+    return shown;
+}
+
+Solution Companion::solution(int first, int count, bool withAnswers, int maxAnswerLines) const
+{
+    Solution solution;
+    solution.title = CompanionWindow::title();
+    const int end = count < 0 ? int(m_entries.size())
+                              : std::min(int(m_entries.size()), first + count);
+    for (int i = std::max(0, first); i < end; ++i) {
+        const JournalEntry &entry = m_entries.at(i);
+        SolutionEntry shown{ number(i), view(i), entry.error, {} };
+        if (entry.answerChanged && shown.view.answer && entry.answer) {
+            QStringList lines = *entry.answer;
+            while (!lines.isEmpty() && lines.back().isEmpty()) {
+                lines.removeLast();
+            }
+            if (maxAnswerLines >= 0 && lines.size() > maxAnswerLines) {
+                const qsizetype more = lines.size() - maxAnswerLines;
+                lines.resize(maxAnswerLines);
+                lines << QStringLiteral("… ещё строк: %1 (все — в копии и в сохранённом файле)")
+                             .arg(more);
+            }
+            shown.answer = lines;
+        }
+        solution.entries << shown;
+    }
+    if (withAnswers) {
+        solution.answers = answerSections();
+    }
+    return solution;
+}
+
+QList<AnswerText> Companion::answerSections() const
+{
+    AnswerSource *source = m_form->answerSource();
+    if (!source || m_form->steps().running()) {
+        return {};
+    }
+    return source->sections();
+}
+
 QStringList Companion::answerLines() const
 {
     QStringList lines;
@@ -94,9 +164,10 @@ void Companion::beforeStep()
     if (!changed.isEmpty()) {
         JournalEntry typed;
         typed.step = editStep;
-        typed.wording = editWording(changed, m_subject.layout.grids());
+        typed.wording = editView(m_subject.layout, m_last, m_before).heading;
         typed.before = m_last;
         typed.after = m_before;
+        typed.answer = m_answer;
         append(std::move(typed));
     }
 }
@@ -115,10 +186,45 @@ void Companion::afterStep(StepId step, const QString &error)
     entry.error = error;
     entry.before = m_before;
     entry.after = take();
-    entry.answer = answerLines();
-    entry.wording
-        = restoring ? m_restoreWording : m_subject.wording(step, entry.before, entry.after);
+    if (m_answerDirty || !m_answer) {
+        auto lines = std::make_shared<const QStringList>(answerLines());
+        entry.answerChanged = !m_answer || *lines != *m_answer;
+        // Equal lines keep the list the entries before hold.
+        if (entry.answerChanged) {
+            m_answer = std::move(lines);
+        }
+        m_answerDirty = false;
+    }
+    entry.answer = m_answer;
+    const bool undoing = restoring && m_restoreIsUndo;
+    const bool continuesRun = undoing && m_runLast > 0 && !m_entries.isEmpty()
+        && m_entries.constLast().step == restoreStep && error.isEmpty();
+    if (continuesRun) {
+        // A run of undos is one entry: it keeps the state before the run and takes the state now.
+        m_runLast = m_restoreNumber;
+        JournalEntry &run = m_entries.last();
+        run.after = entry.after;
+        run.answer = entry.answer;
+        run.answerChanged = run.answerChanged || entry.answerChanged;
+        run.wording = QStringLiteral("Отменены шаги %1–%2: возврат к состоянию перед шагом %2 (%3)")
+                          .arg(m_runFirst)
+                          .arg(m_runLast)
+                          .arg(m_restoreWording);
+        m_last = run.after;
+        m_restoreWording.clear();
+        m_undoCursor = m_restoreCursor;
+        Q_EMIT entryAdded();
+        if (m_window) {
+            m_window->refresh(CompanionWindow::LastEntry | CompanionWindow::Answers);
+        }
+        return;
+    }
+    entry.wording = restoring
+        ? (undoing ? QStringLiteral("Отменён шаг %1 (%2)").arg(m_restoreNumber).arg(m_restoreWording)
+                   : m_restoreWording)
+        : m_subject.describe(step, entry.before, entry.after).heading;
     m_restoreWording.clear();
+    m_runFirst = m_runLast = undoing ? m_restoreNumber : 0;
     append(std::move(entry));
     if (restoring) {
         m_undoCursor = m_restoreCursor;
@@ -128,8 +234,11 @@ void Companion::afterStep(StepId step, const QString &error)
 void Companion::append(JournalEntry entry)
 {
     m_last = entry.after;
+    // The first undo of a run may stand beyond the limit, so that the run reaches back through
+    // every entry kept before it.
+    const int limit = maxEntries + (entry.step == restoreStep && m_runFirst > 0 ? 1 : 0);
     m_entries.append(std::move(entry));
-    if (m_entries.size() > maxEntries) {
+    if (m_entries.size() > limit) {
         const int drop = maxEntries / 10;
         m_entries.remove(0, drop);
         m_dropped += drop;
@@ -138,7 +247,7 @@ void Companion::append(JournalEntry entry)
     m_undoCursor = int(m_entries.size()) - 1;
     Q_EMIT entryAdded();
     if (m_window) {
-        m_window->refresh();
+        m_window->refresh(CompanionWindow::NewEntries | CompanionWindow::Answers);
     }
 }
 
@@ -165,13 +274,15 @@ void Companion::restoreTarget(int index, bool before)
             return;
         }
         const JournalEntry &entry = m_entries.at(target);
-        const int number = m_dropped + target + 1;
+        const int stepNumber = number(target);
+        m_restoreIsUndo = before;
+        m_restoreNumber = stepNumber;
         if (before) {
-            m_restoreWording = QStringLiteral("Отменён шаг %1 (%2)").arg(number).arg(entry.wording);
+            m_restoreWording = entry.wording;
             m_restoreCursor = target - 1;
         } else {
             m_restoreWording
-                = QStringLiteral("Возврат к шагу %1 (%2)").arg(number).arg(entry.wording);
+                = QStringLiteral("Возврат к шагу %1 (%2)").arg(stepNumber).arg(entry.wording);
             m_restoreCursor = int(m_entries.size()); // the return entry itself
         }
         const Snapshot snapshot = before ? entry.before : entry.after;
@@ -196,6 +307,8 @@ void Companion::openWindow()
 {
     if (!m_window) {
         m_window = new CompanionWindow(*this, *m_form);
+        // The main window's tooltips keep working while the companion window is the active one.
+        m_form->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
     }
     m_window->show();
     m_window->raise();
