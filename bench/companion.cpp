@@ -1,8 +1,7 @@
 // Companion window benchmark, compiled once per program: what the journal and the companion
 // window "Ход решения" cost, measured in one run against the same work with the window closed.
-//  - A seeded run of user actions (typing numbers into the cells and fields, clicking the
-//    buttons that open no dialog, closing the message boxes they raise): the time per action with
-//    the window open against the same actions, from the same seed, with it closed (goal <= 1.3).
+//  - The program's soak (tests/soak, built beside the benchmarks): its time per action with the
+//    window open from the first action against the same seed with it never opened (goal <= 1.3).
 //  - One step with 1000 entries in the journal, the window open against it closed (goal <= 1.5).
 //  - Opening the window on a journal of 1000 entries (goal <= 30 ms), against opening it on one
 //    of a single entry.
@@ -27,8 +26,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
-#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <cstdio>
@@ -49,49 +49,6 @@ double residentMb()
     }
     const QList<QByteArray> fields = status.readAll().split(' ');
     return fields.size() > 1 ? fields.at(1).toDouble() * 4096 / (1024 * 1024) : 0;
-}
-
-// Buttons that open a dialog wait for the user; the run leaves them out.
-bool opensDialog(const QString &name)
-{
-    return name == QLatin1String("BitBtn1") || name == QLatin1String("BitBtn3");
-}
-
-// count seeded actions on form: a number typed into a visible cell or field (a size field gets
-// a size), or a click of a visible button.
-void act(PROGRAM::TForm1 &form, quint32 seed, int count)
-{
-    QRandomGenerator random(seed);
-    QList<QLineEdit *> edits;
-    QList<QPushButton *> buttons;
-    for (QObject *child : form.client()->children()) {
-        if (auto *edit = qobject_cast<QLineEdit *>(child)) {
-            edits << edit;
-        } else if (auto *button = qobject_cast<QPushButton *>(child)) {
-            if (!opensDialog(button->objectName())) {
-                buttons << button;
-            }
-        }
-    }
-    for (int i = 0; i < count; ++i) {
-        if (random.bounded(3) == 0) {
-            QPushButton *button = buttons.at(random.bounded(int(buttons.size())));
-            if (button->isVisible()) {
-                button->click();
-            }
-        } else {
-            QLineEdit *edit = edits.at(random.bounded(int(edits.size())));
-            if (!edit->isVisible()) {
-                continue;
-            }
-            const QString name = edit->objectName();
-            const bool size = name.startsWith(QLatin1String("aa"))
-                || name.startsWith(QLatin1String("bb"));
-            edit->setText(size ? QString::number(2 + random.bounded(4))
-                               : QString::number(int(random.bounded(19)) - 9));
-        }
-        QCoreApplication::processEvents();
-    }
 }
 
 // The message boxes the steps raise are closed as soon as they show.
@@ -115,20 +72,35 @@ int main(int argc, char **argv)
     QObject::connect(&boxes, &QTimer::timeout, &closeBoxes);
     boxes.start();
 
-    constexpr int actions = 300;
+    // The soak of the program, run with the window open and with it closed from one seed,
+    // alternating; each reports its time per action.
+    const QString soak = QCoreApplication::applicationDirPath()
+        + QStringLiteral("/../tests/tst_soak_" PROGRAM_NAME);
+    const int soakSteps = qEnvironmentVariableIsSet("MW_BENCH_SOAK_STEPS")
+        ? qEnvironmentVariableIntValue("MW_BENCH_SOAK_STEPS")
+        : 1500;
     std::vector<double> closedRun;
     std::vector<double> openRun;
-    for (int round = 0; round < rounds; ++round) {
-        const quint32 seed = 1000 + quint32(round);
+    for (int round = 0; round < rounds && QFile::exists(soak); ++round) {
         for (const bool open : { false, true }) {
-            auto form = std::make_unique<PROGRAM::TForm1>();
-            form->show();
-            frame::Companion &companion = *frame::companionOf(form.get());
-            if (open) {
-                companion.openWindow();
+            QProcess run;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("MW_SOAK_COMPANION"),
+                               open ? QStringLiteral("open") : QStringLiteral("closed"));
+            environment.insert(QStringLiteral("MW_SOAK_SEED"), QString::number(7000 + round));
+            environment.insert(QStringLiteral("MW_SOAK_STEPS"), QString::number(soakSteps));
+            run.setProcessEnvironment(environment);
+            run.setProcessChannelMode(QProcess::MergedChannels);
+            run.start(soak, {});
+            run.waitForFinished(-1);
+            const QRegularExpressionMatch match
+                = QRegularExpression(QStringLiteral("([0-9.]+) ms per action"))
+                      .match(QString::fromUtf8(run.readAll()));
+            if (!match.hasMatch()) {
+                std::fprintf(stderr, "the soak printed no time per action\n");
+                return 1;
             }
-            const double ms = timeMs([&] { act(*form, seed, actions); }) / actions;
-            (open ? openRun : closedRun).push_back(ms);
+            (open ? openRun : closedRun).push_back(match.captured(1).toDouble());
         }
     }
 
@@ -206,9 +178,14 @@ int main(int argc, char **argv)
     }
 
     std::printf("companion window of %s; medians of %d rounds\n", PROGRAM_NAME, rounds);
-    std::printf("%d seeded actions (typing, buttons):\n", actions);
-    bench::printComparison("per action, window open", median(openRun), "per action, window closed",
-                           median(closedRun), 1.3);
+    if (!openRun.empty()) {
+        std::printf("the soak, %d actions from one seed each round:\n", soakSteps);
+        bench::printComparison("per action, window open", median(openRun),
+                               "per action, window closed", median(closedRun), 1.3);
+    } else {
+        std::printf("the soak (%s) is not built: its time per action is not compared\n",
+                    qPrintable(soak));
+    }
     std::printf("one step with %lld entries in the journal:\n", static_cast<long long>(entries));
     bench::printComparison("step, window open", median(stepOpen), "step, window closed",
                            median(stepClosed), 1.5);

@@ -8,23 +8,21 @@ namespace matrixops {
 frame::JournalLayout journalLayout()
 {
     // bb's handler writes bb into aa2: aa2 is written after it, bb2 last.
-    return frame::JournalLayout(
-        { QStringLiteral("aa"), QStringLiteral("bb"), QStringLiteral("aa2"),
-          QStringLiteral("bb2") },
-        { { QStringLiteral("z"), QStringLiteral("aa"), QStringLiteral("bb"), capacity,
-            QStringLiteral("A") },
-          { QStringLiteral("q"), QStringLiteral("aa2"), QStringLiteral("bb2"), capacity,
-            QStringLiteral("B") } },
-        {},
-        { { QStringLiteral("aa"), QStringLiteral("число столбцов A") },
-          { QStringLiteral("bb"), QStringLiteral("число строк A") },
-          { QStringLiteral("aa2"), QStringLiteral("число столбцов B") },
-          { QStringLiteral("bb2"), QStringLiteral("число строк B") } });
+    return frame::JournalLayout({ QStringLiteral("aa"), QStringLiteral("bb"), QStringLiteral("aa2"),
+                                  QStringLiteral("bb2") },
+                                { { QStringLiteral("z"), QStringLiteral("aa"), QStringLiteral("bb"),
+                                    capacity, QStringLiteral("A") },
+                                  { QStringLiteral("q"), QStringLiteral("aa2"),
+                                    QStringLiteral("bb2"), capacity, QStringLiteral("B") } },
+                                {},
+                                { { QStringLiteral("aa"), QStringLiteral("число столбцов A") },
+                                  { QStringLiteral("bb"), QStringLiteral("число строк A") },
+                                  { QStringLiteral("aa2"), QStringLiteral("число столбцов B") },
+                                  { QStringLiteral("bb2"), QStringLiteral("число строк B") } });
 }
 
 frame::StepView stepView(frame::StepId step, const frame::JournalLayout &layout,
-                         const frame::Snapshot &before, const frame::Snapshot &after,
-                         int operation)
+                         const frame::Snapshot &before, const frame::Snapshot &after, int operation)
 {
     const auto size = [&layout, &after](const char *rows, const char *columns) {
         return frame::journalSize(layout.text(after, QString::fromLatin1(rows)),

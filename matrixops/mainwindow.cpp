@@ -224,7 +224,7 @@ TForm1::TForm1(QWidget *parent)
                              [this](frame::StepId step, const frame::JournalLayout &layout,
                                     const frame::Snapshot &before, const frame::Snapshot &after) {
                                  return stepView(step, layout, before, after,
-                                                    m_operation->currentIndex());
+                                                 m_operation->currentIndex());
                              });
     // Computed answers: the result matrix with its shape for the companion window, and the shape
     // and mismatch on the compute button's tooltip.

@@ -145,14 +145,15 @@ frame::StepView stepView(frame::StepId step, const frame::JournalLayout &layout,
         break;
     }
     case Step::Button3Click: {
-        view.heading = QStringLiteral("Переход к матрице ") + frame::journalSize(text("bb"), text("aa"))
+        view.heading = QStringLiteral("Переход к матрице ")
+            + frame::journalSize(text("bb"), text("aa"))
             + QStringLiteral(": первая строка и первый столбец вычеркнуты");
         markRows({});
         break;
     }
     case Step::Button2Click: {
-        view.heading = exchangeHeading(QStringLiteral("строки"), text("men1"), text("men2"),
-                                       signChanged);
+        view.heading
+            = exchangeHeading(QStringLiteral("строки"), text("men1"), text("men2"), signChanged);
         markRows({ lineOf(text("men1")), lineOf(text("men2")) });
         break;
     }
@@ -184,16 +185,16 @@ frame::StepView stepView(frame::StepId step, const frame::JournalLayout &layout,
                       .arg(target)
                       .arg(source)
                       .arg(frame::journalFactor(text("ymn")))
-            : QStringLiteral("Сложение строк %1 и %2").arg(text("sl2").trimmed(),
-                                                          text("sl1").trimmed());
+            : QStringLiteral("Сложение строк %1 и %2")
+                  .arg(text("sl2").trimmed(), text("sl1").trimmed());
         markRows({ target });
         break;
     }
     case Step::Button9Click: {
         QStringList multipliers;
         for (int r = 2; r <= rows; ++r) {
-            const QString value = frame::journalValue(
-                layout.text(after, frame::cellName(QStringLiteral("y"), r)));
+            const QString value
+                = frame::journalValue(layout.text(after, frame::cellName(QStringLiteral("y"), r)));
             multipliers << QStringLiteral("y") + frame::subscript(r)
                     + (value.startsWith(QStringLiteral("≈ ")) ? QStringLiteral(" ") + value
                                                               : QStringLiteral(" = ") + value);
@@ -229,7 +230,8 @@ frame::StepView stepView(frame::StepId step, const frame::JournalLayout &layout,
         break;
     }
     case Step::PasteMatrix: {
-        view.heading = QStringLiteral("Вставлена матрица ") + frame::journalSize(text("bb"), text("aa"));
+        view.heading
+            = QStringLiteral("Вставлена матрица ") + frame::journalSize(text("bb"), text("aa"));
         markRows({});
         break;
     }

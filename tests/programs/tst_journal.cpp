@@ -3,9 +3,9 @@
 
 #include "program.h"
 
+#include "frame/core/journal/journal.h"
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/companion/companionwindow.h"
-#include "frame/core/journal/journal.h"
 #include "frame/widgets/panel/answerpanel.h"
 #include "frame/widgets/steps/steps.h"
 #include "support/mainform.h"
@@ -18,16 +18,15 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QPlainTextEdit>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <memory>
-
 
 using namespace testsupport;
 
@@ -239,7 +238,8 @@ void JournalTest::companionUsedOrNotGivesTheSameRun()
     const QByteArray saved = savedBytes(plain.form1);
     QVERIFY(!saved.isEmpty());
     QCOMPARE(savedBytes(used.form1), saved);
-    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("\\noindent\\textbf{1. ")));
+    QVERIFY(
+        QGuiApplication::clipboard()->text().startsWith(QStringLiteral("\\noindent\\textbf{1. ")));
     QVERIFY(frame::companionOf(&plain.form1)->window() == nullptr);
     QVERIFY(!used.form1.findChildren<QWidget *>().contains(nullptr));
     const auto dialogs = used.form1.findChildren<QDialog *>(Qt::FindDirectChildrenOnly);
@@ -281,7 +281,8 @@ void JournalTest::journalRecordsStepsTypingAndErrors()
     }
     QCOMPARE(steps, expectedSteps);
     const QString text = frame::solutionText(companion(run.form1).solution(0, -1, false));
-    QVERIFY2(text.startsWith(QStringLiteral("Ход решения\n\n1. Введена матрица ")), qPrintable(text));
+    QVERIFY2(text.startsWith(QStringLiteral("Ход решения\n\n1. Введена матрица ")),
+             qPrintable(text));
 }
 
 // Ctrl+Alt+Z in the main window undoes; "Вернуться к этому шагу" restores the state after an
@@ -314,7 +315,8 @@ void JournalTest::undoKeyAndReturnToStep()
     QTest::keyClick(&run.form1, Qt::Key_J, Qt::ControlModifier);
     QVERIFY(journal.window() && journal.window()->isVisible());
     QCOMPARE(journal.window()->windowTitle(), QStringLiteral("Ход решения"));
-    QVERIFY(journal.window()->entryText(int(journal.entries().size()) - 1)
+    QVERIFY(journal.window()
+                ->entryText(int(journal.entries().size()) - 1)
                 .startsWith(QStringLiteral("%1. Отменён шаг").arg(journal.entries().size())));
 }
 
@@ -345,97 +347,99 @@ void JournalTest::reductionWordingAndMatrices()
         shown << journal.window()->entryText(i);
     }
     const QString all = shown.join(QLatin1Char('\n'));
-    QCOMPARE(all, QStringLiteral(
-    "1. Введена матрица 4 × 4\n"
-    "Матрица =\n"
-    "┌ 0  2  1  1 ┐\n"
-    "│ 3  1  2  0 │\n"
-    "│ 1  1  1  1 │\n"
-    "└ 2  0  1  3 ┘\n"
-    "\n"
-    "2. Переставлены строки 1 и 2: знак меняется\n"
-    "Матрица =\n"
-    "┌ 3  1  2  0 ┐\n"
-    "│ 0  2  1  1 │\n"
-    "│ 1  1  1  1 │\n"
-    "└ 2  0  1  3 ┘\n"
-    "\n"
-    "3. Изменены поля: множитель строки 1\n"
-    "Матрица =\n"
-    "┌ 3  1  2  0 ┐\n"
-    "│ 0  2  1  1 │\n"
-    "│ 1  1  1  1 │\n"
-    "└ 2  0  1  3 ┘\n"
-    "\n"
-    "4. Строки умножены на множители: I · 3\n"
-    "Матрица =\n"
-    "┌ 9  3  6  0 ┐\n"
-    "│ 0  2  1  1 │\n"
-    "│ 1  1  1  1 │\n"
-    "└ 2  0  1  3 ┘\n"
-    "\n"
-    "5. Множители строк сброшены в 1\n"
-    "Матрица =\n"
-    "┌ 9  3  6  0 ┐\n"
-    "│ 0  2  1  1 │\n"
-    "│ 1  1  1  1 │\n"
-    "└ 2  0  1  3 ┘\n"
-    "\n"
-    "6. Изменены поля: прибавляемая строка, строка, к которой прибавляют, множитель прибавляемой строки\n"
-    "Матрица =\n"
-    "┌ 9  3  6  0 ┐\n"
-    "│ 0  2  1  1 │\n"
-    "│ 1  1  1  1 │\n"
-    "└ 2  0  1  3 ┘\n"
-    "\n"
-    "7. IV − 2 · III → IV: к строке 4 прибавлена строка 3, умноженная на (−2)\n"
-    "Матрица =\n"
-    "┌ 9   3   6  0 ┐\n"
-    "│ 0   2   1  1 │\n"
-    "│ 1   1   1  1 │\n"
-    "└ 0  −2  −1  1 ┘\n"
-    "\n"
-    "8. Подобраны множители: y₂ = 0, y₃ = −1/9, y₄ = 0\n"
-    "Матрица =\n"
-    "┌ 9   3   6  0 ┐\n"
-    "│ 0   2   1  1 │\n"
-    "│ 1   1   1  1 │\n"
-    "└ 0  −2  −1  1 ┘\n"
-    "\n"
-    "9. Шаг исключения: III − 1/9 · I → III\n"
-    "Результат шага =\n"
-    "┌                   9    3      6  0 ┐\n"
-    "│                   0    2      1  1 │\n"
-    "│ 1.0547118733939E-15  2/3  ≈ 1/3  1 │\n"
-    "└                   0   −2     −1  1 ┘\n"
-    "\n"
-    "10. Переход к матрице 3 × 3: первая строка и первый столбец вычеркнуты\n"
-    "Матрица =\n"
-    "┌   2      1  1 ┐\n"
-    "│ 2/3  ≈ 1/3  1 │\n"
-    "└  −2     −1  1 ┘\n"
-    "\n"
-    "11. Подобраны множители: y₂ ≈ −1/3, y₃ = 1\n"
-    "Матрица =\n"
-    "┌   2      1  1 ┐\n"
-    "│ 2/3  ≈ 1/3  1 │\n"
-    "└  −2     −1  1 ┘\n"
-    "\n"
-    "12. Шаг исключения: II − (≈ 1/3) · I → II, III + I → III\n"
-    "Результат шага =\n"
-    "┌                     2  1      1 ┐\n"
-    "│ -9.99200722162641E-16  0  ≈ 2/3 │\n"
-    "└                     0  0      2 ┘\n"
-    "\n"
-    "13. Переход к матрице 2 × 2: первая строка и первый столбец вычеркнуты\n"
-    "Матрица =\n"
-    "┌ 0  ≈ 2/3 ┐\n"
-    "└ 0      2 ┘\n"
-    ""));
+    QCOMPARE(
+        all,
+        QStringLiteral("1. Введена матрица 4 × 4\n"
+                       "Матрица =\n"
+                       "┌ 0  2  1  1 ┐\n"
+                       "│ 3  1  2  0 │\n"
+                       "│ 1  1  1  1 │\n"
+                       "└ 2  0  1  3 ┘\n"
+                       "\n"
+                       "2. Переставлены строки 1 и 2: знак меняется\n"
+                       "Матрица =\n"
+                       "┌ 3  1  2  0 ┐\n"
+                       "│ 0  2  1  1 │\n"
+                       "│ 1  1  1  1 │\n"
+                       "└ 2  0  1  3 ┘\n"
+                       "\n"
+                       "3. Изменены поля: множитель строки 1\n"
+                       "Матрица =\n"
+                       "┌ 3  1  2  0 ┐\n"
+                       "│ 0  2  1  1 │\n"
+                       "│ 1  1  1  1 │\n"
+                       "└ 2  0  1  3 ┘\n"
+                       "\n"
+                       "4. Строки умножены на множители: I · 3\n"
+                       "Матрица =\n"
+                       "┌ 9  3  6  0 ┐\n"
+                       "│ 0  2  1  1 │\n"
+                       "│ 1  1  1  1 │\n"
+                       "└ 2  0  1  3 ┘\n"
+                       "\n"
+                       "5. Множители строк сброшены в 1\n"
+                       "Матрица =\n"
+                       "┌ 9  3  6  0 ┐\n"
+                       "│ 0  2  1  1 │\n"
+                       "│ 1  1  1  1 │\n"
+                       "└ 2  0  1  3 ┘\n"
+                       "\n"
+                       "6. Изменены поля: прибавляемая строка, строка, к которой прибавляют, "
+                       "множитель прибавляемой строки\n"
+                       "Матрица =\n"
+                       "┌ 9  3  6  0 ┐\n"
+                       "│ 0  2  1  1 │\n"
+                       "│ 1  1  1  1 │\n"
+                       "└ 2  0  1  3 ┘\n"
+                       "\n"
+                       "7. IV − 2 · III → IV: к строке 4 прибавлена строка 3, умноженная на (−2)\n"
+                       "Матрица =\n"
+                       "┌ 9   3   6  0 ┐\n"
+                       "│ 0   2   1  1 │\n"
+                       "│ 1   1   1  1 │\n"
+                       "└ 0  −2  −1  1 ┘\n"
+                       "\n"
+                       "8. Подобраны множители: y₂ = 0, y₃ = −1/9, y₄ = 0\n"
+                       "Матрица =\n"
+                       "┌ 9   3   6  0 ┐\n"
+                       "│ 0   2   1  1 │\n"
+                       "│ 1   1   1  1 │\n"
+                       "└ 0  −2  −1  1 ┘\n"
+                       "\n"
+                       "9. Шаг исключения: III − 1/9 · I → III\n"
+                       "Результат шага =\n"
+                       "┌                   9    3      6  0 ┐\n"
+                       "│                   0    2      1  1 │\n"
+                       "│ 1.0547118733939E-15  2/3  ≈ 1/3  1 │\n"
+                       "└                   0   −2     −1  1 ┘\n"
+                       "\n"
+                       "10. Переход к матрице 3 × 3: первая строка и первый столбец вычеркнуты\n"
+                       "Матрица =\n"
+                       "┌   2      1  1 ┐\n"
+                       "│ 2/3  ≈ 1/3  1 │\n"
+                       "└  −2     −1  1 ┘\n"
+                       "\n"
+                       "11. Подобраны множители: y₂ ≈ −1/3, y₃ = 1\n"
+                       "Матрица =\n"
+                       "┌   2      1  1 ┐\n"
+                       "│ 2/3  ≈ 1/3  1 │\n"
+                       "└  −2     −1  1 ┘\n"
+                       "\n"
+                       "12. Шаг исключения: II − (≈ 1/3) · I → II, III + I → III\n"
+                       "Результат шага =\n"
+                       "┌                     2  1      1 ┐\n"
+                       "│ -9.99200722162641E-16  0  ≈ 2/3 │\n"
+                       "└                     0  0      2 ┘\n"
+                       "\n"
+                       "13. Переход к матрице 2 × 2: первая строка и первый столбец вычеркнуты\n"
+                       "Матрица =\n"
+                       "┌ 0  ≈ 2/3 ┐\n"
+                       "└ 0      2 ┘\n"
+                       ""));
     // The same entries copied: plain text as shown, LaTeX with pmatrix and \frac throughout.
     const frame::Solution transfer = journal.solution(9, 1, false);
-    QCOMPARE(frame::solutionText(transfer), QStringLiteral("Ход решения\n\n") + shown.at(9)
-                                                 + QLatin1Char('\n'));
+    QCOMPARE(frame::solutionText(transfer),
+             QStringLiteral("Ход решения\n\n") + shown.at(9) + QLatin1Char('\n'));
     const QString latex = frame::solutionLatex(journal.solution(8, 1, false), false);
     QVERIFY2(latex.contains(QStringLiteral("\\text{Результат шага} = \\begin{pmatrix}")),
              qPrintable(latex));
@@ -559,11 +563,13 @@ void JournalTest::undoKeyUndoesOneStepPerPress()
     QVERIFY(QTest::qWaitForWindowActive(&run.form1));
     QLineEdit *cell = clientEdit(run.form1, "z11");
     cell->setFocus();
-    closeMessageBoxes([&] { QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier); });
+    closeMessageBoxes(
+        [&] { QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier); });
     QCOMPARE(journal.entries().size(), entries + 1);
     QVERIFY(journal.entries().constLast().wording.startsWith(
         QStringLiteral("Отменён шаг %1 ").arg(entries)));
-    closeMessageBoxes([&] { QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier); });
+    closeMessageBoxes(
+        [&] { QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier); });
     QVERIFY(journal.entries().constLast().wording.startsWith(
         QStringLiteral("Отменены шаги %1–%2").arg(entries).arg(entries - 1)));
     journal.window()->activateWindow();
@@ -597,15 +603,15 @@ void JournalTest::placedBesideTheMainWindow_data()
     QTest::newRow("below") << QRect(0, 0, 1800, 400) << QRect(0, 0, 1920, 1080)
                            << QRect(0, 400, 640, 560);
     // Near the bottom: the window is moved up to stay inside.
-    QTest::newRow("right, moved up") << QRect(100, 800, 900, 200) << QRect(0, 0, 1920, 1080)
-                                     << QRect(1000, 520, 640, 560);
+    QTest::newRow("right, moved up")
+        << QRect(100, 800, 900, 200) << QRect(0, 0, 1920, 1080) << QRect(1000, 520, 640, 560);
     // No room anywhere (a small screen at a scale of 1.5): narrowed on the side with the most
     // room, covering as little of the main window as the readable width needs.
     QTest::newRow("no room") << QRect(0, 0, 1000, 600) << QRect(0, 0, 1280, 720)
                              << QRect(860, 0, 420, 560);
     // A screen beside another: the area's own origin counts.
-    QTest::newRow("second screen") << QRect(2000, 50, 1000, 400) << QRect(1920, 0, 1920, 1080)
-                                   << QRect(3000, 50, 640, 560);
+    QTest::newRow("second screen")
+        << QRect(2000, 50, 1000, 400) << QRect(1920, 0, 1920, 1080) << QRect(3000, 50, 640, 560);
 }
 
 // The window's place against the screen's available area: beside the main window, never over
@@ -716,7 +722,8 @@ void JournalTest::exportedSolutionReadsBack()
     const QString html = folder.filePath(QStringLiteral("ход.html"));
     QVERIFY(window->exportTo(html, frame::CompanionWindow::formatOf(html)));
     const QString htmlText = QString::fromUtf8(readBytes(html));
-    QVERIFY(htmlText.contains(QStringLiteral("<h3>1. ") + first.toHtmlEscaped() + QStringLiteral("</h3>")));
+    QVERIFY(htmlText.contains(QStringLiteral("<h3>1. ") + first.toHtmlEscaped()
+                              + QStringLiteral("</h3>")));
     QVERIFY(htmlText.contains(QStringLiteral("<h3>%1. ").arg(journal.entries().size())
                               + last.toHtmlEscaped()));
     QCOMPARE(htmlText.contains(QStringLiteral("<h2>Ответ</h2>")),
@@ -728,12 +735,14 @@ void JournalTest::exportedSolutionReadsBack()
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (!pdftotext.isEmpty()) {
         QProcess convert;
-        convert.start(pdftotext, { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                   QStringLiteral("-") });
+        convert.start(
+            pdftotext,
+            { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-") });
         QVERIFY(convert.waitForFinished(60000));
         const QString text = QString::fromUtf8(convert.readAllStandardOutput()).simplified();
         QVERIFY2(text.contains(QStringLiteral("Ход решения")), qPrintable(text.left(300)));
-        QVERIFY2(text.contains(QStringLiteral("1. ") + first.simplified()), qPrintable(text.left(300)));
+        QVERIFY2(text.contains(QStringLiteral("1. ") + first.simplified()),
+                 qPrintable(text.left(300)));
     } else {
         qInfo("pdftotext is not installed: the PDF's text is not read back");
     }
@@ -745,8 +754,9 @@ void JournalTest::exportedSolutionReadsBack()
     if (!pdflatex.isEmpty()) {
         QProcess compile;
         compile.setWorkingDirectory(folder.path());
-        compile.start(pdflatex, { QStringLiteral("-interaction=nonstopmode"),
-                                  QStringLiteral("-halt-on-error"), latex });
+        compile.start(pdflatex,
+                      { QStringLiteral("-interaction=nonstopmode"),
+                        QStringLiteral("-halt-on-error"), latex });
         QVERIFY(compile.waitForFinished(300000));
         QVERIFY2(compile.exitCode() == 0,
                  qPrintable(QString::fromUtf8(compile.readAllStandardOutput()).right(2000)));

@@ -30,19 +30,18 @@ const QString program = QStringLiteral(PROGRAM_NAME);
 QStringList exercise()
 {
     if (program == QLatin1String("triangulator")) {
-        return { "aa=4",    "bb=4",    "z11=2",   "z12=1",   "z13=3",   "z14=4",   "z21=4",
-                 "z22=1",   "z23=2",   "z24=0",   "z31=1",   "z32=1",   "z33=1",   "z34=1",
-                 "z41=2",   "z42=0",   "z43=1",   "z44=3",   "men1=2",  "men2=3",  "Button2",
-                 "Button9", "Button1", "Button3", "Button9", "Button1", "Button3", "Button9",
-                 "Button1", "Button3" };
+        return { "aa=4",    "bb=4",    "z11=2",   "z12=1",   "z13=3",   "z14=4",
+                 "z21=4",   "z22=1",   "z23=2",   "z24=0",   "z31=1",   "z32=1",
+                 "z33=1",   "z34=1",   "z41=2",   "z42=0",   "z43=1",   "z44=3",
+                 "men1=2",  "men2=3",  "Button2", "Button9", "Button1", "Button3",
+                 "Button9", "Button1", "Button3", "Button9", "Button1", "Button3" };
     }
     if (program == QLatin1String("minorlister")) {
-        return { "aa=3", "bb=3", "z11=1", "z12=2", "z13=3", "z21=0", "z22=4",
-                 "z23=5", "z31=1", "z32=0", "z33=6", "Button1" };
+        return { "aa=3",  "bb=3",  "z11=1", "z12=2", "z13=3", "z21=0",
+                 "z22=4", "z23=5", "z31=1", "z32=0", "z33=6", "Button1" };
     }
-    return { "bb=2", "aa=3", "aa2=2", "bb2=3", "z11=1", "z12=2",  "z13=3",   "z21=4",
-             "z22=5", "z23=6", "q11=7", "q12=8", "q21=9", "q22=10", "q31=0,5", "q32=12",
-             "Button1" };
+    return { "bb=2",  "aa=3",  "aa2=2", "bb2=3", "z11=1",  "z12=2",   "z13=3",  "z21=4",  "z22=5",
+             "z23=6", "q11=7", "q12=8", "q21=9", "q22=10", "q31=0,5", "q32=12", "Button1" };
 }
 
 QStringList failing()

@@ -79,8 +79,8 @@ ShownValue shownValueOf(const QString &text)
         shown.number = true;
         shown.value = value->value;
         shown.approximate = value->kind == ExactValue::Approximate;
-        shown.asFraction = value->kind != ExactValue::Exact
-            || value->value.get_den() < shownDenominator;
+        shown.asFraction
+            = value->kind != ExactValue::Exact || value->value.get_den() < shownDenominator;
     }
     seen.insert(text, shown);
     return shown;
@@ -125,8 +125,8 @@ const QHash<char16_t, QString> &declaredSigns()
 // signs: Cyrillic, the dashes, the ellipsis, the guillemets, the numero sign.
 bool latexKnows(char16_t c)
 {
-    return (c >= 0x0410 && c <= 0x044F) || c == 0x0401 || c == 0x0451 || c == 0x2013
-        || c == 0x2014 || c == 0x2026 || c == 0x00AB || c == 0x00BB || c == 0x2116;
+    return (c >= 0x0410 && c <= 0x044F) || c == 0x0401 || c == 0x0451 || c == 0x2013 || c == 0x2014
+        || c == 0x2026 || c == 0x00AB || c == 0x00BB || c == 0x2116;
 }
 
 QString latexMatrix(const ShownMatrix &matrix)
@@ -609,7 +609,8 @@ QString solutionLatex(const Solution &solution, bool standalone)
         preamble += QStringLiteral("\\DeclareUnicodeCharacter{%1}{\\ensuremath{%2}}\n")
                         .arg(code, declaredSigns().value(sign));
     }
-    return preamble + QStringLiteral("\\begin{document}\n\\section*{%1}\n").arg(latexText(solution.title))
+    return preamble
+        + QStringLiteral("\\begin{document}\n\\section*{%1}\n").arg(latexText(solution.title))
         + body + QStringLiteral("\\end{document}\n");
 }
 

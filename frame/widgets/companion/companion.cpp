@@ -108,8 +108,8 @@ Solution Companion::solution(int first, int count, bool withAnswers, int maxAnsw
 {
     Solution solution;
     solution.title = CompanionWindow::title();
-    const int end = count < 0 ? int(m_entries.size())
-                              : std::min(int(m_entries.size()), first + count);
+    const int end
+        = count < 0 ? int(m_entries.size()) : std::min(int(m_entries.size()), first + count);
     for (int i = std::max(0, first); i < end; ++i) {
         const JournalEntry &entry = m_entries.at(i);
         SolutionEntry shown{ number(i), view(i), entry.error, {} };
@@ -220,8 +220,9 @@ void Companion::afterStep(StepId step, const QString &error)
         return;
     }
     entry.wording = restoring
-        ? (undoing ? QStringLiteral("Отменён шаг %1 (%2)").arg(m_restoreNumber).arg(m_restoreWording)
-                   : m_restoreWording)
+        ? (undoing
+               ? QStringLiteral("Отменён шаг %1 (%2)").arg(m_restoreNumber).arg(m_restoreWording)
+               : m_restoreWording)
         : m_subject.describe(step, entry.before, entry.after).heading;
     m_restoreWording.clear();
     m_runFirst = m_runLast = undoing ? m_restoreNumber : 0;

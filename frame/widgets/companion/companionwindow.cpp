@@ -156,13 +156,14 @@ QString htmlMatrix(const ShownMatrix &matrix)
         const QStringList &row = matrix.texts.at(r);
         for (int c = 0; c < row.size(); ++c) {
             const bool marked = matrix.marked(r + 1, c + 1);
-            html += QStringLiteral("<td class=\"%1\" align=\"right\" title=\"%2\">%3</td>")
-                        .arg(marked ? QStringLiteral("value marked") : QStringLiteral("value"),
-                             valueTip(row.at(c)).toHtmlEscaped().replace(QLatin1Char('\n'),
-                                                                         QLatin1Char(' ')),
-                             marked ? QStringLiteral("<b>") + journalValue(row.at(c)).toHtmlEscaped()
-                                     + QStringLiteral("</b>")
-                                    : journalValue(row.at(c)).toHtmlEscaped());
+            html
+                += QStringLiteral("<td class=\"%1\" align=\"right\" title=\"%2\">%3</td>")
+                       .arg(marked ? QStringLiteral("value marked") : QStringLiteral("value"),
+                            valueTip(row.at(c)).toHtmlEscaped().replace(QLatin1Char('\n'),
+                                                                        QLatin1Char(' ')),
+                            marked ? QStringLiteral("<b>") + journalValue(row.at(c)).toHtmlEscaped()
+                                    + QStringLiteral("</b>")
+                                   : journalValue(row.at(c)).toHtmlEscaped());
         }
         if (r == 0) {
             html += QStringLiteral("<td rowspan=\"%1\" class=\"close\">&nbsp;</td>").arg(rows);
@@ -175,25 +176,26 @@ QString htmlMatrix(const ShownMatrix &matrix)
 // The worked solution as an HTML document, for browsers and for Qt's rich text alike.
 QString solutionHtml(const Solution &solution)
 {
-    QString html = QStringLiteral(
-        "<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\">\n<title>%1</title>\n"
-        "<style>\n"
-        "body { font-family: 'Liberation Serif', serif; font-size: 12pt; }\n"
-        "h1 { font-size: 18pt; }\n"
-        "h2 { font-size: 15pt; margin-top: 18px; }\n"
-        "h3 { font-size: 12pt; margin-top: 14px; margin-bottom: 4px; }\n"
-        "table.matrix { margin: 4px 0 4px 12px; }\n"
-        "table.matrix td { padding: 1px 6px; }\n"
-        "td.open { border-left: 1px solid black; border-top: 1px solid black; "
-        "border-bottom: 1px solid black; padding: 0; width: 4px; }\n"
-        "td.close { border-right: 1px solid black; border-top: 1px solid black; "
-        "border-bottom: 1px solid black; padding: 0; width: 4px; }\n"
-        "td.marked { background-color: #fff0a0; }\n"
-        "p.error { color: #a00000; }\n"
-        "pre { font-family: 'Liberation Mono', monospace; font-size: 9pt; }\n"
-        "table.answer td { padding: 2px 6px; }\n"
-        "</style></head><body>\n<h1>%1</h1>\n")
-                       .arg(solution.title.toHtmlEscaped());
+    QString html
+        = QStringLiteral("<!DOCTYPE html>\n<html lang=\"ru\"><head><meta "
+                         "charset=\"utf-8\">\n<title>%1</title>\n"
+                         "<style>\n"
+                         "body { font-family: 'Liberation Serif', serif; font-size: 12pt; }\n"
+                         "h1 { font-size: 18pt; }\n"
+                         "h2 { font-size: 15pt; margin-top: 18px; }\n"
+                         "h3 { font-size: 12pt; margin-top: 14px; margin-bottom: 4px; }\n"
+                         "table.matrix { margin: 4px 0 4px 12px; }\n"
+                         "table.matrix td { padding: 1px 6px; }\n"
+                         "td.open { border-left: 1px solid black; border-top: 1px solid black; "
+                         "border-bottom: 1px solid black; padding: 0; width: 4px; }\n"
+                         "td.close { border-right: 1px solid black; border-top: 1px solid black; "
+                         "border-bottom: 1px solid black; padding: 0; width: 4px; }\n"
+                         "td.marked { background-color: #fff0a0; }\n"
+                         "p.error { color: #a00000; }\n"
+                         "pre { font-family: 'Liberation Mono', monospace; font-size: 9pt; }\n"
+                         "table.answer td { padding: 2px 6px; }\n"
+                         "</style></head><body>\n<h1>%1</h1>\n")
+              .arg(solution.title.toHtmlEscaped());
     for (const SolutionEntry &entry : solution.entries) {
         html += QStringLiteral("<h3>") + entryHeading(entry).toHtmlEscaped()
             + QStringLiteral("</h3>\n");
@@ -263,11 +265,11 @@ CompanionWindow::CompanionWindow(Companion &companion, MainForm &form)
     layout->addWidget(m_status);
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *undo = makeButton(QStringLiteral("Отменить шаг"), this, QStringLiteral("undo"),
-                                   undoCaption());
-    QPushButton *text = makeButton(QStringLiteral("Копировать как текст"), this,
-                                   QStringLiteral("copyText"),
-                                   QStringLiteral("Копировать весь ход решения и ответ как текст"));
+    QPushButton *undo
+        = makeButton(QStringLiteral("Отменить шаг"), this, QStringLiteral("undo"), undoCaption());
+    QPushButton *text
+        = makeButton(QStringLiteral("Копировать как текст"), this, QStringLiteral("copyText"),
+                     QStringLiteral("Копировать весь ход решения и ответ как текст"));
     QPushButton *latex = makeButton(
         QStringLiteral("Копировать как LaTeX"), this, QStringLiteral("copyLatex"),
         QStringLiteral("Копировать весь ход решения и ответ как LaTeX (матрицы в pmatrix)"));
@@ -315,9 +317,9 @@ void CompanionWindow::place()
     const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
     // Narrower than this, the journal's headings and matrices would hardly be readable.
     const QSize readable(420, 360);
-    const QRect outer = placeBeside(mainFrame, size() + extra,
-                                    readable.expandedTo(minimumSizeHint()) + extra,
-                                    screen->availableGeometry());
+    const QRect outer
+        = placeBeside(mainFrame, size() + extra, readable.expandedTo(minimumSizeHint()) + extra,
+                      screen->availableGeometry());
     setGeometry(outer.marginsRemoved(frame));
     m_placed = true;
 }
@@ -328,10 +330,12 @@ QRect CompanionWindow::placeBeside(const QRect &main, QSize wanted, QSize minimu
     wanted = wanted.boundedTo(available.size()).expandedTo(minimum.boundedTo(available.size()));
     minimum = minimum.boundedTo(wanted);
     const auto clampX = [&available](int x, int w) {
-        return std::clamp(x, available.left(), std::max(available.left(), available.right() - w + 1));
+        return std::clamp(x, available.left(),
+                          std::max(available.left(), available.right() - w + 1));
     };
     const auto clampY = [&available](int y, int h) {
-        return std::clamp(y, available.top(), std::max(available.top(), available.bottom() - h + 1));
+        return std::clamp(y, available.top(),
+                          std::max(available.top(), available.bottom() - h + 1));
     };
     const int right = available.right() - main.right();
     const int left = main.left() - available.left();
@@ -725,8 +729,8 @@ bool CompanionWindow::exportTo(const QString &path, Format format, QString *erro
         why = file.errorString();
     }
     if (!why.isEmpty()) {
-        const QString message
-            = QStringLiteral("Не удалось сохранить «%1»: %2").arg(QDir::toNativeSeparators(path), why);
+        const QString message = QStringLiteral("Не удалось сохранить «%1»: %2")
+                                    .arg(QDir::toNativeSeparators(path), why);
         say(message, true);
         if (error) {
             *error = message;
@@ -751,8 +755,9 @@ void CompanionWindow::saveAs()
         return;
     }
     if (QFileInfo(path).suffix().isEmpty()) {
-        path += filter == pdf ? QStringLiteral(".pdf")
-                              : (filter == latex ? QStringLiteral(".tex") : QStringLiteral(".html"));
+        path += filter == pdf
+            ? QStringLiteral(".pdf")
+            : (filter == latex ? QStringLiteral(".tex") : QStringLiteral(".html"));
     }
     exportTo(path, formatOf(path));
 }
@@ -774,7 +779,8 @@ void CompanionWindow::say(const QString &message, bool failure)
 {
     QPalette palette = m_status->palette();
     palette.setColor(QPalette::WindowText,
-                     failure ? QColor(0xa0, 0x00, 0x00) : QApplication::palette().color(QPalette::WindowText));
+                     failure ? QColor(0xa0, 0x00, 0x00)
+                             : QApplication::palette().color(QPalette::WindowText));
     m_status->setPalette(palette);
     m_status->setText(message);
     m_status->show();
