@@ -2,23 +2,12 @@
 
 #include "frame/core/base/errors.h"
 #include "frame/core/base/names.h"
+#include "frame/core/base/sizerules.h"
 #include "frame/core/numbers/numbertext.h"
 
 namespace matrixops {
 
 namespace {
-
-// A size field's number; the fields hold a digit from 0 to 6 once validated, anything else
-// counts as 0 here.
-int sizeOf(const frame::View &view, const char *field)
-{
-    try {
-        const int n = frame::parseInteger(view.text(QString::fromLatin1(field)));
-        return n >= 0 && n <= capacity ? n : 0;
-    } catch (const frame::Error &) {
-        return 0;
-    }
-}
 
 QString shapeText(int rows, int columns)
 {
@@ -49,10 +38,12 @@ std::optional<frame::ExactMatrix> readMatrix(const frame::View &view, const QStr
 CalculatorAnswer calculatorAnswer(const frame::View &view, int selectedIndex)
 {
     CalculatorAnswer answer;
-    const int bb = sizeOf(view, "bb");
-    const int aa = sizeOf(view, "aa");
-    const int bb2 = sizeOf(view, "bb2");
-    const int aa2 = sizeOf(view, "aa2");
+    const int bb = frame::sizeWithinCapacity(view.text(QStringLiteral("bb")), capacity).value_or(0);
+    const int aa = frame::sizeWithinCapacity(view.text(QStringLiteral("aa")), capacity).value_or(0);
+    const int bb2
+        = frame::sizeWithinCapacity(view.text(QStringLiteral("bb2")), capacity).value_or(0);
+    const int aa2
+        = frame::sizeWithinCapacity(view.text(QStringLiteral("aa2")), capacity).value_or(0);
     const QString a = QStringLiteral("A ") + shapeText(bb, aa);
     const QString b = QStringLiteral("B ") + shapeText(bb2, aa2);
     const bool product = selectedIndex == int(Operation::Product);

@@ -23,8 +23,8 @@ namespace matrixops {
 namespace {
 
 using frame::ControlRow;
-using K = frame::ControlKind;
-using P = frame::Picture;
+using frame::Picture;
+using enum frame::ControlKind;
 
 constexpr frame::FontSpec sizeCaption = frame::msSans(24);
 constexpr frame::FontSpec number = frame::times(21);
@@ -36,60 +36,100 @@ constexpr frame::FontSpec number = frame::times(21);
 
 // The first matrix, left. Row 1's number label was added after those of rows 2 to 6, hence
 // Label17.
-const ControlRow firstMatrixRows[] = {
-    { u"Label3", K::Label, u"Столбцы", { 42, 0, 44, 13 } },
-    { u"Label4", K::Label, u"Строки", { 165, 0, 36, 13 } },
-    { u"Label1", K::Label, u"a=", { 11, 13, 27, 29 }, sizeCaption },
-    { u"Label2", K::Label, u"b=", { 130, 13, 28, 29 }, sizeCaption },
-    { u"aa", K::Edit, u"1", { 40, 16, 49, 21 }, {}, 78, 1, P::None, 0, u"Первая матрица, число столбцов" },
-    { u"bb", K::Edit, u"1", { 160, 16, 49, 21 }, {}, 79, 1, P::None, 0, u"Первая матрица, число строк" },
-    { u"Label11", K::Label, u"1", { 62, 48, 11, 23 }, number },
-    { u"Label17", K::Label, u"1", { 18, 72, 11, 23 }, number },
-    { u"Label12", K::Label, u"2", { 118, 48, 11, 23 }, number },
-    { u"Label6", K::Label, u"2", { 18, 104, 11, 23 }, number },
-    { u"Label13", K::Label, u"3", { 174, 48, 11, 23 }, number },
-    { u"Label7", K::Label, u"3", { 18, 136, 11, 23 }, number },
-    { u"Label14", K::Label, u"4", { 230, 48, 11, 23 }, number },
-    { u"Label8", K::Label, u"4", { 18, 168, 11, 23 }, number },
-    { u"Label15", K::Label, u"5", { 286, 48, 11, 23 }, number },
-    { u"Label9", K::Label, u"5", { 18, 200, 11, 23 }, number },
-    { u"Label16", K::Label, u"6", { 342, 48, 11, 23 }, number },
-    { u"Label10", K::Label, u"6", { 18, 232, 11, 23 }, number },
+constexpr ControlRow firstMatrixRows[] = {
+    { .name = u"Label3", .kind = Label, .caption = u"Столбцы", .rect = { 42, 0, 44, 13 } },
+    { .name = u"Label4", .kind = Label, .caption = u"Строки", .rect = { 165, 0, 36, 13 } },
+    { .name = u"Label1", .kind = Label, .caption = u"a=", .rect = { 11, 13, 27, 29 },
+      .font = sizeCaption },
+    { .name = u"Label2", .kind = Label, .caption = u"b=", .rect = { 130, 13, 28, 29 },
+      .font = sizeCaption },
+    { .name = u"aa", .kind = Edit, .caption = u"1", .rect = { 40, 16, 49, 21 }, .tab = 78,
+      .limit = 1, .spoken = u"Первая матрица, число столбцов" },
+    { .name = u"bb", .kind = Edit, .caption = u"1", .rect = { 160, 16, 49, 21 }, .tab = 79,
+      .limit = 1, .spoken = u"Первая матрица, число строк" },
+    { .name = u"Label11", .kind = Label, .caption = u"1", .rect = { 62, 48, 11, 23 },
+      .font = number },
+    { .name = u"Label17", .kind = Label, .caption = u"1", .rect = { 18, 72, 11, 23 },
+      .font = number },
+    { .name = u"Label12", .kind = Label, .caption = u"2", .rect = { 118, 48, 11, 23 },
+      .font = number },
+    { .name = u"Label6", .kind = Label, .caption = u"2", .rect = { 18, 104, 11, 23 },
+      .font = number },
+    { .name = u"Label13", .kind = Label, .caption = u"3", .rect = { 174, 48, 11, 23 },
+      .font = number },
+    { .name = u"Label7", .kind = Label, .caption = u"3", .rect = { 18, 136, 11, 23 },
+      .font = number },
+    { .name = u"Label14", .kind = Label, .caption = u"4", .rect = { 230, 48, 11, 23 },
+      .font = number },
+    { .name = u"Label8", .kind = Label, .caption = u"4", .rect = { 18, 168, 11, 23 },
+      .font = number },
+    { .name = u"Label15", .kind = Label, .caption = u"5", .rect = { 286, 48, 11, 23 },
+      .font = number },
+    { .name = u"Label9", .kind = Label, .caption = u"5", .rect = { 18, 200, 11, 23 },
+      .font = number },
+    { .name = u"Label16", .kind = Label, .caption = u"6", .rect = { 342, 48, 11, 23 },
+      .font = number },
+    { .name = u"Label10", .kind = Label, .caption = u"6", .rect = { 18, 232, 11, 23 },
+      .font = number },
 };
+static_assert(frame::wellFormed(firstMatrixRows));
 
 // The second matrix, right: 440 pixels further, its row numbers right of the grid.
-const ControlRow secondMatrixRows[] = {
-    { u"Label31", K::Label, u"Столбцы", { 658, 0, 44, 13 } },
-    { u"Label32", K::Label, u"Строки", { 781, 0, 36, 13 } },
-    { u"Label5", K::Label, u"a=", { 627, 13, 27, 29 }, sizeCaption },
-    { u"lqbel3", K::Label, u"b=", { 746, 13, 28, 29 }, sizeCaption },
-    { u"aa2", K::Edit, u"1", { 656, 16, 49, 21 }, {}, 80, 1, P::None, 0, u"Вторая матрица, число столбцов" },
-    { u"bb2", K::Edit, u"1", { 776, 16, 49, 21 }, {}, 81, 1, P::None, 0, u"Вторая матрица, число строк" },
-    { u"Label24", K::Label, u"1", { 502, 48, 11, 23 }, number },
-    { u"Label18", K::Label, u"1", { 818, 72, 11, 23 }, number },
-    { u"Label25", K::Label, u"2", { 558, 48, 11, 23 }, number },
-    { u"Label19", K::Label, u"2", { 818, 104, 11, 23 }, number },
-    { u"Label26", K::Label, u"3", { 614, 48, 11, 23 }, number },
-    { u"Label20", K::Label, u"3", { 818, 136, 11, 23 }, number },
-    { u"Label27", K::Label, u"4", { 670, 48, 11, 23 }, number },
-    { u"Label21", K::Label, u"4", { 818, 168, 11, 23 }, number },
-    { u"Label28", K::Label, u"5", { 726, 48, 11, 23 }, number },
-    { u"Label22", K::Label, u"5", { 818, 200, 11, 23 }, number },
-    { u"Label29", K::Label, u"6", { 782, 48, 11, 23 }, number },
-    { u"Label23", K::Label, u"6", { 818, 232, 11, 23 }, number },
+constexpr ControlRow secondMatrixRows[] = {
+    { .name = u"Label31", .kind = Label, .caption = u"Столбцы", .rect = { 658, 0, 44, 13 } },
+    { .name = u"Label32", .kind = Label, .caption = u"Строки", .rect = { 781, 0, 36, 13 } },
+    { .name = u"Label5", .kind = Label, .caption = u"a=", .rect = { 627, 13, 27, 29 },
+      .font = sizeCaption },
+    { .name = u"lqbel3", .kind = Label, .caption = u"b=", .rect = { 746, 13, 28, 29 },
+      .font = sizeCaption },
+    { .name = u"aa2", .kind = Edit, .caption = u"1", .rect = { 656, 16, 49, 21 }, .tab = 80,
+      .limit = 1, .spoken = u"Вторая матрица, число столбцов" },
+    { .name = u"bb2", .kind = Edit, .caption = u"1", .rect = { 776, 16, 49, 21 }, .tab = 81,
+      .limit = 1, .spoken = u"Вторая матрица, число строк" },
+    { .name = u"Label24", .kind = Label, .caption = u"1", .rect = { 502, 48, 11, 23 },
+      .font = number },
+    { .name = u"Label18", .kind = Label, .caption = u"1", .rect = { 818, 72, 11, 23 },
+      .font = number },
+    { .name = u"Label25", .kind = Label, .caption = u"2", .rect = { 558, 48, 11, 23 },
+      .font = number },
+    { .name = u"Label19", .kind = Label, .caption = u"2", .rect = { 818, 104, 11, 23 },
+      .font = number },
+    { .name = u"Label26", .kind = Label, .caption = u"3", .rect = { 614, 48, 11, 23 },
+      .font = number },
+    { .name = u"Label20", .kind = Label, .caption = u"3", .rect = { 818, 136, 11, 23 },
+      .font = number },
+    { .name = u"Label27", .kind = Label, .caption = u"4", .rect = { 670, 48, 11, 23 },
+      .font = number },
+    { .name = u"Label21", .kind = Label, .caption = u"4", .rect = { 818, 168, 11, 23 },
+      .font = number },
+    { .name = u"Label28", .kind = Label, .caption = u"5", .rect = { 726, 48, 11, 23 },
+      .font = number },
+    { .name = u"Label22", .kind = Label, .caption = u"5", .rect = { 818, 200, 11, 23 },
+      .font = number },
+    { .name = u"Label29", .kind = Label, .caption = u"6", .rect = { 782, 48, 11, 23 },
+      .font = number },
+    { .name = u"Label23", .kind = Label, .caption = u"6", .rect = { 818, 232, 11, 23 },
+      .font = number },
 };
+static_assert(frame::wellFormed(secondMatrixRows));
 
 // The middle column, above the operation selector.
-const ControlRow middleRows[] = {
-    { u"Button4", K::Button, u"Сброс", { 384, 8, 75, 25 }, frame::times(19), 1 },
-    { u"Button3", K::Button, u"=", { 382, 40, 75, 25 }, frame::times(64), 82, 0, P::None, 0, u"Скопировать первую матрицу во вторую" },
+constexpr ControlRow middleRows[] = {
+    { .name = u"Button4", .kind = Button, .caption = u"Сброс", .rect = { 384, 8, 75, 25 },
+      .font = frame::times(19), .tab = 1 },
+    { .name = u"Button3", .kind = Button, .caption = u"=", .rect = { 382, 40, 75, 25 },
+      .font = frame::times(64), .tab = 82, .spoken = u"Скопировать первую матрицу во вторую" },
 };
+static_assert(frame::wellFormed(middleRows));
 
 // Below the panel; the save button lies inside the panel's upper right corner, above it.
-const ControlRow answerRows[] = {
-    { u"BitBtn1", K::PictureButton, nullptr, { 776, 280, 20, 20 }, {}, 4, 0, P::Save, 14, u"Сохранить ответ в файл" },
-    { u"Button1", K::Button, u"Вычислить", { 32, 648, 777, 33 }, frame::times(29), 3 },
+constexpr ControlRow answerRows[] = {
+    { .name = u"BitBtn1", .kind = PictureButton, .rect = { 776, 280, 20, 20 }, .tab = 4,
+      .picture = Picture::Save, .pictureSize = 14, .spoken = u"Сохранить ответ в файл" },
+    { .name = u"Button1", .kind = Button, .caption = u"Вычислить", .rect = { 32, 648, 777, 33 },
+      .font = frame::times(29), .tab = 3 },
 };
+static_assert(frame::wellFormed(answerRows));
 
 // clang-format on
 

@@ -1,18 +1,13 @@
 #include "operations.h"
 
 #include "frame/core/base/names.h"
+#include "frame/core/base/sizerules.h"
 #include "frame/core/numbers/extended.h"
 #include "frame/core/numbers/numbertext.h"
 
 namespace matrixops {
 
 namespace {
-
-// The integer in a size field, converted afresh at each use.
-int sizeOf(const frame::View &view, const QString &field)
-{
-    return frame::parseInteger(view.text(field));
-}
 
 // The number in a cell as the state stores it (storedNumber).
 double cellNumber(const frame::View &view, const QString &name)
@@ -23,9 +18,9 @@ double cellNumber(const frame::View &view, const QString &name)
 void readMatrix(const frame::View &view, const QString &prefix, const QString &rowsField,
                 const QString &columnsField, CalculatorState::Matrix &values)
 {
-    const int rows = sizeOf(view, rowsField);
+    const int rows = frame::convertSizeField(view, rowsField);
     for (int r = 1; r <= rows; ++r) {
-        const int columns = sizeOf(view, columnsField);
+        const int columns = frame::convertSizeField(view, columnsField);
         for (int c = 1; c <= columns; ++c) {
             values[c][r] = cellNumber(view, frame::cellName(prefix, r, c));
         }
@@ -35,8 +30,8 @@ void readMatrix(const frame::View &view, const QString &prefix, const QString &r
 void computeEntrywise(const frame::View &view, frame::AnswerView &panel, CalculatorState &state,
                       Entrywise operation)
 {
-    const int rows = sizeOf(view, QStringLiteral("bb"));
-    const int columns = sizeOf(view, QStringLiteral("aa"));
+    const int rows = frame::convertSizeField(view, QStringLiteral("bb"));
+    const int columns = frame::convertSizeField(view, QStringLiteral("aa"));
     buildEntrywise(state, operation, rows, columns);
 
     const QString valueEnd = QStringLiteral(" | ");
@@ -85,9 +80,9 @@ void computeAnswer(const frame::View &view, frame::AnswerView &panel, Calculator
 
 void computeProduct(const frame::View &view, frame::AnswerView &panel, CalculatorState &state)
 {
-    const int rows = sizeOf(view, QStringLiteral("bb"));
-    const int columns = sizeOf(view, QStringLiteral("aa"));
-    const int resultColumns = sizeOf(view, QStringLiteral("aa2"));
+    const int rows = frame::convertSizeField(view, QStringLiteral("bb"));
+    const int columns = frame::convertSizeField(view, QStringLiteral("aa"));
+    const int resultColumns = frame::convertSizeField(view, QStringLiteral("aa2"));
     buildProduct(state, rows, columns, resultColumns);
 
     const QString equals = QStringLiteral(" |     =");
@@ -121,9 +116,9 @@ void copyFirstMatrix(frame::View &view)
     // A different text is a change of bb2: its handler validates and refreshes the second grid
     // before the cells are written.
     view.setText(QStringLiteral("bb2"), view.text(QStringLiteral("bb")));
-    const int rows = sizeOf(view, QStringLiteral("bb"));
+    const int rows = frame::convertSizeField(view, QStringLiteral("bb"));
     for (int r = 1; r <= rows; ++r) {
-        const int columns = sizeOf(view, QStringLiteral("aa"));
+        const int columns = frame::convertSizeField(view, QStringLiteral("aa"));
         for (int c = 1; c <= columns; ++c) {
             view.setText(frame::cellName(QStringLiteral("q"), r, c),
                          view.text(frame::cellName(QStringLiteral("z"), r, c)));
@@ -145,9 +140,9 @@ void resetCells(frame::View &view)
 
 int answerLineCount(const frame::View &view)
 {
-    const int rows = sizeOf(view, QStringLiteral("bb"));
-    const int columns2 = sizeOf(view, QStringLiteral("aa2"));
-    return rows * columns2 + sizeOf(view, QStringLiteral("bb"));
+    const int rows = frame::convertSizeField(view, QStringLiteral("bb"));
+    const int columns2 = frame::convertSizeField(view, QStringLiteral("aa2"));
+    return rows * columns2 + frame::convertSizeField(view, QStringLiteral("bb"));
 }
 
 void buildProduct(CalculatorState &state, int bb, int aa, int aa2)

@@ -2,6 +2,7 @@
 
 #include "frame/core/base/errors.h"
 #include "frame/core/base/names.h"
+#include "frame/core/base/sizerules.h"
 #include "frame/core/numbers/numbertext.h"
 
 #include <QRegularExpression>
@@ -11,17 +12,6 @@
 namespace minorlister {
 
 namespace {
-
-std::optional<int> sizeOf(const frame::View &view, const QString &field)
-{
-    try {
-        const int n = frame::parseInteger(view.text(field));
-        if (n >= 0 && n <= capacity) {
-            return n;
-        }
-    } catch (const frame::Error &) { }
-    return std::nullopt;
-}
 
 QString cell(int r, int c)
 {
@@ -55,8 +45,10 @@ frame::AnswerText lineSection(const QString &title, const QString &line, const Q
 MinorAnswers minorAnswers(const frame::View &view)
 {
     MinorAnswers answers;
-    const std::optional<int> rows = sizeOf(view, QStringLiteral("bb"));
-    const std::optional<int> columns = sizeOf(view, QStringLiteral("aa"));
+    const std::optional<int> rows
+        = frame::sizeWithinCapacity(view.text(QStringLiteral("bb")), capacity);
+    const std::optional<int> columns
+        = frame::sizeWithinCapacity(view.text(QStringLiteral("aa")), capacity);
     if (!rows || !columns) {
         answers.problem = QStringLiteral("размер матрицы не число от 0 до 8");
         return answers;
@@ -167,8 +159,10 @@ QList<frame::AnswerText> minorSections(const MinorAnswers &answers)
 
 QString cellToolTip(const frame::View &view, int r, int c)
 {
-    const std::optional<int> rows = sizeOf(view, QStringLiteral("bb"));
-    const std::optional<int> columns = sizeOf(view, QStringLiteral("aa"));
+    const std::optional<int> rows
+        = frame::sizeWithinCapacity(view.text(QStringLiteral("bb")), capacity);
+    const std::optional<int> columns
+        = frame::sizeWithinCapacity(view.text(QStringLiteral("aa")), capacity);
     if (!rows || !columns || r > *rows || c > *columns) {
         return {};
     }
@@ -217,8 +211,8 @@ QString panelToolTip(const frame::View &view, const ListerState &state, int line
         const int count = int(state.minorValues.size()) / columns;
         rows = int(std::lround((1 + std::sqrt(1.0 + 4.0 * count)) / 2));
     } else {
-        rows = sizeOf(view, QStringLiteral("bb")).value_or(0);
-        columns = sizeOf(view, QStringLiteral("aa")).value_or(0);
+        rows = frame::sizeWithinCapacity(view.text(QStringLiteral("bb")), capacity).value_or(0);
+        columns = frame::sizeWithinCapacity(view.text(QStringLiteral("aa")), capacity).value_or(0);
         rows = std::max(rows, 1);
         columns = std::max(columns, 1);
     }

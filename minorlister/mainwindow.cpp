@@ -22,53 +22,74 @@ namespace minorlister {
 
 namespace {
 
-using frame::ControlKind;
 using frame::msSans;
+using frame::Picture;
 using frame::times;
+using enum frame::ControlKind;
+
+// clang-format off
 
 // The controls above and beside the grid, in the order they are stacked: the save button lies
 // over the lower right part of the panel and is drawn above it.
-const frame::ControlRow controlRows[] = {
-    { u"Label3", ControlKind::Label, u"Столбцы", { 40, 0, 52, 15 } },
-    { u"Label1", ControlKind::Label, u"a=", { 11, 13, 27, 29 }, msSans(24) },
-    { u"aa", ControlKind::Edit, u"1", { 43, 16, 49, 23 }, {}, 68, 1, {}, 0, u"Число столбцов" },
-    { u"Label4", ControlKind::Label, u"Строки", { 198, 0, 42, 15 } },
-    { u"Label2", ControlKind::Label, u"b=", { 162, 13, 28, 29 }, msSans(24) },
-    { u"bb", ControlKind::Edit, u"1", { 195, 16, 49, 23 }, {}, 69, 1, {}, 0, u"Число строк" },
-    { u"Button4", ControlKind::Button, u"Сбросить всё", { 392, 8, 137, 25 }, times(19), 1 },
-    { u"BitBtn1",
-      ControlKind::PictureButton,
-      nullptr,
-      { 271, 376, 20, 20 },
-      {},
-      2,
-      0,
-      frame::Picture::Save,
-      14,
-      u"Сохранить ответ в файл" },
-    { u"Button1", ControlKind::Button, u"Вычислить", { 16, 421, 825, 22 }, times(19), 67 },
+constexpr frame::ControlRow controlRows[] = {
+    { .name = u"Label3", .kind = Label, .caption = u"Столбцы", .rect = { 40, 0, 52, 15 } },
+    { .name = u"Label1", .kind = Label, .caption = u"a=", .rect = { 11, 13, 27, 29 },
+      .font = msSans(24) },
+    { .name = u"aa", .kind = Edit, .caption = u"1", .rect = { 43, 16, 49, 23 }, .tab = 68,
+      .limit = 1, .spoken = u"Число столбцов" },
+    { .name = u"Label4", .kind = Label, .caption = u"Строки", .rect = { 198, 0, 42, 15 } },
+    { .name = u"Label2", .kind = Label, .caption = u"b=", .rect = { 162, 13, 28, 29 },
+      .font = msSans(24) },
+    { .name = u"bb", .kind = Edit, .caption = u"1", .rect = { 195, 16, 49, 23 }, .tab = 69,
+      .limit = 1, .spoken = u"Число строк" },
+    { .name = u"Button4", .kind = Button, .caption = u"Сбросить всё", .rect = { 392, 8, 137, 25 },
+      .font = times(19), .tab = 1 },
+    { .name = u"BitBtn1", .kind = PictureButton, .rect = { 271, 376, 20, 20 }, .tab = 2,
+      .picture = Picture::Save, .pictureSize = 14, .spoken = u"Сохранить ответ в файл" },
+    { .name = u"Button1", .kind = Button, .caption = u"Вычислить", .rect = { 16, 421, 825, 22 },
+      .font = times(19), .tab = 67 },
 };
+static_assert(frame::wellFormed(controlRows));
 
 // Row and column numbers beside and above the grid, row r's and column c's in turn. The labels of
 // rows and columns 7 and 8 were added after the first six, hence their later numbers.
-const frame::ControlRow numberRows[] = {
-    { u"Label5", ControlKind::Label, u"1", { 362, 64, 11, 23 }, times(21) },
-    { u"Label11", ControlKind::Label, u"1", { 406, 40, 11, 23 }, times(21) },
-    { u"Label6", ControlKind::Label, u"2", { 362, 96, 11, 23 }, times(21) },
-    { u"Label12", ControlKind::Label, u"2", { 462, 40, 11, 23 }, times(21) },
-    { u"Label7", ControlKind::Label, u"3", { 362, 128, 11, 23 }, times(21) },
-    { u"Label13", ControlKind::Label, u"3", { 518, 40, 11, 23 }, times(21) },
-    { u"Label8", ControlKind::Label, u"4", { 362, 160, 11, 23 }, times(21) },
-    { u"Label14", ControlKind::Label, u"4", { 574, 40, 11, 23 }, times(21) },
-    { u"Label9", ControlKind::Label, u"5", { 362, 192, 11, 23 }, times(21) },
-    { u"Label15", ControlKind::Label, u"5", { 630, 40, 11, 23 }, times(21) },
-    { u"Label10", ControlKind::Label, u"6", { 362, 224, 11, 23 }, times(21) },
-    { u"Label16", ControlKind::Label, u"6", { 686, 40, 11, 23 }, times(21) },
-    { u"Label25", ControlKind::Label, u"7", { 362, 256, 11, 23 }, times(21) },
-    { u"Label27", ControlKind::Label, u"7", { 742, 40, 11, 23 }, times(21) },
-    { u"Label26", ControlKind::Label, u"8", { 362, 288, 11, 23 }, times(21) },
-    { u"Label28", ControlKind::Label, u"8", { 798, 40, 11, 23 }, times(21) },
+constexpr frame::ControlRow numberRows[] = {
+    { .name = u"Label5", .kind = Label, .caption = u"1", .rect = { 362, 64, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label11", .kind = Label, .caption = u"1", .rect = { 406, 40, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label6", .kind = Label, .caption = u"2", .rect = { 362, 96, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label12", .kind = Label, .caption = u"2", .rect = { 462, 40, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label7", .kind = Label, .caption = u"3", .rect = { 362, 128, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label13", .kind = Label, .caption = u"3", .rect = { 518, 40, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label8", .kind = Label, .caption = u"4", .rect = { 362, 160, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label14", .kind = Label, .caption = u"4", .rect = { 574, 40, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label9", .kind = Label, .caption = u"5", .rect = { 362, 192, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label15", .kind = Label, .caption = u"5", .rect = { 630, 40, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label10", .kind = Label, .caption = u"6", .rect = { 362, 224, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label16", .kind = Label, .caption = u"6", .rect = { 686, 40, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label25", .kind = Label, .caption = u"7", .rect = { 362, 256, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label27", .kind = Label, .caption = u"7", .rect = { 742, 40, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label26", .kind = Label, .caption = u"8", .rect = { 362, 288, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label28", .kind = Label, .caption = u"8", .rect = { 798, 40, 11, 23 },
+      .font = times(21) },
 };
+static_assert(frame::wellFormed(numberRows));
+
+// clang-format on
 
 // What each button does and its key, for the tooltips and the window's shortcuts.
 constexpr frame::ButtonKey buttonKeys[] = {

@@ -6,6 +6,7 @@
 #include "frame/core/answers/answertext.h"
 #include "frame/core/base/errors.h"
 #include "frame/core/base/names.h"
+#include "frame/core/base/sizerules.h"
 #include "frame/core/exact/exact.h"
 #include "frame/core/numbers/numbertext.h"
 
@@ -16,12 +17,7 @@ namespace {
 // The number a field holds, or 0 for a text that is no number from 1 to the grid's size.
 int lineOf(const QString &text)
 {
-    try {
-        const int n = frame::parseInteger(text);
-        return n >= 1 && n <= capacity ? n : 0;
-    } catch (const frame::Error &) {
-        return 0;
-    }
+    return frame::sizeWithinCapacity(text, capacity).value_or(0);
 }
 
 QString exchangeHeading(const QString &what, const QString &first, const QString &second,

@@ -21,124 +21,171 @@ namespace triangulator {
 
 namespace {
 
-using frame::ControlKind;
 using frame::ControlRow;
-using frame::FontSpec;
 using frame::Picture;
 using frame::times;
+using enum frame::ControlKind;
 
-ControlRow label(const char16_t *name, const char16_t *caption, QRect rect, FontSpec font = {})
-{
-    return { name, ControlKind::Label, caption, rect, font };
-}
-
-// An edit box in the window font.
-ControlRow edit(const char16_t *name, const char16_t *text, QRect rect, int limit, int tab,
-                const char16_t *spoken = nullptr)
-{
-    return { name, ControlKind::Edit, text, rect, {}, tab, limit, Picture::None, 0, spoken };
-}
-
-ControlRow button(const char16_t *name, const char16_t *caption, QRect rect, FontSpec font, int tab,
-                  const char16_t *spoken = nullptr)
-{
-    return { name, ControlKind::Button, caption, rect, font, tab, 0, Picture::None, 0, spoken };
-}
-
-ControlRow picture(const char16_t *name, Picture picture, int size, QRect rect, int tab,
-                   const char16_t *spoken)
-{
-    return { name, ControlKind::PictureButton, nullptr, rect, {}, tab, 0, picture, size, spoken };
-}
+// clang-format off
 
 // The controls created before the cells, in creation order: a control lies above those before
 // it. The labels come first, so that a large caption such as the "*" over ymn never takes a
 // click meant for a field. Row r's controls (cells, number labels, y and ym fields) are at the
 // top 32 + 32 r. The number labels of rows and columns 7 and 8 were added after the first six,
 // hence their later numbers.
-const ControlRow controlsAboveTheGrid[] = {
-    label(u"Label3", u"Столбцы", { 42, 0, 52, 15 }),
-    label(u"Label1", u"a=", { 11, 13, 27, 29 }, frame::msSans(24)),
-    label(u"Label4", u"Строки", { 163, 0, 42, 15 }),
-    label(u"Label2", u"b=", { 130, 13, 28, 29 }, frame::msSans(24)),
+constexpr ControlRow controlsAboveTheGrid[] = {
+    { .name = u"Label3", .kind = Label, .caption = u"Столбцы", .rect = { 42, 0, 52, 15 } },
+    { .name = u"Label1", .kind = Label, .caption = u"a=", .rect = { 11, 13, 27, 29 },
+      .font = frame::msSans(24) },
+    { .name = u"Label4", .kind = Label, .caption = u"Строки", .rect = { 163, 0, 42, 15 } },
+    { .name = u"Label2", .kind = Label, .caption = u"b=", .rect = { 130, 13, 28, 29 },
+      .font = frame::msSans(24) },
     // For every i: the number of row i, the number of column i, the "*" before ym(i).
-    label(u"Label5", u"1", { 370, 64, 11, 23 }, times(21)),
-    label(u"Label11", u"1", { 414, 40, 11, 23 }, times(21)),
-    label(u"Label17", u"*", { 854, 64, 10, 23 }, times(21)),
-    label(u"Label6", u"2", { 370, 96, 11, 23 }, times(21)),
-    label(u"Label12", u"2", { 470, 40, 11, 23 }, times(21)),
-    label(u"Label18", u"*", { 854, 96, 10, 23 }, times(21)),
-    label(u"Label7", u"3", { 370, 128, 11, 23 }, times(21)),
-    label(u"Label13", u"3", { 526, 40, 11, 23 }, times(21)),
-    label(u"Label19", u"*", { 854, 128, 10, 23 }, times(21)),
-    label(u"Label8", u"4", { 370, 160, 11, 23 }, times(21)),
-    label(u"Label14", u"4", { 582, 40, 11, 23 }, times(21)),
-    label(u"Label20", u"*", { 854, 160, 10, 23 }, times(21)),
-    label(u"Label9", u"5", { 370, 192, 11, 23 }, times(21)),
-    label(u"Label15", u"5", { 638, 40, 11, 23 }, times(21)),
-    label(u"Label21", u"*", { 854, 192, 10, 23 }, times(21)),
-    label(u"Label10", u"6", { 370, 224, 11, 23 }, times(21)),
-    label(u"Label16", u"6", { 694, 40, 11, 23 }, times(21)),
-    label(u"Label22", u"*", { 854, 224, 10, 23 }, times(21)),
-    label(u"Label25", u"7", { 370, 256, 11, 23 }, times(21)),
-    label(u"Label27", u"7", { 750, 40, 11, 23 }, times(21)),
-    label(u"Label29", u"*", { 854, 256, 10, 23 }, times(21)),
-    label(u"Label26", u"8", { 370, 288, 11, 23 }, times(21)),
-    label(u"Label28", u"8", { 806, 40, 11, 23 }, times(21)),
-    label(u"Label30", u"*", { 854, 288, 10, 23 }, times(21)),
-    label(u"Znak", u"+", { 332, 48, 27, 55 }, times(48, true)),
+    { .name = u"Label5", .kind = Label, .caption = u"1", .rect = { 370, 64, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label11", .kind = Label, .caption = u"1", .rect = { 414, 40, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label17", .kind = Label, .caption = u"*", .rect = { 854, 64, 10, 23 },
+      .font = times(21) },
+    { .name = u"Label6", .kind = Label, .caption = u"2", .rect = { 370, 96, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label12", .kind = Label, .caption = u"2", .rect = { 470, 40, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label18", .kind = Label, .caption = u"*", .rect = { 854, 96, 10, 23 },
+      .font = times(21) },
+    { .name = u"Label7", .kind = Label, .caption = u"3", .rect = { 370, 128, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label13", .kind = Label, .caption = u"3", .rect = { 526, 40, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label19", .kind = Label, .caption = u"*", .rect = { 854, 128, 10, 23 },
+      .font = times(21) },
+    { .name = u"Label8", .kind = Label, .caption = u"4", .rect = { 370, 160, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label14", .kind = Label, .caption = u"4", .rect = { 582, 40, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label20", .kind = Label, .caption = u"*", .rect = { 854, 160, 10, 23 },
+      .font = times(21) },
+    { .name = u"Label9", .kind = Label, .caption = u"5", .rect = { 370, 192, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label15", .kind = Label, .caption = u"5", .rect = { 638, 40, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label21", .kind = Label, .caption = u"*", .rect = { 854, 192, 10, 23 },
+      .font = times(21) },
+    { .name = u"Label10", .kind = Label, .caption = u"6", .rect = { 370, 224, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label16", .kind = Label, .caption = u"6", .rect = { 694, 40, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label22", .kind = Label, .caption = u"*", .rect = { 854, 224, 10, 23 },
+      .font = times(21) },
+    { .name = u"Label25", .kind = Label, .caption = u"7", .rect = { 370, 256, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label27", .kind = Label, .caption = u"7", .rect = { 750, 40, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label29", .kind = Label, .caption = u"*", .rect = { 854, 256, 10, 23 },
+      .font = times(21) },
+    { .name = u"Label26", .kind = Label, .caption = u"8", .rect = { 370, 288, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label28", .kind = Label, .caption = u"8", .rect = { 806, 40, 11, 23 },
+      .font = times(21) },
+    { .name = u"Label30", .kind = Label, .caption = u"*", .rect = { 854, 288, 10, 23 },
+      .font = times(21) },
+    { .name = u"Znak", .kind = Label, .caption = u"+", .rect = { 332, 48, 27, 55 },
+      .font = times(48, true) },
     // The row combination reads from top to bottom: row sl1, times ymn, added to row sl2.
-    label(u"Label31", u"Строку", { 942, 46, 48, 19 }, times(16)),
-    label(u"Label23", u"*", { 948, 81, 23, 55 }, times(48)),
-    label(u"Label24", u"+", { 946, 124, 27, 55 }, times(48)),
-    label(u"Label32", u"К строке", { 934, 166, 59, 19 }, times(16)),
-    edit(u"aa", u"1", { 40, 16, 49, 23 }, 1, 1, u"Число столбцов"),
-    edit(u"bb", u"1", { 160, 16, 49, 23 }, 1, 2, u"Число строк"),
-    edit(u"men1", u"1", { 216, 8, 17, 23 }, 1, 4, u"Первая из меняемых строк"),
-    button(u"Button2", u"<=Поменять строки=>", { 240, 10, 129, 17 }, frame::sans(11), 3,
-           u"Поменять строки"),
-    edit(u"men2", u"2", { 376, 8, 17, 23 }, 1, 5, u"Вторая из меняемых строк"),
-    edit(u"menstolb1", u"1", { 408, 8, 17, 23 }, 1, 8, u"Первый из меняемых столбцов"),
-    button(u"Button5", u"<=Поменять столбцы=>", { 432, 10, 129, 17 }, frame::sans(11), 7,
-           u"Поменять столбцы"),
-    edit(u"menstolb2", u"2", { 568, 8, 17, 23 }, 1, 9, u"Второй из меняемых столбцов"),
-    button(u"Button4", u"Сбросить всё", { 632, 8, 137, 25 }, times(19), 6),
+    { .name = u"Label31", .kind = Label, .caption = u"Строку", .rect = { 942, 46, 48, 19 },
+      .font = times(16) },
+    { .name = u"Label23", .kind = Label, .caption = u"*", .rect = { 948, 81, 23, 55 },
+      .font = times(48) },
+    { .name = u"Label24", .kind = Label, .caption = u"+", .rect = { 946, 124, 27, 55 },
+      .font = times(48) },
+    { .name = u"Label32", .kind = Label, .caption = u"К строке", .rect = { 934, 166, 59, 19 },
+      .font = times(16) },
+    { .name = u"aa", .kind = Edit, .caption = u"1", .rect = { 40, 16, 49, 23 }, .tab = 1,
+      .limit = 1, .spoken = u"Число столбцов" },
+    { .name = u"bb", .kind = Edit, .caption = u"1", .rect = { 160, 16, 49, 23 }, .tab = 2,
+      .limit = 1, .spoken = u"Число строк" },
+    { .name = u"men1", .kind = Edit, .caption = u"1", .rect = { 216, 8, 17, 23 }, .tab = 4,
+      .limit = 1, .spoken = u"Первая из меняемых строк" },
+    { .name = u"Button2", .kind = Button, .caption = u"<=Поменять строки=>",
+      .rect = { 240, 10, 129, 17 }, .font = frame::sans(11), .tab = 3,
+      .spoken = u"Поменять строки" },
+    { .name = u"men2", .kind = Edit, .caption = u"2", .rect = { 376, 8, 17, 23 }, .tab = 5,
+      .limit = 1, .spoken = u"Вторая из меняемых строк" },
+    { .name = u"menstolb1", .kind = Edit, .caption = u"1", .rect = { 408, 8, 17, 23 }, .tab = 8,
+      .limit = 1, .spoken = u"Первый из меняемых столбцов" },
+    { .name = u"Button5", .kind = Button, .caption = u"<=Поменять столбцы=>",
+      .rect = { 432, 10, 129, 17 }, .font = frame::sans(11), .tab = 7,
+      .spoken = u"Поменять столбцы" },
+    { .name = u"menstolb2", .kind = Edit, .caption = u"2", .rect = { 568, 8, 17, 23 }, .tab = 9,
+      .limit = 1, .spoken = u"Второй из меняемых столбцов" },
+    { .name = u"Button4", .kind = Button, .caption = u"Сбросить всё", .rect = { 632, 8, 137, 25 },
+      .font = times(19), .tab = 6 },
 };
+static_assert(frame::wellFormed(controlsAboveTheGrid));
 
 // The controls created after the cells, in creation order. BitBtn1 lies over the lower right
 // corner of the answer panel, which is created before everything, and is drawn above it; BitBtn3
 // sits in the corner between the row and column numbers.
-const ControlRow controlsAfterTheGrid[] = {
-    edit(u"y2", u"1", { 328, 96, 41, 23 }, 5, 88, u"Множитель первой строки для строки 2"),
-    edit(u"y3", u"1", { 328, 128, 41, 23 }, 5, 89, u"Множитель первой строки для строки 3"),
-    edit(u"y4", u"1", { 328, 160, 41, 23 }, 5, 90, u"Множитель первой строки для строки 4"),
-    edit(u"y5", u"1", { 328, 192, 41, 23 }, 5, 91, u"Множитель первой строки для строки 5"),
-    edit(u"y6", u"1", { 328, 224, 41, 23 }, 5, 92, u"Множитель первой строки для строки 6"),
-    edit(u"y7", u"1", { 328, 256, 41, 23 }, 5, 93, u"Множитель первой строки для строки 7"),
-    edit(u"y8", u"1", { 328, 288, 41, 23 }, 5, 94, u"Множитель первой строки для строки 8"),
-    edit(u"ym1", u"1", { 880, 64, 33, 23 }, 3, 16, u"Множитель строки 1"),
-    edit(u"ym2", u"1", { 880, 96, 33, 23 }, 3, 11, u"Множитель строки 2"),
-    edit(u"ym3", u"1", { 880, 128, 33, 23 }, 3, 12, u"Множитель строки 3"),
-    edit(u"ym4", u"1", { 880, 160, 33, 23 }, 3, 13, u"Множитель строки 4"),
-    edit(u"ym5", u"1", { 880, 192, 33, 23 }, 3, 14, u"Множитель строки 5"),
-    edit(u"ym6", u"1", { 880, 224, 33, 23 }, 3, 15, u"Множитель строки 6"),
-    edit(u"ym7", u"1", { 880, 256, 33, 23 }, 3, 22, u"Множитель строки 7"),
-    edit(u"ym8", u"1", { 880, 288, 33, 23 }, 3, 23, u"Множитель строки 8"),
-    button(u"Button8", u"!Сброс!", { 873, 0, 47, 16 }, {}, 98, u"Сбросить множители строк"),
-    picture(u"BitBtn2", Picture::MultiplyRows, 32, { 877, 20, 40, 40 }, 17,
-            u"Умножить строки на множители"),
-    button(u"Button7", u"/", { 877, 317, 40, 40 }, frame::sans(48, true), 97,
-           u"Разделить строки на множители"),
-    edit(u"sl1", u"1", { 944, 64, 41, 23 }, 5, 18, u"Прибавляемая строка"),
-    edit(u"ymn", u"1", { 944, 112, 41, 23 }, 5, 19, u"Множитель прибавляемой строки"),
-    edit(u"sl2", u"2", { 944, 184, 41, 23 }, 5, 21, u"Строка, к которой прибавляют"),
-    button(u"Button6", u"=", { 948, 211, 35, 33 }, times(48), 20, u"Прибавить строку к строке"),
-    picture(u"BitBtn1", Picture::Save, 14, { 272, 288, 20, 20 }, 10, u"Сохранить ответ в файл"),
-    button(u"Button3", u"Засунуть ответ в матрицу =>", { 48, 316, 217, 21 }, times(16), 96),
-    button(u"Button9", u"Подобрать", { 320, 316, 74, 22 }, {}, 100),
-    button(u"Button1", u"Вычислить", { 16, 344, 825, 25 }, times(19), 95),
-    picture(u"BitBtn3", Picture::Save, 14, { 368, 40, 20, 20 }, 99, u"Сохранить матрицу в файл"),
+constexpr ControlRow controlsAfterTheGrid[] = {
+    { .name = u"y2", .kind = Edit, .caption = u"1", .rect = { 328, 96, 41, 23 }, .tab = 88,
+      .limit = 5, .spoken = u"Множитель первой строки для строки 2" },
+    { .name = u"y3", .kind = Edit, .caption = u"1", .rect = { 328, 128, 41, 23 }, .tab = 89,
+      .limit = 5, .spoken = u"Множитель первой строки для строки 3" },
+    { .name = u"y4", .kind = Edit, .caption = u"1", .rect = { 328, 160, 41, 23 }, .tab = 90,
+      .limit = 5, .spoken = u"Множитель первой строки для строки 4" },
+    { .name = u"y5", .kind = Edit, .caption = u"1", .rect = { 328, 192, 41, 23 }, .tab = 91,
+      .limit = 5, .spoken = u"Множитель первой строки для строки 5" },
+    { .name = u"y6", .kind = Edit, .caption = u"1", .rect = { 328, 224, 41, 23 }, .tab = 92,
+      .limit = 5, .spoken = u"Множитель первой строки для строки 6" },
+    { .name = u"y7", .kind = Edit, .caption = u"1", .rect = { 328, 256, 41, 23 }, .tab = 93,
+      .limit = 5, .spoken = u"Множитель первой строки для строки 7" },
+    { .name = u"y8", .kind = Edit, .caption = u"1", .rect = { 328, 288, 41, 23 }, .tab = 94,
+      .limit = 5, .spoken = u"Множитель первой строки для строки 8" },
+    { .name = u"ym1", .kind = Edit, .caption = u"1", .rect = { 880, 64, 33, 23 }, .tab = 16,
+      .limit = 3, .spoken = u"Множитель строки 1" },
+    { .name = u"ym2", .kind = Edit, .caption = u"1", .rect = { 880, 96, 33, 23 }, .tab = 11,
+      .limit = 3, .spoken = u"Множитель строки 2" },
+    { .name = u"ym3", .kind = Edit, .caption = u"1", .rect = { 880, 128, 33, 23 }, .tab = 12,
+      .limit = 3, .spoken = u"Множитель строки 3" },
+    { .name = u"ym4", .kind = Edit, .caption = u"1", .rect = { 880, 160, 33, 23 }, .tab = 13,
+      .limit = 3, .spoken = u"Множитель строки 4" },
+    { .name = u"ym5", .kind = Edit, .caption = u"1", .rect = { 880, 192, 33, 23 }, .tab = 14,
+      .limit = 3, .spoken = u"Множитель строки 5" },
+    { .name = u"ym6", .kind = Edit, .caption = u"1", .rect = { 880, 224, 33, 23 }, .tab = 15,
+      .limit = 3, .spoken = u"Множитель строки 6" },
+    { .name = u"ym7", .kind = Edit, .caption = u"1", .rect = { 880, 256, 33, 23 }, .tab = 22,
+      .limit = 3, .spoken = u"Множитель строки 7" },
+    { .name = u"ym8", .kind = Edit, .caption = u"1", .rect = { 880, 288, 33, 23 }, .tab = 23,
+      .limit = 3, .spoken = u"Множитель строки 8" },
+    { .name = u"Button8", .kind = Button, .caption = u"!Сброс!", .rect = { 873, 0, 47, 16 },
+      .tab = 98, .spoken = u"Сбросить множители строк" },
+    { .name = u"BitBtn2", .kind = PictureButton, .rect = { 877, 20, 40, 40 }, .tab = 17,
+      .picture = Picture::MultiplyRows, .pictureSize = 32,
+      .spoken = u"Умножить строки на множители" },
+    { .name = u"Button7", .kind = Button, .caption = u"/", .rect = { 877, 317, 40, 40 },
+      .font = frame::sans(48, true), .tab = 97, .spoken = u"Разделить строки на множители" },
+    { .name = u"sl1", .kind = Edit, .caption = u"1", .rect = { 944, 64, 41, 23 }, .tab = 18,
+      .limit = 5, .spoken = u"Прибавляемая строка" },
+    { .name = u"ymn", .kind = Edit, .caption = u"1", .rect = { 944, 112, 41, 23 }, .tab = 19,
+      .limit = 5, .spoken = u"Множитель прибавляемой строки" },
+    { .name = u"sl2", .kind = Edit, .caption = u"2", .rect = { 944, 184, 41, 23 }, .tab = 21,
+      .limit = 5, .spoken = u"Строка, к которой прибавляют" },
+    { .name = u"Button6", .kind = Button, .caption = u"=", .rect = { 948, 211, 35, 33 },
+      .font = times(48), .tab = 20, .spoken = u"Прибавить строку к строке" },
+    { .name = u"BitBtn1", .kind = PictureButton, .rect = { 272, 288, 20, 20 }, .tab = 10,
+      .picture = Picture::Save, .pictureSize = 14, .spoken = u"Сохранить ответ в файл" },
+    { .name = u"Button3", .kind = Button, .caption = u"Засунуть ответ в матрицу =>",
+      .rect = { 48, 316, 217, 21 }, .font = times(16), .tab = 96 },
+    { .name = u"Button9", .kind = Button, .caption = u"Подобрать", .rect = { 320, 316, 74, 22 },
+      .tab = 100 },
+    { .name = u"Button1", .kind = Button, .caption = u"Вычислить", .rect = { 16, 344, 825, 25 },
+      .font = times(19), .tab = 95 },
+    { .name = u"BitBtn3", .kind = PictureButton, .rect = { 368, 40, 20, 20 }, .tab = 99,
+      .picture = Picture::Save, .pictureSize = 14, .spoken = u"Сохранить матрицу в файл" },
 };
+static_assert(frame::wellFormed(controlsAfterTheGrid));
+
+// clang-format on
 
 // What each button does and its key, for the tooltips and the window's shortcuts. The keys are
 // ones no edit box uses: Ctrl with Enter or S, and the function keys other than F1 (help), F4
@@ -190,8 +237,11 @@ TForm1::TForm1(QWidget *parent)
     m_panel->place({ 8, 64, 305, 249 }, frame::AnswerPanel::Wrapping::AtWidth);
 
     // The y fields show with their rows; at start no row is shown.
+    QVector<frame::CellGrid::RowField> rowFields;
     for (int r = 2; r <= capacity; ++r) {
-        after.widget(frame::cellName(QStringLiteral("y"), r))->hide();
+        auto *y = after.get<QLineEdit>(frame::cellName(QStringLiteral("y"), r));
+        y->hide();
+        rowFields.append({ r, y });
     }
 
     std::vector<std::pair<int, QWidget *>> order = above.tabOrder();
@@ -202,9 +252,10 @@ TForm1::TForm1(QWidget *parent)
     }
     frame::applyTabOrder(order);
 
-    m_grid = new frame::CellGrid(
-        area, QStringLiteral("z"), capacity, above.get<QLineEdit>(QStringLiteral("aa")),
-        above.get<QLineEdit>(QStringLiteral("bb")), frame::CellGrid::Rules::EightByEight, true);
+    m_grid = new frame::CellGrid(area, QStringLiteral("z"), capacity,
+                                 above.get<QLineEdit>(QStringLiteral("aa")),
+                                 above.get<QLineEdit>(QStringLiteral("bb")),
+                                 frame::CellGrid::Rules::EightByEight, rowFields);
     m_grid->attach();
     m_view = std::make_unique<frame::WindowView>(area, [this] { m_grid->refreshGrid(); });
 

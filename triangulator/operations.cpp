@@ -2,6 +2,7 @@
 
 #include "frame/core/base/errors.h"
 #include "frame/core/base/names.h"
+#include "frame/core/base/sizerules.h"
 #include "frame/core/numbers/extended.h"
 #include "frame/core/numbers/numbertext.h"
 
@@ -11,6 +12,7 @@ namespace triangulator {
 
 namespace {
 
+using frame::convertSizeField;
 using frame::Extended;
 using frame::formatInteger;
 using frame::formatReal;
@@ -27,11 +29,6 @@ frame::Error rowMissing(const QString &row)
 frame::Error columnMissing(const QString &column)
 {
     return frame::Error(QStringLiteral("Column '%1' does not exist").arg(column));
-}
-
-int sizeOf(const frame::View &view, const QString &field)
-{
-    return parseInteger(view.text(field));
 }
 
 // Row r and column c lie inside the grid; checked before any array is indexed with them: a size
@@ -121,7 +118,7 @@ void exchangeLines(frame::View &view, WorkbenchState &state, bool rows)
     const int first = exchangeField(view, firstField, rows);
     const int second = exchangeField(view, secondField, rows);
     // No size field is written during an exchange, so the count read here holds throughout.
-    const int count = sizeOf(view, sizeField);
+    const int count = convertSizeField(view, sizeField);
     if (count > capacity) {
         throw rows ? columnMissing(view.text(sizeField)) : rowMissing(view.text(sizeField));
     }
@@ -151,9 +148,9 @@ void exchangeLines(frame::View &view, WorkbenchState &state, bool rows)
 
 void scaleOrDivide(frame::View &view, bool divide)
 {
-    const int rows = sizeOf(view, QStringLiteral("bb"));
+    const int rows = convertSizeField(view, QStringLiteral("bb"));
     for (int r = 1; r <= rows; ++r) {
-        const int columns = sizeOf(view, QStringLiteral("aa"));
+        const int columns = convertSizeField(view, QStringLiteral("aa"));
         for (int c = 1; c <= columns; ++c) {
             const Extended x = parseReal(cellText(view, r, c));
             // The row's factor is read anew for every cell.
@@ -176,26 +173,26 @@ void eliminationStep(frame::View &view, frame::AnswerView &answer, WorkbenchStat
 
     // Every text is read before stepResult is written, so a text that does not convert leaves
     // the last result in place. The sizes are converted again where each loop begins.
-    int rows = sizeOf(view, QStringLiteral("bb"));
+    int rows = convertSizeField(view, QStringLiteral("bb"));
     for (int r = 1; r <= rows; ++r) {
-        const int columns = sizeOf(view, QStringLiteral("aa"));
+        const int columns = convertSizeField(view, QStringLiteral("aa"));
         for (int c = 1; c <= columns; ++c) {
             state.gridValues[r][c] = frame::storedNumber(cellText(view, r, c));
         }
     }
-    rows = sizeOf(view, QStringLiteral("bb"));
+    rows = convertSizeField(view, QStringLiteral("bb"));
     for (int r = 2; r <= rows; ++r) {
         const QString name = rowFieldName(view, QStringLiteral("y"), r);
         state.rowMultipliers[r] = frame::storedNumber(view.text(name));
     }
 
-    int columns = sizeOf(view, QStringLiteral("aa"));
+    int columns = convertSizeField(view, QStringLiteral("aa"));
     for (int c = 1; c <= columns; ++c) {
         requireCell(1, c);
         state.stepResult[1][c] = state.gridValues[1][c];
     }
     for (int r = 2; r <= rows; ++r) {
-        columns = sizeOf(view, QStringLiteral("aa"));
+        columns = convertSizeField(view, QStringLiteral("aa"));
         for (int c = 1; c <= columns; ++c) {
             requireCell(r, c);
             const Extended product = frame::mul(state.gridValues[1][c], state.rowMultipliers[r]);
@@ -205,10 +202,10 @@ void eliminationStep(frame::View &view, frame::AnswerView &answer, WorkbenchStat
     }
 
     answer.append(signText(state.signPositive));
-    rows = sizeOf(view, QStringLiteral("bb"));
+    rows = convertSizeField(view, QStringLiteral("bb"));
     for (int r = 1; r <= rows; ++r) {
         answer.addLine();
-        columns = sizeOf(view, QStringLiteral("aa"));
+        columns = convertSizeField(view, QStringLiteral("aa"));
         for (int c = 1; c <= columns; ++c) {
             requireCell(r, c);
             answer.append(formatReal(frame::roundThousandths(state.stepResult[r][c])) + valueEnd);
@@ -219,13 +216,15 @@ void eliminationStep(frame::View &view, frame::AnswerView &answer, WorkbenchStat
 void transferAnswer(frame::View &view, frame::AnswerView &, WorkbenchState &state)
 {
     // Each write runs the size validation nested inside it: a size of 0 becomes -1 and then 8.
-    view.setText(QStringLiteral("aa"), formatInteger(sizeOf(view, QStringLiteral("aa")) - 1));
-    view.setText(QStringLiteral("bb"), formatInteger(sizeOf(view, QStringLiteral("bb")) - 1));
+    view.setText(QStringLiteral("aa"),
+                 formatInteger(convertSizeField(view, QStringLiteral("aa")) - 1));
+    view.setText(QStringLiteral("bb"),
+                 formatInteger(convertSizeField(view, QStringLiteral("bb")) - 1));
     view.refreshGrid();
 
-    const int rows = sizeOf(view, QStringLiteral("bb"));
+    const int rows = convertSizeField(view, QStringLiteral("bb"));
     for (int r = 1; r <= rows; ++r) {
-        const int columns = sizeOf(view, QStringLiteral("aa"));
+        const int columns = convertSizeField(view, QStringLiteral("aa"));
         for (int c = 1; c <= columns; ++c) {
             // After a transfer from size 0 the last row or column has no stored entry.
             const bool stored = r + 1 <= capacity && c + 1 <= capacity;
@@ -262,14 +261,14 @@ void combineRows(frame::View &view, frame::AnswerView &, WorkbenchState &)
     const QString ymn = QStringLiteral("ymn");
     // A row beyond bb is replaced by a fixed row, 1 or 2, not by one clamped to bb: with bb at 1
     // the combination then works on the hidden row 2.
-    if (parseInteger(view.text(sl1)) > sizeOf(view, QStringLiteral("bb"))) {
+    if (parseInteger(view.text(sl1)) > convertSizeField(view, QStringLiteral("bb"))) {
         view.setText(sl1, QStringLiteral("1"));
     }
-    if (parseInteger(view.text(sl2)) > sizeOf(view, QStringLiteral("bb"))) {
+    if (parseInteger(view.text(sl2)) > convertSizeField(view, QStringLiteral("bb"))) {
         view.setText(sl2, QStringLiteral("2"));
     }
 
-    const int columns = sizeOf(view, QStringLiteral("aa"));
+    const int columns = convertSizeField(view, QStringLiteral("aa"));
     const QString source = view.text(sl1);
     const QString target = view.text(sl2);
     requireLine(view, target, columns, true);
@@ -288,7 +287,7 @@ void pickMultipliers(frame::View &view, frame::AnswerView &, WorkbenchState &)
     if (parseReal(view.text(z11)) == 0) {
         return;
     }
-    const int rows = sizeOf(view, QStringLiteral("bb"));
+    const int rows = convertSizeField(view, QStringLiteral("bb"));
     for (int r = 2; r <= rows; ++r) {
         const Extended a = frame::mul(parseReal(cellText(view, r, 1)), -1);
         const Extended b = parseReal(view.text(z11));

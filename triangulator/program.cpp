@@ -9,34 +9,34 @@ QString applicationTitle()
 
 frame::AboutLayout aboutLayout()
 {
-    frame::AboutLayout layout;
-    layout.position = QPoint(490, 259);
-    layout.outerSize = QSize(503, 260);
-    layout.memo = QRect(18, 30, 463, 165);
-    layout.button = QRect(210, 200, 75, 23);
-    layout.windowIcon = false;
-    layout.lines = QStringList{
-        QStringLiteral("  Это эксперементальная программа, служащая для "),
-        QStringLiteral("приведения матрицы к треугольному виду, она "),
-        QStringLiteral("облегчит выполнение операций над матрицами."),
-        QStringLiteral("  Программу разработал и реализовал студент первого "),
-        QStringLiteral("курса учебного факультета, гр. 1-1, автор упражнений."),
-        QStringLiteral("Предложения и дополнения присылать на  "),
-        QStringLiteral("matrix.exercises@example.org"),
+    return {
+        .position = { 490, 259 },
+        .outerSize = { 503, 260 },
+        .memo = { 18, 30, 463, 165 },
+        .button = { 210, 200, 75, 23 },
+        .lines = {
+            QStringLiteral("  Это эксперементальная программа, служащая для "),
+            QStringLiteral("приведения матрицы к треугольному виду, она "),
+            QStringLiteral("облегчит выполнение операций над матрицами."),
+            QStringLiteral("  Программу разработал и реализовал студент первого "),
+            QStringLiteral("курса учебного факультета, гр. 1-1, автор упражнений."),
+            QStringLiteral("Предложения и дополнения присылать на  "),
+            QStringLiteral("matrix.exercises@example.org"),
+        },
+        .windowIcon = false,
     };
-    return layout;
 }
 
 frame::SaveDialogLayout saveAnswerLayout()
 {
-    frame::SaveDialogLayout layout;
-    layout.caption = QStringLiteral("Сохранить ответ");
-    layout.position = QPoint(232, 362);
-    layout.defaultFileName = QStringLiteral("1.txt");
-    layout.promptLabel = true;
-    layout.cancelButton = false;
-    layout.dialogFontOk = false;
-    return layout;
+    return {
+        .caption = QStringLiteral("Сохранить ответ"),
+        .position = { 232, 362 },
+        .defaultFileName = QStringLiteral("1.txt"),
+        .promptLabel = true,
+        .cancelButton = false,
+        .dialogFontOk = false,
+    };
 }
 
 Program::Program()

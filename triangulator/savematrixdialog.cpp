@@ -12,13 +12,13 @@ namespace {
 
 frame::SaveDialogLayout saveMatrixLayout()
 {
-    frame::SaveDialogLayout layout;
-    layout.caption = QStringLiteral("Сохранить матрицу");
-    layout.position = QPoint(332, 263);
-    layout.defaultFileName = QStringLiteral("2.txt");
-    layout.dialogFontOk = true;
-    layout.outerSize = QSize(274, 127);
-    return layout;
+    return {
+        .caption = QStringLiteral("Сохранить матрицу"),
+        .position = { 332, 263 },
+        .defaultFileName = QStringLiteral("2.txt"),
+        .dialogFontOk = true,
+        .outerSize = { 274, 127 },
+    };
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "frame/widgets/window/fonts.h"
 #include "support/mainform.h"
 
+#include "eightbyeight.h"
 #include "roundingcases.h"
 
 #include <QApplication>
@@ -63,7 +64,7 @@ private Q_SLOTS:
     void errorsLeaveThePanelEmpty_data();
     void errorsLeaveThePanelEmpty();
     void valueTooLargeToRoundKeepsWhatWasWritten();
-    void eightByEightAgainstMinorsStruckOutHere();
+    void eightByEightListsEveryMinor();
     void resetSetsEveryCellAndNothingElse();
     void controlsStandInTheirPlaces();
     void answerLineCountReadsTheSizes();
@@ -130,6 +131,34 @@ void TestMinors::listing_data()
                    "", "7  ", "2 | 3 | ", "5 | 6 | ",
                    "", "8  ", "1 | 3 | ", "4 | 6 | ",
                    "", "9  ", "1 | 2 | ", "4 | 5 | " });
+    // Every place of the struck row and column: first, inside, last.
+    QTest::newRow("four by four")
+        << "4" << "4" << QStringList{ "11 12 13 14", "21 22 23 24", "31 32 33 34", "41 42 43 44" }
+        << lines({
+                   "1", "22 | 23 | 24 | ", "32 | 33 | 34 | ", "42 | 43 | 44 | ",
+                   "", "2  ", "21 | 23 | 24 | ", "31 | 33 | 34 | ", "41 | 43 | 44 | ",
+                   "", "3  ", "21 | 22 | 24 | ", "31 | 32 | 34 | ", "41 | 42 | 44 | ",
+                   "", "4  ", "21 | 22 | 23 | ", "31 | 32 | 33 | ", "41 | 42 | 43 | ",
+                   "", "5  ", "12 | 13 | 14 | ", "32 | 33 | 34 | ", "42 | 43 | 44 | ",
+                   "", "6  ", "11 | 13 | 14 | ", "31 | 33 | 34 | ", "41 | 43 | 44 | ",
+                   "", "7  ", "11 | 12 | 14 | ", "31 | 32 | 34 | ", "41 | 42 | 44 | ",
+                   "", "8  ", "11 | 12 | 13 | ", "31 | 32 | 33 | ", "41 | 42 | 43 | ",
+                   "", "9  ", "12 | 13 | 14 | ", "22 | 23 | 24 | ", "42 | 43 | 44 | ",
+                   "", "10  ", "11 | 13 | 14 | ", "21 | 23 | 24 | ", "41 | 43 | 44 | ",
+                   "", "11  ", "11 | 12 | 14 | ", "21 | 22 | 24 | ", "41 | 42 | 44 | ",
+                   "", "12  ", "11 | 12 | 13 | ", "21 | 22 | 23 | ", "41 | 42 | 43 | ",
+                   "", "13  ", "12 | 13 | 14 | ", "22 | 23 | 24 | ", "32 | 33 | 34 | ",
+                   "", "14  ", "11 | 13 | 14 | ", "21 | 23 | 24 | ", "31 | 33 | 34 | ",
+                   "", "15  ", "11 | 12 | 14 | ", "21 | 22 | 24 | ", "31 | 32 | 34 | ",
+                   "", "16  ", "11 | 12 | 13 | ", "21 | 22 | 23 | ", "31 | 32 | 33 | " });
+    QTest::newRow("three rows, two columns")
+        << "3" << "2" << QStringList{ "1 2", "3 4", "5 6" }
+        << lines({ "1", "4 | ", "6 | ",
+                   "", "2  ", "3 | ", "5 | ",
+                   "", "3  ", "2 | ", "6 | ",
+                   "", "4  ", "1 | ", "5 | ",
+                   "", "5  ", "2 | ", "4 | ",
+                   "", "6  ", "1 | ", "3 | " });
     QTest::newRow("a single row") << "1" << "5" << QStringList{ "1 2 3 4 5" } << "1";
     QTest::newRow("no columns") << "4" << "0" << QStringList{} << "1";
     QTest::newRow("no rows") << "0" << "3" << QStringList{} << "1";
@@ -227,50 +256,11 @@ void TestMinors::valueTooLargeToRoundKeepsWhatWasWritten()
                      "2 | " }));
 }
 
-void TestMinors::eightByEightAgainstMinorsStruckOutHere()
+void TestMinors::eightByEightListsEveryMinor()
 {
-    // Cell r c holds "r,c" followed by r, negative in odd rows, so every value is exact to the
-    // thousandth and is listed as it was typed.
-    QString text[9][9];
-    QStringList cells;
-    for (int r = 1; r <= 8; ++r) {
-        QStringList row;
-        for (int c = 1; c <= 8; ++c) {
-            text[r][c] = QStringLiteral("%1%2,%3%4")
-                             .arg(r % 2 ? QStringLiteral("-") : QString())
-                             .arg(r)
-                             .arg(c)
-                             .arg(r);
-            row << text[r][c];
-        }
-        cells << row.join(QLatin1Char(' '));
-    }
-    typeMatrix(*m_form, QStringLiteral("8"), QStringLiteral("8"), cells);
-
-    QStringList expected{ QStringLiteral("1") };
-    for (int minor = 1; minor <= 64; ++minor) {
-        const int struckRow = (minor - 1) / 8 + 1;
-        const int struckColumn = (minor - 1) % 8 + 1;
-        if (minor > 1) {
-            expected << QString() << QString::number(minor) + QStringLiteral("  ");
-        }
-        for (int r = 1; r <= 8; ++r) {
-            if (r == struckRow) {
-                continue;
-            }
-            QString line;
-            for (int c = 1; c <= 8; ++c) {
-                if (c != struckColumn) {
-                    line += text[r][c] + QStringLiteral(" | ");
-                }
-            }
-            expected << line;
-        }
-    }
-    QCOMPARE(expected.size(), 575);
-
+    typeMatrix(*m_form, QStringLiteral("8"), QStringLiteral("8"), eightByEightCells());
     QCOMPARE(compute(*m_form), QStringList());
-    QCOMPARE(m_form->panel()->text(), expected.join(QLatin1Char('\n')));
+    QCOMPARE(m_form->panel()->text(), eightByEightListing());
     QCOMPARE(m_form->panel()->lineCount(), 575);
 }
 

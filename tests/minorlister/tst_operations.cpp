@@ -8,6 +8,7 @@
 #include "frame/core/numbers/numbertext.h"
 #include "support/fakeview.h"
 
+#include "eightbyeight.h"
 #include "roundingcases.h"
 
 #include <QHash>
@@ -116,6 +117,27 @@ void TestOperations::listing_data()
                         "", "5  ", "2 | ", "4 | ",
                         "", "6  ", "1 | ", "3 | " }
         << 12;
+    // Every place of the struck row and column: first, inside, last.
+    QTest::newRow("four by four")
+        << "4" << "4" << QStringList{ "11 12 13 14", "21 22 23 24", "31 32 33 34", "41 42 43 44" }
+        << QStringList{
+                        "1", "22 | 23 | 24 | ", "32 | 33 | 34 | ", "42 | 43 | 44 | ",
+                        "", "2  ", "21 | 23 | 24 | ", "31 | 33 | 34 | ", "41 | 43 | 44 | ",
+                        "", "3  ", "21 | 22 | 24 | ", "31 | 32 | 34 | ", "41 | 42 | 44 | ",
+                        "", "4  ", "21 | 22 | 23 | ", "31 | 32 | 33 | ", "41 | 42 | 43 | ",
+                        "", "5  ", "12 | 13 | 14 | ", "32 | 33 | 34 | ", "42 | 43 | 44 | ",
+                        "", "6  ", "11 | 13 | 14 | ", "31 | 33 | 34 | ", "41 | 43 | 44 | ",
+                        "", "7  ", "11 | 12 | 14 | ", "31 | 32 | 34 | ", "41 | 42 | 44 | ",
+                        "", "8  ", "11 | 12 | 13 | ", "31 | 32 | 33 | ", "41 | 42 | 43 | ",
+                        "", "9  ", "12 | 13 | 14 | ", "22 | 23 | 24 | ", "42 | 43 | 44 | ",
+                        "", "10  ", "11 | 13 | 14 | ", "21 | 23 | 24 | ", "41 | 43 | 44 | ",
+                        "", "11  ", "11 | 12 | 14 | ", "21 | 22 | 24 | ", "41 | 42 | 44 | ",
+                        "", "12  ", "11 | 12 | 13 | ", "21 | 22 | 23 | ", "41 | 42 | 43 | ",
+                        "", "13  ", "12 | 13 | 14 | ", "22 | 23 | 24 | ", "32 | 33 | 34 | ",
+                        "", "14  ", "11 | 13 | 14 | ", "21 | 23 | 24 | ", "31 | 33 | 34 | ",
+                        "", "15  ", "11 | 12 | 14 | ", "21 | 22 | 24 | ", "31 | 32 | 34 | ",
+                        "", "16  ", "11 | 12 | 13 | ", "21 | 22 | 23 | ", "31 | 32 | 33 | " }
+        << 48;
     QTest::newRow("start-up: the hidden one by one") << "1" << "1" << QStringList{}
         << QStringList{ "1" } << 0;
     QTest::newRow("a single row") << "1" << "5" << QStringList{ "1 2 3 4 5" }
@@ -248,50 +270,13 @@ void TestOperations::failures()
 
 void TestOperations::eightByEightListsEveryMinor()
 {
-    // Cell r c holds "r,c" followed by r, negative in odd rows: every value is exact to the
-    // thousandth and is listed as it was typed.
-    QString text[9][9];
-    QStringList cells;
-    for (int r = 1; r <= 8; ++r) {
-        QStringList row;
-        for (int c = 1; c <= 8; ++c) {
-            text[r][c] = QStringLiteral("%1%2,%3%4")
-                             .arg(r % 2 ? QStringLiteral("-") : QString())
-                             .arg(r)
-                             .arg(c)
-                             .arg(r);
-            row << text[r][c];
-        }
-        cells << row.join(QLatin1Char(' '));
-    }
-    QStringList expected{ QStringLiteral("1") };
-    for (int minor = 1; minor <= 64; ++minor) {
-        const int struckRow = (minor - 1) / 8 + 1;
-        const int struckColumn = (minor - 1) % 8 + 1;
-        if (minor > 1) {
-            expected << QString() << QString::number(minor) + QStringLiteral("  ");
-        }
-        for (int r = 1; r <= 8; ++r) {
-            if (r == struckRow) {
-                continue;
-            }
-            QString line;
-            for (int c = 1; c <= 8; ++c) {
-                if (c != struckColumn) {
-                    line += text[r][c] + QStringLiteral(" | ");
-                }
-            }
-            expected << line;
-        }
-    }
-
     FakeView view;
-    typeWindow(view, QStringLiteral("8"), QStringLiteral("8"), cells);
+    typeWindow(view, QStringLiteral("8"), QStringLiteral("8"), eightByEightCells());
     FakePanel answer;
     ListerState state;
     minorlister::listMinors(view, answer, state);
     QCOMPARE(answer.lines.size(), 575);
-    QCOMPARE(answer.lines, expected);
+    QCOMPARE(answer.lines.join(u'\n'), eightByEightListing());
     QCOMPARE(int(state.minorValues.size()), 448);
     QCOMPARE(state.minorValues.at(0).size(), std::size_t(7));
 }

@@ -1,19 +1,38 @@
 // Pictures of one program for the README: starts the program's windows, types a typical exercise
 // into the real main window with key events, presses the compute button and writes the window
 // with its answer as <folder>/<program>.png; with --settings also the settings dialog as
-// <folder>/settings.png. Compiled once per program (PROGRAM names its namespace, PROGRAM_NAME its
-// name). Usage: screenshots_<program> <folder> [--settings]
+// <folder>/settings.png. With --guide, the pictures of the guide instead: the worked exercise of
+// the program stage by stage, from the typed matrix to the save dialog, as
+// <folder>/<program>-<n>.png, and the companion window after it as <folder>/<program>-journal.png.
+// Compiled once per program (PROGRAM names its namespace, PROGRAM_NAME its name).
+// Usage: screenshots_<program> <folder> [--settings | --guide] [--every-window [--dump]]
+//
+// --every-window writes every window as <folder>/<program>-<window>.png; --dump writes beside each
+// picture the window's controls as text (<program>-<window>.txt): per control its class, name,
+// geometry, visibility, font, texts, typing limit, icon, spoken name and description, tooltip,
+// focus policy and palette, then the window's focus chain. Two builds whose dumps and pictures
+// are equal byte for byte show the same windows.
 
 #include "program.h"
 
 #include "frame/widgets/grid/cellgrid.h"
 #include "frame/widgets/panel/answerpanel.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
+#include <QTextStream>
 
 #include <cstdio>
 #include <utility>
@@ -28,7 +47,8 @@ struct Exercise
 };
 
 // The cells of a matrix, row by row, the texts of a row separated by blanks.
-void addCells(Exercise &exercise, const QString &prefix, const QStringList &rows)
+template <typename Typed>
+void addCells(Typed &exercise, const QString &prefix, const QStringList &rows)
 {
     for (int r = 1; r <= rows.size(); ++r) {
         const QStringList texts = rows.at(r - 1).split(u' ');
@@ -62,6 +82,172 @@ Exercise typicalExercise()
     return exercise;
 }
 
+// One stage of the guide's exercise: fields typed and buttons pressed, then a picture of the main
+// window, or of the save-answer dialog or the companion window opened after them.
+struct Stage
+{
+    enum class Picture { MainWindow, SaveDialog, Companion };
+    std::vector<std::pair<QString, QString>> fields;
+    QStringList buttons;
+    Picture picture = Picture::MainWindow;
+};
+
+std::vector<Stage> guideExercise()
+{
+    const QString program = QStringLiteral(PROGRAM_NAME);
+    Stage typed;
+    if (program == QLatin1String("triangulator")) {
+        // The determinant of a 3 × 3 matrix: two elimination steps, each with its multipliers.
+        typed.fields = { { "aa", "3" }, { "bb", "3" } };
+        addCells(typed, QStringLiteral("z"), { "2 1 -1", "-3 -1 2", "-2 1 2" });
+        return { typed,
+                 { {}, { "Button9" } },
+                 { {}, { "Button1" } },
+                 { {}, {}, Stage::Picture::SaveDialog },
+                 { {}, { "Button3" } },
+                 { {}, { "Button9", "Button1" } },
+                 { {}, {}, Stage::Picture::Companion } };
+    }
+    if (program == QLatin1String("minorlister")) {
+        typed.fields = { { "aa", "3" }, { "bb", "3" } };
+        addCells(typed, QStringLiteral("z"), { "1 2 3", "0 4 5", "1 0 6" });
+        return { typed,
+                 { {}, { "Button1" } },
+                 { {}, {}, Stage::Picture::SaveDialog },
+                 { {}, {}, Stage::Picture::Companion } };
+    }
+    // A 2 × 3 matrix times a 3 × 2 one, as in the README's picture.
+    typed.fields = { { "bb", "2" }, { "aa", "3" }, { "aa2", "2" }, { "bb2", "3" } };
+    addCells(typed, QStringLiteral("z"), { "1 2 3", "4 5 6" });
+    addCells(typed, QStringLiteral("q"), { "7 8", "9 10", "11 12" });
+    return { typed,
+             { {}, { "Button1" } },
+             { {}, {}, Stage::Picture::SaveDialog },
+             { {}, {}, Stage::Picture::Companion } };
+}
+
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+// A digest of the icon as drawn at the button's icon size, stable between runs.
+QString iconText(const QIcon &icon, const QSize &size)
+{
+    if (icon.isNull()) {
+        return QStringLiteral("none");
+    }
+    const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QByteArray bits(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+    return QStringLiteral("%1x%2 %3")
+        .arg(image.width())
+        .arg(image.height())
+        .arg(QString::fromLatin1(QCryptographicHash::hash(bits, QCryptographicHash::Sha1).toHex()));
+}
+
+QString paletteText(const QPalette &palette)
+{
+    QStringList colours;
+    for (const QPalette::ColorGroup group :
+         { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            colours << palette.color(group, QPalette::ColorRole(role)).name(QColor::HexArgb);
+        }
+    }
+    return colours.join(u' ');
+}
+
+void dumpWidget(QTextStream &out, const QWidget *widget, int depth)
+{
+    const QString indent(2 * depth, u' ');
+    out << indent << widget->metaObject()->className() << " \"" << widget->objectName() << "\" "
+        << rectText(widget->geometry()) << (widget->isHidden() ? " hidden" : " shown") << "\n";
+    out << indent << "  font: " << widget->font().toString() << "\n";
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        out << indent << "  text: " << label->text() << " align " << int(label->alignment())
+            << " buddy " << (label->buddy() ? label->buddy()->objectName() : QString()) << "\n";
+    }
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        out << indent << "  text: " << button->text() << " checkable " << button->isCheckable()
+            << " checked " << button->isChecked() << "\n";
+        out << indent << "  icon: " << iconText(button->icon(), button->iconSize()) << " at "
+            << button->iconSize().width() << "x" << button->iconSize().height() << "\n";
+    }
+    if (const auto *push = qobject_cast<const QPushButton *>(widget)) {
+        out << indent << "  default " << push->isDefault() << " autoDefault " << push->autoDefault()
+            << " flat " << push->isFlat() << "\n";
+    }
+    if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
+        out << indent << "  text: " << edit->text() << " limit " << edit->maxLength() << " caret "
+            << edit->cursorPosition() << " align " << int(edit->alignment()) << " readOnly "
+            << edit->isReadOnly() << "\n";
+    }
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(widget)) {
+        out << indent << "  text: " << memo->toPlainText() << "\n";
+        out << indent << "  wrap " << int(memo->lineWrapMode()) << " readOnly "
+            << memo->isReadOnly() << " scroll " << int(memo->verticalScrollBarPolicy()) << " "
+            << int(memo->horizontalScrollBarPolicy()) << "\n";
+    }
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i) {
+            items << combo->itemText(i);
+        }
+        out << indent << "  items: " << items.join(u'|') << " current " << combo->currentIndex()
+            << " text " << combo->currentText() << " editable " << combo->isEditable() << "\n";
+    }
+    if (const auto *group = qobject_cast<const QGroupBox *>(widget)) {
+        out << indent << "  title: " << group->title() << "\n";
+    }
+    if (const auto *slider = qobject_cast<const QSlider *>(widget)) {
+        out << indent << "  range " << slider->minimum() << ".." << slider->maximum() << " value "
+            << slider->value() << " steps " << slider->singleStep() << " " << slider->pageStep()
+            << " ticks " << int(slider->tickPosition()) << " " << slider->tickInterval() << "\n";
+    }
+    out << indent << "  spoken: " << widget->accessibleName() << " | "
+        << widget->accessibleDescription() << "\n";
+    out << indent << "  tip: " << widget->toolTip() << "\n";
+    out << indent << "  focus " << int(widget->focusPolicy()) << " enabled " << widget->isEnabled()
+        << " autoFill " << widget->autoFillBackground() << "\n";
+    out << indent << "  palette: " << paletteText(widget->palette()) << "\n";
+    for (const QObject *child : widget->children()) {
+        if (const auto *childWidget = qobject_cast<const QWidget *>(child)) {
+            dumpWidget(out, childWidget, depth + 1);
+        }
+    }
+}
+
+bool dump(QWidget *window, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    QTextStream out(&file);
+    out << "window " << window->metaObject()->className() << " \"" << window->objectName()
+        << "\" title " << window->windowTitle() << " " << rectText(window->geometry()) << " min "
+        << window->minimumWidth() << "x" << window->minimumHeight() << " max "
+        << window->maximumWidth() << "x" << window->maximumHeight() << "\n";
+    dumpWidget(out, window, 0);
+    out << "focus chain:";
+    QWidget *next = window->nextInFocusChain();
+    for (int i = 0; next && next != window && i < 10000; ++i, next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus) {
+            out << " " << next->metaObject()->className() << ":" << next->objectName();
+        }
+    }
+    out << "\n";
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+bool dumping = false;
+
 bool save(QWidget *window, const QString &path)
 {
     QTest::qWait(50); // let the last paints settle
@@ -70,7 +256,98 @@ bool save(QWidget *window, const QString &path)
         return false;
     }
     std::printf("%s\n", qPrintable(path));
+    if (dumping) {
+        QString text = path;
+        text.replace(QRegularExpression(QStringLiteral("\\.png$")), QStringLiteral(".txt"));
+        return dump(window, text);
+    }
     return true;
+}
+
+// Types each text into its field as a user does: focus, select all, the keys.
+bool typeFields(QWidget *area, const std::vector<std::pair<QString, QString>> &fields)
+{
+    for (const auto &[name, text] : fields) {
+        QLineEdit *field = frame::findCell(area, name);
+        if (!field) {
+            std::fprintf(stderr, "no field %s\n", qPrintable(name));
+            return false;
+        }
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+    return true;
+}
+
+bool pressButtons(QWidget *area, const QStringList &buttons)
+{
+    for (const QString &name : buttons) {
+        auto *button = area->findChild<QPushButton *>(name);
+        if (!button) {
+            std::fprintf(stderr, "no button %s\n", qPrintable(name));
+            return false;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    return true;
+}
+
+// The guide's pictures: each stage of the exercise, the main window with the answer from its
+// first line and the caret there (which does not blink, so that the same stages give the same
+// bytes).
+template <typename Windows> int guidePictures(Windows &program, const QDir &folder)
+{
+    QApplication::setCursorFlashTime(0);
+    QWidget *area = program.form1.client();
+    int number = 0;
+    for (const Stage &stage : guideExercise()) {
+        if (!typeFields(area, stage.fields) || !pressButtons(area, stage.buttons)) {
+            return 1;
+        }
+        program.form1.panel()->setFocus(Qt::OtherFocusReason);
+        program.form1.panel()->moveCursor(QTextCursor::Start);
+        const QString path = folder.filePath(QStringLiteral(PROGRAM_NAME "-%1.png").arg(++number));
+        switch (stage.picture) {
+        case Stage::Picture::MainWindow:
+            if (!save(&program.form1, path)) {
+                return 1;
+            }
+            break;
+        case Stage::Picture::SaveDialog: {
+            program.form2.show();
+            const bool saved
+                = QTest::qWaitForWindowExposed(&program.form2) && save(&program.form2, path);
+            program.form2.hide();
+            if (!saved) {
+                return 1;
+            }
+            break;
+        }
+        case Stage::Picture::Companion: {
+            // Opened by its key, as a user does; the window is the one top-level window that
+            // shows beside the main window.
+            QTest::keyClick(program.form1.panel(), Qt::Key_J, Qt::ControlModifier);
+            QWidget *companion = nullptr;
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && window != &program.form1
+                    && window->windowTitle().contains(QStringLiteral("Ход решения"))) {
+                    companion = window;
+                }
+            }
+            if (!companion || !QTest::qWaitForWindowExposed(companion)) {
+                std::fprintf(stderr, "the companion window did not open\n");
+                return 1;
+            }
+            if (!save(companion, folder.filePath(QStringLiteral(PROGRAM_NAME "-journal.png")))) {
+                return 1;
+            }
+            --number;
+            break;
+        }
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -96,7 +373,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "note: the main window is not active\n");
     }
 
+    if (arguments.contains(QLatin1String("--guide"))) {
+        return guidePictures(program, folder);
+    }
+
     const bool everyWindow = arguments.contains(QLatin1String("--every-window"));
+    dumping = everyWindow && arguments.contains(QLatin1String("--dump"));
     const auto path = [&folder](const char *window) {
         return folder.filePath(QStringLiteral(PROGRAM_NAME "-") + QLatin1String(window)
                                + QStringLiteral(".png"));
@@ -107,23 +389,8 @@ int main(int argc, char **argv)
 
     QWidget *area = program.form1.client();
     const Exercise exercise = typicalExercise();
-    for (const auto &[name, text] : exercise.fields) {
-        QLineEdit *field = frame::findCell(area, name);
-        if (!field) {
-            std::fprintf(stderr, "no field %s\n", qPrintable(name));
-            return 1;
-        }
-        field->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, text);
-    }
-    for (const QString &name : exercise.buttons) {
-        auto *button = area->findChild<QPushButton *>(name);
-        if (!button) {
-            std::fprintf(stderr, "no button %s\n", qPrintable(name));
-            return 1;
-        }
-        QTest::mouseClick(button, Qt::LeftButton);
+    if (!typeFields(area, exercise.fields) || !pressButtons(area, exercise.buttons)) {
+        return 1;
     }
     // The answer from its first line, with the caret there.
     program.form1.panel()->setFocus(Qt::OtherFocusReason);

@@ -1,5 +1,7 @@
 #include "frame/core/base/sizerules.h"
 
+#include "frame/core/base/errors.h"
+#include "frame/core/base/view.h"
 #include "frame/core/numbers/numbertext.h"
 
 #include <QByteArray>
@@ -88,6 +90,22 @@ void applySixBySixRules(SizeFields &fields)
     }
     fields.couple();
     fields.refresh();
+}
+
+int convertSizeField(const View &view, const QString &field)
+{
+    return parseInteger(view.text(field));
+}
+
+std::optional<int> sizeWithinCapacity(const QString &text, int capacity)
+{
+    try {
+        const int n = parseInteger(text);
+        if (n >= 0 && n <= capacity) {
+            return n;
+        }
+    } catch (const Error &) { }
+    return std::nullopt;
 }
 
 } // namespace frame

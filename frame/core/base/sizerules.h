@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace frame {
 
 // Text comparisons of the size fields against the one-character texts "0" and "9": byte by
@@ -11,6 +13,16 @@ namespace frame {
 // after "9".
 bool sortsBeforeZero(const QString &text);
 bool sortsAfterNine(const QString &text);
+
+class View;
+
+// A size field's number as a handler converts it: parseInteger of the field's text, read afresh at
+// every call, raising EConvertError for a text that is no integer. Any integer is returned.
+int convertSizeField(const View &view, const QString &field);
+// A size field's number when its text is an integer from 0 to capacity, none for any other text
+// (no integer, negative, above capacity). Never raises: the computed answers, the journal and
+// the tooltips read sizes this way.
+std::optional<int> sizeWithinCapacity(const QString &text, int capacity);
 
 // The validation of a grid's two size fields, independent of any widget. It works on the two
 // fields through an accessor, re-reading a field's text before every use, since each write may

@@ -3,6 +3,7 @@
 #include "frame/core/answers/answertext.h"
 #include "frame/core/base/errors.h"
 #include "frame/core/base/names.h"
+#include "frame/core/base/sizerules.h"
 #include "frame/core/exact/exact.h"
 #include "frame/core/numbers/numbertext.h"
 
@@ -13,17 +14,6 @@ namespace frame {
 namespace {
 
 const QChar minusSign(0x2212);
-
-// The size a field's text gives, or 0 when it is no number from 1 to capacity.
-int sizeOf(const QString &text, int capacity)
-{
-    try {
-        const int n = parseInteger(text);
-        return n >= 1 && n <= capacity ? n : 0;
-    } catch (const Error &) {
-        return 0;
-    }
-}
 
 // The cell (row, column) a name stands for in one of the grids, with that grid; none otherwise.
 struct CellPlace
@@ -206,8 +196,8 @@ QStringList JournalLayout::changed(const Snapshot &a, const Snapshot &b) const
 
 QList<QStringList> JournalLayout::matrix(const Snapshot &snapshot, const GridShape &grid) const
 {
-    const int rows = sizeOf(text(snapshot, grid.rows), grid.capacity);
-    const int columns = sizeOf(text(snapshot, grid.columns), grid.capacity);
+    const int rows = sizeWithinCapacity(text(snapshot, grid.rows), grid.capacity).value_or(0);
+    const int columns = sizeWithinCapacity(text(snapshot, grid.columns), grid.capacity).value_or(0);
     QList<QStringList> matrix;
     if (rows == 0 || columns == 0) {
         return matrix;

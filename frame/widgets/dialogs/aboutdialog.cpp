@@ -45,7 +45,12 @@ void TForm4::build()
     m_memo->setPalette(colours);
 
     const ControlRow rows[] = {
-        { u"BitBtn1", ControlKind::Button, u"OK", layout.button, times(19), 1 },
+        { .name = u"BitBtn1",
+          .kind = ControlKind::Button,
+          .caption = u"OK",
+          .rect = layout.button,
+          .font = times(19),
+          .tab = 1 },
     };
     const Layout controls = buildLayout(this, rows);
     m_ok = controls.get<QPushButton>(QStringLiteral("BitBtn1"));

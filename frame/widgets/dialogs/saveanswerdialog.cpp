@@ -43,19 +43,20 @@ void SaveDialog::build()
     const auto *fileName = reinterpret_cast<const char16_t *>(layout.defaultFileName.utf16());
     using enum ControlKind;
     // clang-format off
-    const ControlRow prompt =
-        { u"Label2",  Label,        u"Укажите путь для сохранения", { 16, 6, 241, 21 }, times(19) };
+    const ControlRow prompt = { .name = u"Label2", .kind = Label,
+        .caption = u"Укажите путь для сохранения", .rect = { 16, 6, 241, 21 }, .font = times(19) };
     const ControlRow path[] = {
-        // name       kind          caption   rect                       font        tab
-        { u"Edit1",   Edit,         u"C",     { 16, 35 + top, 17, 21 },  {},         0,
-          noTypingLimit, Picture::None, 0, u"Буква диска" },
-        { u"Label1",  Label,        u":\\",   { 32, 32 + top, 10, 24 },  msSans(19) },
-        { u"Edit2",   Edit,         fileName, { 43, 35 + top, 206, 21 }, {},         1,
-          noTypingLimit, Picture::None, 0, u"Путь к файлу на диске" },
-        { u"Button1", DialogButton, u"OK",    { okLeft, 64, 75, 25 },    okFont,     2 },
+        { .name = u"Edit1", .kind = Edit, .caption = u"C", .rect = { 16, 35 + top, 17, 21 },
+          .tab = 0, .limit = noTypingLimit, .spoken = u"Буква диска" },
+        { .name = u"Label1", .kind = Label, .caption = u":\\", .rect = { 32, 32 + top, 10, 24 },
+          .font = msSans(19) },
+        { .name = u"Edit2", .kind = Edit, .caption = fileName, .rect = { 43, 35 + top, 206, 21 },
+          .tab = 1, .limit = noTypingLimit, .spoken = u"Путь к файлу на диске" },
+        { .name = u"Button1", .kind = DialogButton, .caption = u"OK", .rect = { okLeft, 64, 75, 25 },
+          .font = okFont, .tab = 2 },
     };
-    const ControlRow cancel =
-        { u"Button2", DialogButton, u"Отмена", { 142, 64, 75, 25 },      times(19),  3 };
+    const ControlRow cancel = { .name = u"Button2", .kind = DialogButton, .caption = u"Отмена",
+        .rect = { 142, 64, 75, 25 }, .font = times(19), .tab = 3 };
     // clang-format on
     std::vector<ControlRow> rows;
     if (layout.promptLabel) {

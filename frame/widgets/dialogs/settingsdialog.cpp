@@ -147,7 +147,11 @@ void TForm3::build()
 
     // Made in the order a screen reader walks them: the face box's label, the box, the buttons.
     const ControlRow labelRow[] = {
-        { u"Label1", ControlKind::Label, u"Тип шрифта ответа: ", { 18, 64, 209, 27 }, times(24) },
+        { .name = u"Label1",
+          .kind = ControlKind::Label,
+          .caption = u"Тип шрифта ответа: ",
+          .rect = { 18, 64, 209, 27 },
+          .font = times(24) },
     };
     auto *faceLabel = buildLayout(this, labelRow).get<QLabel>(QStringLiteral("Label1"));
 
@@ -167,12 +171,12 @@ void TForm3::build()
     using enum ControlKind;
     // clang-format off
     const ControlRow buttonRows[] = {
-        // name       kind          caption rect                  font                tab
-        { u"Button3", DialogButton, u"Ж",   { 428, 65, 25, 25 },  msSans(19, true),   4,
-          0, Picture::None, 0, u"Полужирный шрифт ответа" },
-        { u"Button2", DialogButton, u"K",   { 458, 65, 25, 25 },  italic(msSans(19)), 3,
-          0, Picture::None, 0, u"Курсивный шрифт ответа" },
-        { u"Button1", DialogButton, u"OK",  { 209, 104, 75, 25 }, times(19),          1 },
+        { .name = u"Button3", .kind = DialogButton, .caption = u"Ж", .rect = { 428, 65, 25, 25 },
+          .font = msSans(19, true), .tab = 4, .spoken = u"Полужирный шрифт ответа" },
+        { .name = u"Button2", .kind = DialogButton, .caption = u"K", .rect = { 458, 65, 25, 25 },
+          .font = italic(msSans(19)), .tab = 3, .spoken = u"Курсивный шрифт ответа" },
+        { .name = u"Button1", .kind = DialogButton, .caption = u"OK", .rect = { 209, 104, 75, 25 },
+          .font = times(19), .tab = 1 },
     };
     // clang-format on
     const Layout buttons = buildLayout(this, buttonRows);

@@ -112,7 +112,7 @@ QVector<QLineEdit *> createCells(QWidget *window, const QString &prefix, int cap
 }
 
 CellGrid::CellGrid(QWidget *window, const QString &prefix, int capacity, QLineEdit *columnsField,
-                   QLineEdit *rowsField, Rules rules, bool withRowFields)
+                   QLineEdit *rowsField, Rules rules, QVector<RowField> rowFields)
     : QObject(window)
     , m_window(window)
     , m_prefix(prefix)
@@ -120,7 +120,7 @@ CellGrid::CellGrid(QWidget *window, const QString &prefix, int capacity, QLineEd
     , m_columns(columnsField)
     , m_rows(rowsField)
     , m_rules(rules)
-    , m_withRowFields(withRowFields)
+    , m_rowFields(std::move(rowFields))
 {
     const QHash<QString, QLineEdit *> fields = fieldsByName(window);
     const auto field = [&fields](const QString &name) { return fields.value(asciiLower(name)); };
@@ -128,11 +128,6 @@ CellGrid::CellGrid(QWidget *window, const QString &prefix, int capacity, QLineEd
     for (int r = 1; r <= capacity; ++r) {
         for (int c = 1; c <= capacity; ++c) {
             m_cells.append(field(cellName(prefix, r, c)));
-        }
-    }
-    if (withRowFields) {
-        for (int r = 2; r <= capacity; ++r) {
-            m_rowFields.append(field(cellName(QStringLiteral("y"), r)));
         }
     }
 }
@@ -181,8 +176,8 @@ void CellGrid::refreshGrid()
         for (QLineEdit *cell : std::as_const(m_cells)) {
             setShown(cell, false);
         }
-        for (QLineEdit *field : std::as_const(m_rowFields)) {
-            setShown(field, false);
+        for (const RowField &field : std::as_const(m_rowFields)) {
+            setShown(field.field, false);
         }
         throw;
     }
@@ -195,10 +190,8 @@ void CellGrid::refreshGrid()
             }
         }
     }
-    for (int i = 0; i < m_rowFields.size(); ++i) {
-        if (QLineEdit *field = m_rowFields.at(i)) {
-            setShown(field, i + 2 <= shownRows);
-        }
+    for (const RowField &field : std::as_const(m_rowFields)) {
+        setShown(field.field, field.row <= shownRows);
     }
     Q_EMIT refreshed();
 }

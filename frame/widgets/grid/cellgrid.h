@@ -38,10 +38,18 @@ public:
     // The size rules of a lone 8 x 8 grid, or of a 6 x 6 grid that may be coupled to another.
     enum class Rules { EightByEight, SixBySix };
 
-    // window: the widget whose direct children the cells and fields are.
-    // withRowFields: triangulator's y2 ... y8 follow the row count.
+    // A field beside the grid that belongs to one of its rows: it shows exactly while its row is
+    // inside the row count, as the row's cells do.
+    struct RowField
+    {
+        int row;
+        QLineEdit *field;
+    };
+
+    // window: the widget whose direct children the cells and fields are; rowFields: the fields
+    // the window couples to the grid's rows.
     CellGrid(QWidget *window, const QString &prefix, int capacity, QLineEdit *columnsField,
-             QLineEdit *rowsField, Rules rules, bool withRowFields = false);
+             QLineEdit *rowsField, Rules rules, QVector<RowField> rowFields = {});
 
     QWidget *window() const { return m_window; }
     QLineEdit *columnsField() const { return m_columns; }
@@ -61,7 +69,8 @@ public:
     // applySixBySixRules), ending with refreshGrid.
     void sizeChanged();
 
-    // Shows exactly the cells inside the current size (and y2 ... y bb), hiding the others.
+    // Shows exactly the cells inside the current size and the row fields of the rows inside it,
+    // hiding the others.
     void refreshGrid();
 
 Q_SIGNALS:
@@ -75,10 +84,9 @@ private:
     QLineEdit *m_columns;
     QLineEdit *m_rows;
     Rules m_rules;
-    bool m_withRowFields;
     QLineEdit *m_couplingTarget = nullptr;
     QVector<QLineEdit *> m_cells; // row-major, (r-1)*capacity + (c-1)
-    QVector<QLineEdit *> m_rowFields; // y2 ... y8 at index 0 ... 6
+    QVector<RowField> m_rowFields;
 };
 
 } // namespace frame

@@ -12,7 +12,10 @@ class Error;
 // (or any other exception) ends that handler, is shown with showError, and the program goes on.
 // No exception ever propagates into Qt's event dispatch. A handler started by a program write
 // inside another handler (a size field's change handler) runs through its own runGuarded, so an
-// error ends only that nested run and the outer handler continues after the write.
+// error ends only that nested run and the outer handler continues after the write. The handler
+// counts as running (HandlerEvents::depth) exactly while it runs, however it ends; a listener of
+// its end (settle) that throws ends it with that error, and a listener of failed that throws
+// leaves the box as it is.
 void runGuarded(const std::function<void()> &handler);
 
 // Shows the error in a modal message box: stop icon, one OK button, caption the application

@@ -3,6 +3,7 @@
 #include "frame/widgets/steps/guard.h"
 
 #include <QAbstractButton>
+#include <QScopedValueRollback>
 
 namespace frame {
 
@@ -12,8 +13,11 @@ void Steps::run(StepId step, const std::function<void()> &handler)
         runGuarded(handler);
         return;
     }
-    m_running = true;
-    Q_EMIT aboutToRun(step);
+    // The step is over when run returns, whatever a listener or the handler did.
+    const QScopedValueRollback<bool> running(m_running, true);
+    // The listeners of a step's start and end are guarded as a handler is: one that fails shows
+    // its error and ends only itself; the step's handler runs as it would without them.
+    runGuarded([&] { Q_EMIT aboutToRun(step); });
     QString error;
     // Only the error that ends the step's own handler counts: a size field's handler nested in a
     // write fails inside a guard of its own, and the step carries on after it.
@@ -26,7 +30,7 @@ void Steps::run(StepId step, const std::function<void()> &handler)
     runGuarded(handler);
     disconnect(failed);
     m_running = false;
-    Q_EMIT finished(step, error);
+    runGuarded([&] { Q_EMIT finished(step, error); });
 }
 
 void Steps::connectButton(QAbstractButton *button, StepId step, std::function<void()> handler)

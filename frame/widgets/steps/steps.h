@@ -24,7 +24,8 @@ public:
 
     // Runs handler through runGuarded as step (a value of the program's enumeration of steps,
     // frame/core/base/step.h). A step started while another runs is part of that one: it is run,
-    // but not announced on its own.
+    // but not announced on its own. The listeners of aboutToRun and finished run guarded too: one
+    // that throws shows its error and ends only itself, and the step is over when run returns.
     void run(StepId step, const std::function<void()> &handler);
     // Connects the button's clicked signal to run(step, handler).
     void connectButton(QAbstractButton *button, StepId step, std::function<void()> handler);

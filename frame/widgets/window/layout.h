@@ -58,11 +58,20 @@ constexpr FontSpec italic(FontSpec spec)
 // box's initial text), geometry in its parent, font, place in the tab order (-1: none of its
 // own), typing limit (edit boxes), picture and its size (picture buttons), and the name a screen
 // reader says for it (nullptr: its caption).
+//
+// Every table writes its rows with designated initializers, naming each field it sets in the
+// order of the fields here and leaving out those at their defaults:
+//
+//     using enum frame::ControlKind;
+//     { .name = u"Button2", .kind = Button, .caption = u"<=Поменять строки=>",
+//       .rect = { 240, 10, 129, 17 }, .font = sans(11), .tab = 3, .spoken = u"Поменять строки" },
+//
+// A table known when the program is built is checked then: static_assert(wellFormed(table)).
 struct ControlRow
 {
     const char16_t *name;
     ControlKind kind;
-    const char16_t *caption;
+    const char16_t *caption = nullptr;
     QRect rect;
     FontSpec font = {};
     int tab = -1;
@@ -71,6 +80,51 @@ struct ControlRow
     int pictureSize = 0;
     const char16_t *spoken = nullptr;
 };
+
+namespace detail {
+
+constexpr bool sameName(const char16_t *a, const char16_t *b)
+{
+    for (; *a && *a == *b; ++a, ++b) { }
+    return *a == *b;
+}
+
+constexpr bool wellFormedRow(const ControlRow &row)
+{
+    if (!row.name || !*row.name || !row.rect.isValid()) {
+        return false;
+    }
+    const bool picture = row.kind == ControlKind::PictureButton;
+    if (picture != (row.picture != Picture::None) || picture != (row.pictureSize > 0)
+        || (picture && row.caption)) {
+        return false;
+    }
+    // Only an edit box has a typing limit, and every edit box has one; a label takes no focus.
+    if ((row.kind == ControlKind::Edit) != (row.limit > 0)) {
+        return false;
+    }
+    return row.kind != ControlKind::Label || (row.tab == -1 && !row.spoken);
+}
+
+} // namespace detail
+
+// Whether every row of a table names a control of its own, has a geometry, and sets only the
+// fields its kind uses: a picture and its size for a picture button alone, a typing limit for an
+// edit box alone, no tab number for a label.
+template <std::size_t N> constexpr bool wellFormed(const ControlRow (&rows)[N])
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!detail::wellFormedRow(rows[i])) {
+            return false;
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (detail::sameName(rows[i].name, rows[j].name)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 // The controls a table created, by objectName, and their tab numbers.
 class Layout

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void letterThenNine();
     void coupling();
     void notIntegerEndsTheRun();
+    void sizeWithinCapacity_data();
+    void sizeWithinCapacity();
 };
 
 void TestSizeRules::comparisons_data()
@@ -269,6 +271,32 @@ void TestSizeRules::notIntegerEndsTheRun()
     second.setRows(QStringLiteral("4.5"));
     QCOMPARE(countOf(second.log, QStringLiteral("error '4.5'")), 1);
     QCOMPARE(countOf(second.log, QStringLiteral("refresh")), 0);
+}
+
+void TestSizeRules::sizeWithinCapacity_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<int>("size"); // -1: none
+    QTest::newRow("zero") << "0" << 8 << 0;
+    QTest::newRow("one") << "1" << 8 << 1;
+    QTest::newRow("the capacity") << "8" << 8 << 8;
+    QTest::newRow("one past the capacity") << "9" << 8 << -1;
+    QTest::newRow("past a capacity of six") << "7" << 6 << -1;
+    QTest::newRow("negative") << "-1" << 8 << -1;
+    QTest::newRow("empty") << "" << 8 << -1;
+    QTest::newRow("letter") << "a" << 8 << -1;
+    QTest::newRow("decimal") << "2,5" << 8 << -1;
+    QTest::newRow("hexadecimal as parseInteger reads it") << "$8" << 8 << 8;
+    QTest::newRow("past the integers") << "99999999999" << 8 << -1;
+}
+
+void TestSizeRules::sizeWithinCapacity()
+{
+    QFETCH(QString, text);
+    QFETCH(int, capacity);
+    QFETCH(int, size);
+    QCOMPARE(frame::sizeWithinCapacity(text, capacity).value_or(-1), size);
 }
 
 QTEST_GUILESS_MAIN(TestSizeRules)

@@ -43,6 +43,7 @@ struct Window
         const int capacity = kind == Matrixops ? 6 : 8;
         frame::createCells(&widget, QStringLiteral("z"), capacity,
                            [](int r, int c) { return QRect(336 + 56 * c, 32 + 32 * r, 50, 23); });
+        QVector<CellGrid::RowField> rowFields;
         if (kind == Triangulator) {
             for (int r = 2; r <= 8; ++r) {
                 auto *y = new LimitedLineEdit(&widget, 5);
@@ -50,12 +51,12 @@ struct Window
                 y->setText(QStringLiteral("1"));
                 y->setGeometry(328, 32 + 32 * r, 41, 23);
                 y->hide();
+                rowFields.append({ r, y });
             }
         }
         const auto rules
             = kind == Matrixops ? CellGrid::Rules::SixBySix : CellGrid::Rules::EightByEight;
-        first = new CellGrid(&widget, QStringLiteral("z"), capacity, aa, bb, rules,
-                             kind == Triangulator);
+        first = new CellGrid(&widget, QStringLiteral("z"), capacity, aa, bb, rules, rowFields);
         if (kind == Matrixops) {
             aa2 = sizeField(&widget, QStringLiteral("aa2"), 280);
             bb2 = sizeField(&widget, QStringLiteral("bb2"), 400);

@@ -1,4 +1,5 @@
 #include "frame/core/base/errors.h"
+#include "frame/widgets/panel/answerpanel.h"
 #include "frame/widgets/steps/guard.h"
 #include "frame/widgets/steps/steps.h"
 
@@ -7,6 +8,30 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+enum class Throws { SystemError, StandardException, Anything };
+
+// Throws what the row names, with the message "listener failed" where it has one.
+[[noreturn]] void raise(Throws what)
+{
+    switch (what) {
+    case Throws::SystemError:
+        throw frame::Error(QStringLiteral("listener failed"));
+    case Throws::StandardException:
+        throw std::runtime_error("listener failed");
+    case Throws::Anything:
+        throw 1;
+    }
+    throw 1;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Throws)
 
 class TestSteps : public QObject
 {
@@ -54,6 +79,106 @@ private Q_SLOTS:
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(1).toString(),
                  QStringLiteral("'x' is not a valid floating point value."));
+    }
+
+    void listenerOfAHandlersEndThatThrows_data()
+    {
+        QTest::addColumn<Throws>("what");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the system's error") << Throws::SystemError << "listener failed.";
+        QTest::newRow("a standard exception") << Throws::StandardException << "listener failed.";
+        QTest::newRow("anything else") << Throws::Anything << "Unknown error.";
+    }
+
+    // The listener's error ends the handler it listened to; no handler is counted as running
+    // afterwards, so deferred panel writes of the next handler show when it ends.
+    void listenerOfAHandlersEndThatThrows()
+    {
+        QFETCH(Throws, what);
+        QFETCH(QString, message);
+        frame::HandlerEvents &events = frame::HandlerEvents::instance();
+        frame::AnswerPanel panel;
+        bool armed = true;
+        {
+            QObject listening;
+            connect(&events, &frame::HandlerEvents::settle, &listening, [&] {
+                if (std::exchange(armed, false)) {
+                    raise(what);
+                }
+            });
+            const auto boxes = testsupport::closeMessageBoxes(
+                [&] { frame::runGuarded([&] { panel.append(QStringLiteral("first")); }); });
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes.at(0).text, message);
+        }
+        QCOMPARE(events.depth(), 0);
+        QCOMPARE(panel.toPlainText(), QStringLiteral("first"));
+        int depthInside = -1;
+        frame::runGuarded([&] {
+            depthInside = events.depth();
+            panel.addLine();
+            panel.append(QStringLiteral("second"));
+        });
+        QCOMPARE(depthInside, 1);
+        QCOMPARE(events.depth(), 0);
+        QCOMPARE(panel.toPlainText(), QStringLiteral("first\nsecond"));
+    }
+
+    // A listener of the failure that throws takes nothing from the handler's own message.
+    void listenerOfAFailureThatThrows()
+    {
+        QObject listening;
+        connect(&frame::HandlerEvents::instance(), &frame::HandlerEvents::failed, &listening,
+                [](const QString &) { raise(Throws::SystemError); });
+        const auto boxes = testsupport::closeMessageBoxes([] {
+            frame::runGuarded([] { throw frame::Error(QStringLiteral("Invalid filename")); });
+        });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.at(0).text, QStringLiteral("Invalid filename."));
+        QCOMPARE(frame::HandlerEvents::instance().depth(), 0);
+    }
+
+    void listenerOfAStepThatThrows_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("at the step's start") << true;
+        QTest::newRow("at the step's end") << false;
+    }
+
+    // The listener's error is shown and ends only the listener: the handler runs, the step ends,
+    // and every later step is announced as before.
+    void listenerOfAStepThatThrows()
+    {
+        QFETCH(bool, atStart);
+        constexpr frame::StepId first = frame::firstProgramStep;
+        constexpr frame::StepId second = frame::firstProgramStep + 1;
+        frame::Steps steps;
+        QStringList events;
+        bool armed = true;
+        connect(&steps, &frame::Steps::aboutToRun, this, [&](frame::StepId step) {
+            events << QStringLiteral("before %1").arg(step);
+            if (atStart && std::exchange(armed, false)) {
+                raise(Throws::SystemError);
+            }
+        });
+        connect(&steps, &frame::Steps::finished, this, [&](frame::StepId step, const QString &) {
+            events << QStringLiteral("after %1").arg(step);
+            if (!atStart && std::exchange(armed, false)) {
+                raise(Throws::SystemError);
+            }
+        });
+        const auto boxes = testsupport::closeMessageBoxes(
+            [&] { steps.run(second, [&] { events << QStringLiteral("handler"); }); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.at(0).text, QStringLiteral("listener failed."));
+        QVERIFY(!steps.running());
+        QCOMPARE(frame::HandlerEvents::instance().depth(), 0);
+        steps.run(first, [&] { events << QStringLiteral("handler"); });
+        QCOMPARE(events,
+                 (QStringList{ QStringLiteral("before %1").arg(second), QStringLiteral("handler"),
+                               QStringLiteral("after %1").arg(second),
+                               QStringLiteral("before %1").arg(first), QStringLiteral("handler"),
+                               QStringLiteral("after %1").arg(first) }));
     }
 };
 

@@ -17,50 +17,54 @@ using frame::Picture;
 
 namespace {
 
-const ControlRow rows[] = {
-    { u"Label1", ControlKind::Label, u"a=", { 8, 8, 28, 29 }, frame::times(21) },
-    { u"aa",
-      ControlKind::Edit,
-      u"1",
-      { 40, 12, 49, 21 },
-      {},
-      2,
-      1,
-      Picture::None,
-      0,
-      u"Число столбцов" },
-    { u"Button1",
-      ControlKind::Button,
-      u"Вычислить",
-      { 16, 344, 825, 25 },
-      frame::sans(48, true),
-      0 },
-    { u"Button2",
-      ControlKind::DialogButton,
-      u"OK",
-      { 209, 104, 75, 25 },
-      { u"MS Sans Serif", 19, false, true },
-      1 },
-    { u"BitBtn1",
-      ControlKind::PictureButton,
-      nullptr,
-      { 272, 288, 20, 20 },
-      {},
-      -1,
-      0,
-      Picture::Save,
-      14,
-      u"Сохранить ответ в файл" },
-    { u"BitBtn2",
-      ControlKind::PictureButton,
-      nullptr,
-      { 877, 20, 40, 40 },
-      {},
-      3,
-      0,
-      Picture::MultiplyRows,
-      32 },
+using enum ControlKind;
+
+// clang-format off
+constexpr ControlRow rows[] = {
+    { .name = u"Label1", .kind = Label, .caption = u"a=", .rect = { 8, 8, 28, 29 },
+      .font = frame::times(21) },
+    { .name = u"aa", .kind = Edit, .caption = u"1", .rect = { 40, 12, 49, 21 }, .tab = 2,
+      .limit = 1, .spoken = u"Число столбцов" },
+    { .name = u"Button1", .kind = Button, .caption = u"Вычислить", .rect = { 16, 344, 825, 25 },
+      .font = frame::sans(48, true), .tab = 0 },
+    { .name = u"Button2", .kind = DialogButton, .caption = u"OK", .rect = { 209, 104, 75, 25 },
+      .font = { u"MS Sans Serif", 19, false, true }, .tab = 1 },
+    { .name = u"BitBtn1", .kind = PictureButton, .rect = { 272, 288, 20, 20 },
+      .picture = Picture::Save, .pictureSize = 14, .spoken = u"Сохранить ответ в файл" },
+    { .name = u"BitBtn2", .kind = PictureButton, .rect = { 877, 20, 40, 40 }, .tab = 3,
+      .picture = Picture::MultiplyRows, .pictureSize = 32 },
 };
+static_assert(frame::wellFormed(rows));
+
+// Rows the build refuses: each sets a field its kind does not use, or lacks one it needs.
+constexpr ControlRow twoOfOneName[] = {
+    { .name = u"aa", .kind = Label, .rect = { 0, 0, 9, 9 } },
+    { .name = u"aa", .kind = Label, .rect = { 0, 9, 9, 9 } },
+};
+constexpr ControlRow editWithoutLimit[] = { { .name = u"aa", .kind = Edit, .rect = { 0, 0, 9, 9 } } };
+constexpr ControlRow labelWithLimit[] = {
+    { .name = u"L", .kind = Label, .rect = { 0, 0, 9, 9 }, .limit = 1 } };
+constexpr ControlRow labelInTabOrder[] = {
+    { .name = u"L", .kind = Label, .rect = { 0, 0, 9, 9 }, .tab = 1 } };
+constexpr ControlRow buttonWithPicture[] = {
+    { .name = u"B", .kind = Button, .rect = { 0, 0, 9, 9 }, .picture = Picture::Save } };
+constexpr ControlRow pictureWithoutSize[] = {
+    { .name = u"B", .kind = PictureButton, .rect = { 0, 0, 9, 9 }, .picture = Picture::Save } };
+constexpr ControlRow pictureWithCaption[] = {
+    { .name = u"B", .kind = PictureButton, .caption = u"OK", .rect = { 0, 0, 9, 9 },
+      .picture = Picture::Save, .pictureSize = 14 } };
+constexpr ControlRow withoutGeometry[] = { { .name = u"L", .kind = Label, .rect = {} } };
+constexpr ControlRow withoutName[] = { { .name = u"", .kind = Label, .rect = { 0, 0, 9, 9 } } };
+// clang-format on
+static_assert(!frame::wellFormed(twoOfOneName));
+static_assert(!frame::wellFormed(editWithoutLimit));
+static_assert(!frame::wellFormed(labelWithLimit));
+static_assert(!frame::wellFormed(labelInTabOrder));
+static_assert(!frame::wellFormed(buttonWithPicture));
+static_assert(!frame::wellFormed(pictureWithoutSize));
+static_assert(!frame::wellFormed(pictureWithCaption));
+static_assert(!frame::wellFormed(withoutGeometry));
+static_assert(!frame::wellFormed(withoutName));
 
 } // namespace
 

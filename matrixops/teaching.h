@@ -1,0 +1,32 @@
+#pragma once
+
+#include "operations.h"
+
+#include "frame/core/answers/answersection.h"
+#include "frame/core/base/view.h"
+#include "frame/core/exact/exactmatrix.h"
+
+#include <QList>
+#include <QString>
+
+namespace matrixops {
+
+// Every entry of the result written out, exactly:
+//  - the product A · B (A m × k, B k × p): "c₁₂ = 1·1 + 2·(−1) + 1/2·2 = 0", row by row;
+//  - the sum and the difference (equal shapes): "c₁₂ = 3 + (−1) = 2", "c₁₂ = 3 − (−1) = 4".
+// None of the shapes fit: one line that says so. Matrices up to 6 × 6.
+frame::AnswerText entriesWorking(Operation operation, const frame::ExactMatrix &a,
+                                 const frame::ExactMatrix &b);
+
+// The same for the window: A is the bb × aa cells z, B the cells q as the computation reads them
+// (for the product aa × aa2, for the sum and the difference bb × aa, its entries beyond bb2 × aa2
+// taken as 0), each cell frame::answerValue of its text. A cell that is no number, or no
+// operation selected, gives one line that says why.
+frame::AnswerText entriesWorking(const frame::View &view, int selectedIndex);
+
+// Which row of A and which column of B make the entry c(i, j), as the next step:
+// "c₂₃ — строка 2 матрицы A на столбец 3 матрицы B: c₂₃ = a₂₁·b₁₃ + a₂₂·b₂₃" (inner terms);
+// for the sum and the difference "c₂₃ = a₂₃ + b₂₃".
+QString entryHint(Operation operation, int i, int j, int inner);
+
+} // namespace matrixops
