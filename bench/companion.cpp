@@ -2,9 +2,11 @@
 // window "Ход решения" cost, measured in one run against the same work with the window closed.
 //  - The program's soak (tests/soak, built beside the benchmarks): its time per action with the
 //    window open from the first action against the same seed with it never opened (goal <= 1.3).
-//  - One step with 1000 entries in the journal, the window open against it closed (goal <= 1.5).
-//  - Opening the window on a journal of 1000 entries (goal <= 30 ms), against opening it on one
-//    of a single entry.
+//  - One step with 1000 entries in the journal, the window open against it hidden (goal <= 1.5):
+//    the step each program is for, its compute button on a full matrix; the reset button for
+//    reference.
+//  - Opening the window on a journal of 1000 such entries (goal <= 30 ms), and for reference on
+//    one of a single entry.
 //  - The memory that 500 steps add with 1 MB in the answer panel, the window never opened
 //    (goal <= +50 MB), against the same steps with the journal not recording.
 //
@@ -14,6 +16,7 @@
 
 #include "benchsupport.h"
 
+#include "frame/core/base/names.h"
 #include "frame/core/numbers/numbertext.h"
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/companion/companionwindow.h"
@@ -81,6 +84,7 @@ int main(int argc, char **argv)
         : 1500;
     std::vector<double> closedRun;
     std::vector<double> openRun;
+    double openOneMs = 0;
     for (int round = 0; round < rounds && QFile::exists(soak); ++round) {
         for (const bool open : { false, true }) {
             QProcess run;
@@ -104,46 +108,63 @@ int main(int argc, char **argv)
         }
     }
 
-    // A journal of 1000 entries: typing and the reset button, alternating.
+    // The window opened on a journal of one entry.
+    {
+        auto one = std::make_unique<PROGRAM::TForm1>();
+        one->show();
+        one->client()->findChild<QPushButton *>(QStringLiteral("Button4"))->click();
+        frame::Companion &journal = *frame::companionOf(one.get());
+        openOneMs = timeMs([&] { journal.openWindow(); });
+    }
+
+    // A journal of 1000 entries of the step each program is for, its compute button on a full
+    // matrix (8 × 8; A and B 6 × 6 in matrixops), each after a cell typed anew.
     auto form = std::make_unique<PROGRAM::TForm1>();
     form->show();
-    frame::Companion &companion = *frame::companionOf(form.get());
-    auto *reset = form->client()->findChild<QPushButton *>(QStringLiteral("Button4"));
-    auto *first = frame::findCell(form->client(), QStringLiteral("aa"));
-    const auto fill = [&](int entries) {
-        int i = 0;
-        while (companion.entries().size() < entries) {
-            first->setText(QString::number(2 + i++ % 4));
-            reset->click();
+    QWidget *area = form->client();
+    for (const char *size : { "aa", "bb", "aa2", "bb2" }) {
+        if (QLineEdit *field = frame::findCell(area, QString::fromLatin1(size))) {
+            field->setText(QString::number(PROGRAM::capacity));
         }
-    };
-    fill(1);
-    const double openOneMs = timeMs([&] { companion.openWindow(); });
-    companion.window()->close();
-    QCoreApplication::processEvents();
-    form = std::make_unique<PROGRAM::TForm1>();
-    form->show();
+    }
+    for (const char *prefix : { "z", "q" }) {
+        for (int r = 1; r <= PROGRAM::capacity; ++r) {
+            for (int c = 1; c <= PROGRAM::capacity; ++c) {
+                if (QLineEdit *cell
+                    = frame::findCell(area, frame::cellName(QString::fromLatin1(prefix), r, c))) {
+                    cell->setText(QString::number((r * 7 + c * 3) % 11 - 5 + (r == c ? 9 : 0)));
+                }
+            }
+        }
+    }
     frame::Companion &full = *frame::companionOf(form.get());
-    reset = form->client()->findChild<QPushButton *>(QStringLiteral("Button4"));
-    first = frame::findCell(form->client(), QStringLiteral("aa"));
-    {
-        int i = 0;
-        while (full.entries().size() < frame::Companion::maxEntries) {
-            first->setText(QString::number(2 + i++ % 4));
-            reset->click();
-        }
+    auto *compute = area->findChild<QPushButton *>(QStringLiteral("Button1"));
+    auto *reset = area->findChild<QPushButton *>(QStringLiteral("Button4"));
+    QLineEdit *typed = frame::findCell(area, QStringLiteral("z11"));
+    for (int i = 0; full.entries().size() < frame::Companion::maxEntries; ++i) {
+        typed->setText(QString::number(10 + i % 5));
+        compute->click();
     }
     const qsizetype entries = full.entries().size();
     const double openFullMs = timeMs([&] { full.openWindow(); });
 
-    // One step at 1000 entries: the window open, then closed.
+    // One step at 1000 entries, the window open, then hidden; the compute button, and for
+    // reference the reset button.
     std::vector<double> stepOpen;
     std::vector<double> stepClosed;
+    std::vector<double> resetOpen;
+    std::vector<double> resetClosed;
     for (int round = 0; round < rounds * 4; ++round) {
         full.openWindow();
-        stepOpen.push_back(timeMs([&] { reset->click(); }));
+        stepOpen.push_back(timeMs([&] { compute->click(); }));
         full.window()->hide();
-        stepClosed.push_back(timeMs([&] { reset->click(); }));
+        stepClosed.push_back(timeMs([&] { compute->click(); }));
+    }
+    for (int round = 0; round < rounds * 4; ++round) {
+        full.openWindow();
+        resetOpen.push_back(timeMs([&] { reset->click(); }));
+        full.window()->hide();
+        resetClosed.push_back(timeMs([&] { reset->click(); }));
     }
 
     // 1 MB in the panel and 500 steps that leave it as it is, the window never opened.
@@ -186,9 +207,13 @@ int main(int argc, char **argv)
         std::printf("the soak (%s) is not built: its time per action is not compared\n",
                     qPrintable(soak));
     }
-    std::printf("one step with %lld entries in the journal:\n", static_cast<long long>(entries));
+    std::printf("one step (the compute button on a full matrix) with %lld entries in the "
+                "journal:\n",
+                static_cast<long long>(entries));
     bench::printComparison("step, window open", median(stepOpen), "step, window closed",
                            median(stepClosed), 1.5);
+    std::printf("  for reference, the reset button: %.3f ms open, %.3f ms closed (%.2f times)\n",
+                median(resetOpen), median(resetClosed), median(resetOpen) / median(resetClosed));
     std::printf("opening the window:\n");
     std::printf("  with %lld entries: %.1f ms (goal <= 30 ms); with one entry: %.1f ms\n",
                 static_cast<long long>(entries), openFullMs, openOneMs);

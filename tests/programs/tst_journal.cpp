@@ -4,6 +4,7 @@
 #include "program.h"
 
 #include "frame/core/journal/journal.h"
+#include "frame/core/numbers/numbertext.h"
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/companion/companionwindow.h"
 #include "frame/widgets/panel/answerpanel.h"
@@ -21,9 +22,12 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <memory>
@@ -177,6 +181,8 @@ private Q_SLOTS:
     void undoReachesBackThroughEveryKeptEntry();
     void answerTextIsSharedBetweenEntries();
     void exportedSolutionReadsBack();
+    void longJournalOpensWithTheNewestEntries();
+    void valuesShowTheirWholeTextOnHover();
 };
 
 // After every operation of the worked example, undo gives back every control text (the panel
@@ -427,9 +433,9 @@ void JournalTest::reductionWordingAndMatrices()
                        "\n"
                        "12. Шаг исключения: II − (≈ 1/3) · I → II, III + I → III\n"
                        "Результат шага =\n"
-                       "┌                     2  1      1 ┐\n"
-                       "│ -9.99200722162641E-16  0  ≈ 2/3 │\n"
-                       "└                     0  0      2 ┘\n"
+                       "┌                       2  1      1 ┐\n"
+                       "│ ≈ −9.99200722162641E-16  0  ≈ 2/3 │\n"
+                       "└                       0  0      2 ┘\n"
                        "\n"
                        "13. Переход к матрице 2 × 2: первая строка и первый столбец вычеркнуты\n"
                        "Матрица =\n"
@@ -773,6 +779,73 @@ void JournalTest::exportedSolutionReadsBack()
     QCOMPARE(status->text(), error);
     QVERIFY(error.contains(missing));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// Opened on a journal of 1,000 entries, the window shows the newest under a line counting the
+// others; scrolled to the top, the earlier ones come in front, the entry read stays in view.
+void JournalTest::longJournalOpensWithTheNewestEntries()
+{
+    PROGRAM::Program run;
+    run.form1.show();
+    frame::Companion &journal = companion(run.form1);
+    auto *reset = run.form1.client()->findChild<QPushButton *>(QStringLiteral("Button4"));
+    QLineEdit *cell = clientEdit(run.form1, "z11");
+    for (int i = 0; journal.entries().size() < frame::Companion::maxEntries; ++i) {
+        cell->setText(QString::number(i % 7 + 1));
+        reset->click();
+    }
+    journal.openWindow();
+    frame::CompanionWindow *window = journal.window();
+    const int opened = frame::CompanionWindow::openedEntries;
+    const int first = int(journal.entries().size()) - opened;
+    QVERIFY(window->entryText(first - 1).isEmpty());
+    QVERIFY(window->entryText(first).startsWith(QStringLiteral("%1. ").arg(first + 1)));
+    QVERIFY(window->journal()->document()->firstBlock().text().startsWith(
+        QStringLiteral("Ранние шаги (%1)").arg(first)));
+    window->journal()->verticalScrollBar()->setValue(0);
+    QVERIFY(window->entryText(first - opened)
+                .startsWith(QStringLiteral("%1. ").arg(first - opened + 1)));
+    QVERIFY(window->journal()->verticalScrollBar()->value() > 0);
+    // New entries still come at the end.
+    reset->click();
+    QVERIFY(window->entryText(int(journal.entries().size()) - 1)
+                .startsWith(QStringLiteral("%1. ").arg(journal.entries().size())));
+}
+
+// A value of a matrix in the document shows, on hover, its whole text and the fraction it
+// stands for; a heading shows nothing.
+void JournalTest::valuesShowTheirWholeTextOnHover()
+{
+    PROGRAM::Program run;
+    run.form1.show();
+    frame::Companion &journal = companion(run.form1);
+    journal.openWindow();
+    const QString typed = QStringLiteral("1") + frame::decimalMark() + QStringLiteral("5");
+    for (const Action &action : script({ "aa=2", "bb=2", "z12=1", "z21=2", "z22=3" })) {
+        perform(run.form1, action);
+    }
+    clientEdit(run.form1, "z11")->setText(typed);
+    closeMessageBoxes([&] { click(run.form1, "Button4"); });
+    journal.undo(); // back to the typed matrix, shown as the last entry
+    QCoreApplication::processEvents();
+    frame::CompanionWindow *window = journal.window();
+    QPlainTextEdit *view = window->journal();
+    const int place = int(journal.entries().size()) - 1;
+    QTextBlock block = view->document()->firstBlock();
+    while (block.isValid() && !block.text().startsWith(QStringLiteral("%1. ").arg(place + 1))) {
+        block = block.next();
+    }
+    QVERIFY(block.isValid());
+    QTextCursor heading(block);
+    QCOMPARE(window->valueTipAt(view->cursorRect(heading).center()), QString());
+    while (block.isValid() && !block.text().contains(QStringLiteral("3/2"))) {
+        block = block.next();
+    }
+    QVERIFY2(block.isValid(), qPrintable(view->toPlainText().right(400)));
+    QTextCursor value(block);
+    value.setPosition(block.position() + int(block.text().indexOf(QStringLiteral("3/2"))) + 1);
+    QCOMPARE(window->valueTipAt(view->cursorRect(value).center()),
+             typed + QStringLiteral("\n= 3/2"));
 }
 
 #include "tst_journal.moc"

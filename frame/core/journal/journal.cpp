@@ -71,6 +71,11 @@ ShownValue shownValueOf(const QString &text)
         shown.approximate = value->kind == ExactValue::Approximate;
         shown.asFraction
             = value->kind != ExactValue::Exact || value->value.get_den() < shownDenominator;
+    } else if (const std::optional<mpq_class> rounded = decimalValue(text)) {
+        // A rounded value without a fraction it stands for: its text, marked approximate.
+        shown.number = true;
+        shown.approximate = true;
+        shown.value = *rounded;
     }
     seen.insert(text, shown);
     return shown;
@@ -224,11 +229,11 @@ QString journalValue(const QString &text)
     if (!shown.number) {
         return text.trimmed();
     }
-    if (shown.value.get_den() == 1 || shown.asFraction) {
-        const QString fraction = withMinusSign(fractionText(shown.value));
-        return shown.approximate ? QStringLiteral("≈ ") + fraction : fraction;
+    const QString approximately = shown.approximate ? QStringLiteral("≈ ") : QString();
+    if (shown.asFraction || (!shown.approximate && shown.value.get_den() == 1)) {
+        return approximately + withMinusSign(fractionText(shown.value));
     }
-    return withMinusSign(text.trimmed());
+    return approximately + withMinusSign(text.trimmed());
 }
 
 QString valueTip(const QString &text)
@@ -550,12 +555,12 @@ QString latexValue(const QString &text)
         return plain.isEmpty() ? QStringLiteral("\\;") : QStringLiteral("\\text{%1}").arg(plain);
     }
     const QString approximately = shown.approximate ? QStringLiteral("\\approx ") : QString();
-    if (shown.value.get_den() == 1 || shown.asFraction) {
+    if (shown.asFraction || (!shown.approximate && shown.value.get_den() == 1)) {
         return approximately + fractionLatex(shown.value);
     }
     QString plain = latexText(text.trimmed());
     plain.replace(QLatin1Char(','), QStringLiteral("{,}"));
-    return plain;
+    return approximately + plain;
 }
 
 QString solutionLatex(const Solution &solution, bool standalone)

@@ -54,8 +54,10 @@ void copyText(const QString &text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-// The formats of the document's parts.
-struct Formats
+} // namespace
+
+// The formats of the document's parts, made once.
+struct CompanionWindow::Formats
 {
     QTextCharFormat text;
     QTextCharFormat heading;
@@ -63,6 +65,7 @@ struct Formats
     QTextCharFormat mono;
     QTextCharFormat marked;
     QTextCharFormat part;
+    QTextCharFormat note;
 
     explicit Formats(const QFont &base)
     {
@@ -82,10 +85,15 @@ struct Formats
         marked = mono;
         marked.setFontWeight(QFont::Bold);
         marked.setBackground(QColor(0xff, 0xf0, 0xa0));
+        note = text;
+        note.setForeground(QColor(0x60, 0x60, 0x60));
+        note.setFontItalic(true);
         part = heading;
         part.setFontPointSize(base.pointSizeF() > 0 ? base.pointSizeF() * 1.2 : 12);
     }
 };
+
+namespace {
 
 // Writes lines into the document before the block the cursor starts; counts them.
 class BlockWriter
@@ -116,25 +124,34 @@ private:
     int m_count = 0;
 };
 
-void writeMatrix(BlockWriter &writer, const ShownMatrix &matrix, const Formats &formats)
+// The lines an entry takes in the document, one block each: its heading, the error, each
+// matrix's title and rows, the answer lines, an empty line. A matrix row names its matrix and
+// row, for the tooltips of its values.
+struct EntryLine
 {
-    writer.line((matrix.title.isEmpty() ? QStringLiteral("Матрица") : matrix.title)
-                    + QStringLiteral(" ="),
-                formats.text);
-    const MatrixArt art = matrixArt(matrix);
-    for (int r = 0; r < art.lines.size(); ++r) {
-        const QString &line = art.lines.at(r);
-        int at = 0;
-        for (int c = 0; c < art.starts.at(r).size(); ++c) {
-            const int start = art.starts.at(r).at(c);
-            writer.piece(line.mid(at, start - at), formats.mono);
-            QTextCharFormat value = matrix.marked(r + 1, c + 1) ? formats.marked : formats.mono;
-            value.setToolTip(valueTip(matrix.texts.at(r).at(c)));
-            writer.piece(line.mid(start, art.lengths.at(r).at(c)), value);
-            at = start + art.lengths.at(r).at(c);
-        }
-        writer.line(line.mid(at), formats.mono);
+    enum Kind { Heading, Error, MatrixTitle, MatrixRow, Answer, Space };
+    Kind kind;
+    int matrix = -1;
+    int row = -1;
+};
+
+QList<EntryLine> entryLines(const SolutionEntry &entry)
+{
+    QList<EntryLine> lines{ { EntryLine::Heading } };
+    if (!entry.error.isEmpty()) {
+        lines.append(EntryLine{ EntryLine::Error });
     }
+    for (int m = 0; m < entry.view.matrices.size(); ++m) {
+        lines.append(EntryLine{ EntryLine::MatrixTitle, m });
+        for (int r = 0; r < entry.view.matrices.at(m).texts.size(); ++r) {
+            lines.append(EntryLine{ EntryLine::MatrixRow, m, r });
+        }
+    }
+    for (int i = 0; i < entry.answer.size(); ++i) {
+        lines.append(EntryLine{ EntryLine::Answer });
+    }
+    lines.append(EntryLine{ EntryLine::Space });
+    return lines;
 }
 
 QString htmlMatrix(const ShownMatrix &matrix)
@@ -256,6 +273,12 @@ CompanionWindow::CompanionWindow(Companion &companion, MainForm &form)
     m_journal->viewport()->installEventFilter(this);
     connect(m_journal, &QWidget::customContextMenuRequested, this, &CompanionWindow::showMenu);
     layout->addWidget(m_journal, 1);
+    m_formats = std::make_unique<Formats>(m_journal->font());
+    connect(m_journal->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == m_journal->verticalScrollBar()->minimum() && m_headerBlocks > 0) {
+            showEarlier();
+        }
+    });
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("companionStatus"));
@@ -278,13 +301,17 @@ CompanionWindow::CompanionWindow(Companion &companion, MainForm &form)
         QStringLiteral("Сохранить ход решения и ответ в файл: HTML, PDF или документ LaTeX"));
     QPushButton *printButton = makeButton(QStringLiteral("Печать…"), this, QStringLiteral("print"),
                                           QStringLiteral("Напечатать ход решения и ответ"));
+    // Two rows, so that the window stays narrow enough to stand beside a main window.
     buttons->addWidget(undo);
     buttons->addStretch();
-    buttons->addWidget(text);
-    buttons->addWidget(latex);
     buttons->addWidget(save);
     buttons->addWidget(printButton);
     layout->addLayout(buttons);
+    auto *copies = new QHBoxLayout;
+    copies->addStretch();
+    copies->addWidget(text);
+    copies->addWidget(latex);
+    layout->addLayout(copies);
     connect(undo, &QPushButton::clicked, &companion, &Companion::undo);
     connect(text, &QPushButton::clicked, this,
             [this] { copyText(solutionText(m_companion.solution(0, -1, true))); });
@@ -300,6 +327,8 @@ CompanionWindow::CompanionWindow(Companion &companion, MainForm &form)
 
     place();
 }
+
+CompanionWindow::~CompanionWindow() = default;
 
 void CompanionWindow::place()
 {
@@ -400,20 +429,26 @@ void CompanionWindow::refresh(int what)
     }
     const int kept = m_companion.dropped();
     const int shown = int(m_entryBlocks.size());
-    // The oldest entries the journal dropped leave the top of the document.
+    // The oldest entries the journal dropped leave the top of the document (those not shown
+    // yet leave the count of earlier entries).
     const int newlyDropped = kept - m_firstShown;
-    if (newlyDropped > 0 || m_firstShown + shown > kept + m_companion.entries().size()) {
-        if (newlyDropped > shown || newlyDropped < 0) {
-            rebuild();
-            return;
-        }
-        int blocks = 0;
-        for (int i = 0; i < newlyDropped; ++i) {
-            blocks += m_entryBlocks.at(i);
-        }
-        removeBlocks(0, blocks);
+    if (m_firstShown + shown > kept + m_companion.entries().size() || newlyDropped > shown) {
+        rebuild();
+        return;
+    }
+    if (newlyDropped > 0) {
+        removeBlocks(m_headerBlocks, entryBlock(newlyDropped) - m_headerBlocks);
         m_entryBlocks.remove(0, newlyDropped);
         m_firstShown = kept;
+    }
+    if (newlyDropped > 0 || (m_headerBlocks > 0 && m_firstShown - kept != m_earlierShown)) {
+        writeHeader();
+    }
+    // Many entries added while the window was hidden: the newest of them, as when it opens.
+    if (kept + m_companion.entries().size() - (m_firstShown + m_entryBlocks.size())
+        > openedEntries) {
+        rebuild();
+        return;
     }
     if (what & LastEntry) {
         rewriteLastEntry();
@@ -433,10 +468,7 @@ void CompanionWindow::refresh(int what)
 // The newest entry from its heading down, the answers after it as far as they fit.
 void CompanionWindow::showNewest()
 {
-    int block = 0;
-    for (int i = 0; i + 1 < m_entryBlocks.size(); ++i) {
-        block += m_entryBlocks.at(i);
-    }
+    const int block = entryBlock(std::max(0, int(m_entryBlocks.size()) - 1));
     QScrollBar *bar = m_journal->verticalScrollBar();
     bar->setValue(bar->maximum());
     // The scroll bar counts lines: the newest entry's heading at the top when it is lower.
@@ -450,21 +482,78 @@ void CompanionWindow::rebuild()
 {
     m_journal->document()->clear();
     m_entryBlocks.clear();
+    m_headerBlocks = 0;
     m_answerBlocks = 0;
     m_shownAnswers.clear();
     m_answersShown = false;
-    m_firstShown = m_companion.dropped();
+    // The newest entries; the earlier ones come when the document is scrolled to its top.
+    m_firstShown
+        = m_companion.dropped() + std::max(0, int(m_companion.entries().size()) - openedEntries);
     appendEntries();
+    writeHeader();
     refreshAnswers(true);
     showNewest();
 }
 
+int CompanionWindow::entryBlock(int shownIndex) const
+{
+    int block = m_headerBlocks;
+    for (int i = 0; i < shownIndex && i < m_entryBlocks.size(); ++i) {
+        block += m_entryBlocks.at(i);
+    }
+    return block;
+}
+
+void CompanionWindow::writeHeader()
+{
+    const int earlier = m_firstShown - m_companion.dropped();
+    QTextCursor edit(m_journal->document());
+    edit.beginEditBlock();
+    removeBlocks(0, m_headerBlocks);
+    m_headerBlocks = 0;
+    if (earlier > 0) {
+        QTextCursor cursor(m_journal->document()->findBlockByNumber(0));
+        cursor.insertText(
+            QStringLiteral("Ранние шаги (%1) показываются при прокрутке вверх").arg(earlier)
+                + QChar(QChar::ParagraphSeparator),
+            m_formats->note);
+        m_headerBlocks = 1;
+    }
+    edit.endEditBlock();
+    m_earlierShown = earlier;
+}
+
+void CompanionWindow::showEarlier()
+{
+    const int earlier = m_firstShown - m_companion.dropped();
+    if (earlier <= 0) {
+        return;
+    }
+    const int count = std::min(earlier, openedEntries);
+    QScrollBar *bar = m_journal->verticalScrollBar();
+    const int firstBefore
+        = m_journal->document()->findBlockByNumber(m_headerBlocks).firstLineNumber();
+    QTextCursor edit(m_journal->document());
+    edit.beginEditBlock();
+    QList<int> added;
+    int block = m_headerBlocks;
+    for (int i = 0; i < count; ++i) {
+        const int index = earlier - count + i;
+        added << writeEntry(block, index);
+        block += added.back();
+    }
+    edit.endEditBlock();
+    m_entryBlocks = added + m_entryBlocks;
+    m_firstShown -= count;
+    writeHeader();
+    // The entry that was at the top stays where it was on the screen.
+    const QTextBlock previous = m_journal->document()->findBlockByNumber(entryBlock(count));
+    bar->setValue(bar->value() + previous.firstLineNumber() - firstBefore);
+}
+
 void CompanionWindow::appendEntries()
 {
-    int block = 0;
-    for (const int count : m_entryBlocks) {
-        block += count;
-    }
+    int block = entryBlock(int(m_entryBlocks.size()));
     const int first = m_firstShown + int(m_entryBlocks.size()) - m_companion.dropped();
     QTextCursor edit(m_journal->document());
     edit.beginEditBlock();
@@ -485,10 +574,7 @@ void CompanionWindow::rewriteLastEntry()
     if (index < 0 || index >= m_companion.entries().size()) {
         return;
     }
-    int block = 0;
-    for (int i = 0; i + 1 < m_entryBlocks.size(); ++i) {
-        block += m_entryBlocks.at(i);
-    }
+    const int block = entryBlock(int(m_entryBlocks.size()) - 1);
     QTextCursor edit(m_journal->document());
     edit.beginEditBlock();
     removeBlocks(block, m_entryBlocks.constLast());
@@ -502,10 +588,7 @@ void CompanionWindow::refreshAnswers(bool force)
     if (!force && m_answersShown && sections == m_shownAnswers) {
         return; // nothing to write again
     }
-    int block = 0;
-    for (const int count : m_entryBlocks) {
-        block += count;
-    }
+    const int block = entryBlock(int(m_entryBlocks.size()));
     QTextCursor edit(m_journal->document());
     edit.beginEditBlock();
     removeBlocks(block, m_answerBlocks);
@@ -517,23 +600,68 @@ void CompanionWindow::refreshAnswers(bool force)
 
 int CompanionWindow::writeEntry(int blockNumber, int index)
 {
-    const Formats formats(m_journal->font());
+    const Formats &formats = *m_formats;
     QTextCursor cursor(m_journal->document()->findBlockByNumber(blockNumber));
-    BlockWriter writer(cursor);
     const Solution one = m_companion.solution(index, 1, false, maxAnswerLines);
     const SolutionEntry &entry = one.entries.constFirst();
-    writer.line(entryHeading(entry), formats.heading);
+    const QChar end(QChar::ParagraphSeparator);
+    // The heading and the error in their own formats; the rest, in the monospaced one, in one
+    // piece, the marked values then set on their ranges: a few edits per entry.
+    cursor.insertText(entryHeading(entry) + end, formats.heading);
+    int blocks = 1;
     if (!entry.error.isEmpty()) {
-        writer.line(QStringLiteral("Ошибка: ") + entry.error, formats.error);
+        cursor.insertText(QStringLiteral("Ошибка: ") + entry.error + end, formats.error);
+        ++blocks;
     }
+    QString body;
+    QList<std::pair<int, int>> marked; // start in body, length
     for (const ShownMatrix &matrix : entry.view.matrices) {
-        writeMatrix(writer, matrix, formats);
+        body += (matrix.title.isEmpty() ? QStringLiteral("Матрица") : matrix.title)
+            + QStringLiteral(" =") + end;
+        ++blocks;
+        const MatrixArt art = matrixArt(matrix);
+        for (int r = 0; r < art.lines.size(); ++r) {
+            const int lineStart = int(body.size());
+            int from = -1;
+            int to = -1;
+            for (int c = 0; c < art.starts.at(r).size(); ++c) {
+                const int start = art.starts.at(r).at(c);
+                const int length = art.lengths.at(r).at(c);
+                if (!matrix.marked(r + 1, c + 1)) {
+                    if (from >= 0) {
+                        marked.append({ lineStart + from, to - from });
+                        from = -1;
+                    }
+                    continue;
+                }
+                // Marked values next to each other are one range, the blanks between them too.
+                if (from < 0) {
+                    from = start;
+                }
+                to = start + length;
+            }
+            if (from >= 0) {
+                marked.append({ lineStart + from, to - from });
+            }
+            body += art.lines.at(r) + end;
+            ++blocks;
+        }
     }
     for (const QString &line : entry.answer) {
-        writer.line(line, formats.mono);
+        body += line + end;
+        ++blocks;
     }
-    writer.line(QString(), formats.text);
-    return writer.count();
+    body += end;
+    ++blocks;
+    const int bodyStart = cursor.position();
+    cursor.insertText(body, formats.mono);
+    for (const auto &[start, length] : marked) {
+        QTextCursor range(m_journal->document());
+        range.setPosition(bodyStart + start);
+        range.setPosition(bodyStart + start + length, QTextCursor::KeepAnchor);
+        range.setCharFormat(formats.marked);
+    }
+    return blocks;
 }
 
 int CompanionWindow::writeAnswers(int blockNumber, const QList<AnswerText> &sections)
@@ -541,7 +669,7 @@ int CompanionWindow::writeAnswers(int blockNumber, const QList<AnswerText> &sect
     if (sections.isEmpty()) {
         return 0;
     }
-    const Formats formats(m_journal->font());
+    const Formats &formats = *m_formats;
     QTextCursor cursor(m_journal->document()->findBlockByNumber(blockNumber));
     BlockWriter writer(cursor);
     writer.line(QStringLiteral("Ответ"), formats.part);
@@ -573,12 +701,8 @@ QString CompanionWindow::entryText(int place) const
     if (index < 0 || index >= m_entryBlocks.size()) {
         return {};
     }
-    int block = 0;
-    for (int i = 0; i < index; ++i) {
-        block += m_entryBlocks.at(i);
-    }
     QStringList lines;
-    QTextBlock b = m_journal->document()->findBlockByNumber(block);
+    QTextBlock b = m_journal->document()->findBlockByNumber(entryBlock(index));
     for (int i = 0; i < m_entryBlocks.at(index) && b.isValid(); ++i, b = b.next()) {
         lines << b.text();
     }
@@ -587,12 +711,8 @@ QString CompanionWindow::entryText(int place) const
 
 QString CompanionWindow::answersText() const
 {
-    int block = 0;
-    for (const int count : m_entryBlocks) {
-        block += count;
-    }
     QStringList lines;
-    QTextBlock b = m_journal->document()->findBlockByNumber(block);
+    QTextBlock b = m_journal->document()->findBlockByNumber(entryBlock(int(m_entryBlocks.size())));
     for (int i = 0; i < m_answerBlocks && b.isValid(); ++i, b = b.next()) {
         lines << b.text();
     }
@@ -602,7 +722,7 @@ QString CompanionWindow::answersText() const
 int CompanionWindow::entryAt(const QPoint &viewportPosition) const
 {
     const int block = m_journal->cursorForPosition(viewportPosition).blockNumber();
-    int start = 0;
+    int start = m_headerBlocks;
     for (int i = 0; i < m_entryBlocks.size(); ++i) {
         if (block < start + m_entryBlocks.at(i)) {
             return m_firstShown + i;
@@ -612,20 +732,39 @@ int CompanionWindow::entryAt(const QPoint &viewportPosition) const
     return -1;
 }
 
+QString CompanionWindow::valueTipAt(const QPoint &viewportPosition) const
+{
+    const int place = entryAt(viewportPosition);
+    const int index = place - m_companion.dropped();
+    if (place < 0 || index < 0 || index >= m_companion.entries().size()) {
+        return {};
+    }
+    const int first = entryBlock(place - m_firstShown);
+    const QTextCursor cursor = m_journal->cursorForPosition(viewportPosition);
+    const Solution one = m_companion.solution(index, 1, false, maxAnswerLines);
+    const QList<EntryLine> lines = entryLines(one.entries.constFirst());
+    const int line = cursor.blockNumber() - first;
+    if (line < 0 || line >= lines.size() || lines.at(line).kind != EntryLine::MatrixRow) {
+        return {};
+    }
+    const ShownMatrix &matrix = one.entries.constFirst().view.matrices.at(lines.at(line).matrix);
+    const int row = lines.at(line).row;
+    const MatrixArt art = matrixArt(matrix);
+    const int at = cursor.position() - cursor.block().position();
+    for (int c = 0; c < art.starts.at(row).size(); ++c) {
+        const int start = art.starts.at(row).at(c);
+        if (at >= start && at <= start + art.lengths.at(row).at(c)) {
+            return valueTip(matrix.texts.at(row).at(c));
+        }
+    }
+    return {};
+}
+
 bool CompanionWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_journal->viewport() && event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        const QTextCursor cursor = m_journal->cursorForPosition(help->pos());
-        const int position = cursor.position();
-        QString tip;
-        for (auto it = cursor.block().begin(); !it.atEnd() && tip.isEmpty(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (position >= fragment.position()
-                && position <= fragment.position() + fragment.length()) {
-                tip = fragment.charFormat().toolTip();
-            }
-        }
+        const QString tip = valueTipAt(help->pos());
         if (tip.isEmpty()) {
             QToolTip::hideText();
         } else {

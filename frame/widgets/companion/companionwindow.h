@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QPlainTextEdit;
 class QTextDocument;
@@ -29,12 +31,16 @@ class MainForm;
 // The document is kept up to date piece by piece: refresh(what) adds the new entries at the
 // end of the journal, drops those the journal dropped, rewrites the last entry (a run of undos)
 // and the answer sections when they differ from those shown; nothing while the window is
-// hidden, which brings everything up to date when it is shown again.
+// hidden, which brings everything up to date when it is shown again. Opened on a long journal
+// it shows the newest openedEntries entries under a line counting the earlier ones, which come
+// in as many at a time when the document is scrolled to its top; the copies, the saved files
+// and the print have every entry.
 class CompanionWindow : public QWidget
 {
     Q_OBJECT
 public:
     CompanionWindow(Companion &companion, MainForm &form);
+    ~CompanionWindow() override;
 
     // What changed in the model: entries added (or dropped) at the ends, the last entry, the
     // answers; a view refreshes only those.
@@ -53,6 +59,9 @@ public:
     QString answersText() const;
     // The entry (place in the run) at a position of the document's viewport; -1 for none.
     int entryAt(const QPoint &viewportPosition) const;
+    // The tooltip of the matrix value at a position of the viewport: its whole text and the
+    // fraction it stands for (valueTip); empty where no value is.
+    QString valueTipAt(const QPoint &viewportPosition) const;
 
     enum class Format { Html, Pdf, Latex };
     // Writes the whole solution (journal and answers) to path; false and a message saying why
@@ -64,6 +73,8 @@ public:
     QTextDocument *solutionDocument(QObject *parent) const;
 
     static QString title() { return QStringLiteral("Ход решения"); }
+    // The entries a window shows when it opens; scrolled to its top, it shows as many more.
+    static constexpr int openedEntries = 200;
     static QString undoCaption() { return QStringLiteral("Отменить последний шаг (Ctrl+Alt+Z)"); }
 
     // Where a window of size wanted (frame included, at least minimum) goes beside main inside
@@ -72,6 +83,8 @@ public:
     // allows down to the minimum, overlapping main no more than that needs.
     static QRect placeBeside(const QRect &main, QSize wanted, QSize minimum,
                              const QRect &available);
+
+    struct Formats;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -86,6 +99,12 @@ private:
     int writeAnswers(int blockNumber, const QList<AnswerText> &sections);
     void removeBlocks(int first, int count);
     void showNewest();
+    // The first block of shown entry i (from 0; the count of them: the answers' first block).
+    int entryBlock(int shownIndex) const;
+    // The line at the top that counts the earlier entries not shown yet; none when all are.
+    void writeHeader();
+    // The next earlier entries, in front of those shown.
+    void showEarlier();
     void showMenu(const QPoint &position);
     void saveAs();
     void print();
@@ -96,10 +115,13 @@ private:
     MainForm &m_form;
     QPlainTextEdit *m_journal;
     QLabel *m_status;
+    std::unique_ptr<Formats> m_formats;
     // Per entry shown, from the oldest: the blocks it takes. The answers take the blocks after
     // them, and one empty block ends the document.
     QList<int> m_entryBlocks;
     int m_firstShown = 0; // the place in the run of the first entry shown
+    int m_headerBlocks = 0;
+    int m_earlierShown = 0;
     int m_answerBlocks = 0;
     QList<AnswerText> m_shownAnswers;
     bool m_answersShown = false;
