@@ -522,6 +522,8 @@ void JournalTest::oldestEntriesLeaveTheOpenWindow()
     run.form1.show();
     frame::Companion &journal = companion(run.form1);
     journal.openWindow();
+    QVERIFY(journal.window()->journal()->document()->firstBlock().text().startsWith(
+        QStringLiteral("Шагов пока нет")));
     auto *reset = run.form1.client()->findChild<QPushButton *>(QStringLiteral("Button4"));
     while (journal.dropped() == 0) {
         reset->click();
@@ -615,6 +617,10 @@ void JournalTest::placedBesideTheMainWindow_data()
     // room, covering as little of the main window as the readable width needs.
     QTest::newRow("no room") << QRect(0, 0, 1000, 600) << QRect(0, 0, 1280, 720)
                              << QRect(860, 0, 420, 560);
+    // A main window filling the screen but for a strip on its left: the window goes over its
+    // right side, not over the matrix typed at its top left.
+    QTest::newRow("filled screen")
+        << QRect(234, 0, 1046, 720) << QRect(0, 0, 1280, 720) << QRect(860, 0, 420, 560);
     // A screen beside another: the area's own origin counts.
     QTest::newRow("second screen")
         << QRect(2000, 50, 1000, 400) << QRect(1920, 0, 1920, 1080) << QRect(3000, 50, 640, 560);

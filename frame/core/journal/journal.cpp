@@ -379,13 +379,15 @@ StepView editView(const JournalLayout &layout, const Snapshot &before, const Sna
         }
     }
     if (!fields.isEmpty()) {
-        parts << (parts.isEmpty() ? QStringLiteral("Изменены поля: ")
-                                  : QStringLiteral("изменены поля: "))
-                + fields.join(QStringLiteral(", "));
+        parts << QStringLiteral("Изменены поля: ") + fields.join(QStringLiteral(", "));
     }
     if (parts.isEmpty()) {
         // Only cells beyond the sizes changed: they are not part of the matrix.
         parts << QStringLiteral("Изменены ячейки за пределами матрицы");
+    }
+    // One sentence: the parts after the first begin in lower case.
+    for (int i = 1; i < parts.size(); ++i) {
+        parts[i][0] = parts[i].at(0).toLower();
     }
     view.heading = parts.join(QStringLiteral("; "));
     return view;

@@ -99,6 +99,11 @@ StepView Companion::view(int index) const
         break;
     default:
         shown = m_subject.describe(entry.step, entry.before, entry.after);
+        // A step that failed shows the matrices as the window holds them, not a result it may
+        // not have written.
+        if (!entry.error.isEmpty()) {
+            shown.matrices = gridMatrices(m_subject.layout, entry.before, entry.after);
+        }
     }
     shown.heading = entry.wording;
     return shown;
@@ -224,6 +229,9 @@ void Companion::afterStep(StepId step, const QString &error)
                ? QStringLiteral("Отменён шаг %1 (%2)").arg(m_restoreNumber).arg(m_restoreWording)
                : m_restoreWording)
         : m_subject.describe(step, entry.before, entry.after).heading;
+    if (!error.isEmpty() && !restoring) {
+        entry.wording += QStringLiteral(" — шаг прерван ошибкой");
+    }
     m_restoreWording.clear();
     m_runFirst = m_runLast = undoing ? m_restoreNumber : 0;
     append(std::move(entry));

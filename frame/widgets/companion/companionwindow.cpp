@@ -399,15 +399,19 @@ QRect CompanionWindow::placeBeside(const QRect &main, QSize wanted, QSize minimu
         }
     }
     // No side has room for the whole window: the one whose (narrowed) window covers the least
-    // of the main window.
+    // of the main window. Matrices are typed from the top left and the buttons lie below them,
+    // so covering the left or the top counts three times, the bottom one and a half.
+    const qint64 weights[] = { 2, 6, 3, 6 }; // halves, in the order of sides
     QRect best;
     qint64 bestCover = -1;
-    for (const Side &side : sides) {
+    for (int i = 0; i < 4; ++i) {
+        const Side &side = sides[i];
         const int full = side.horizontal ? w : h;
         const int least = side.horizontal ? minimum.width() : minimum.height();
         const QRect candidate = rectOn(side, std::clamp(side.room, least, full));
         const QRect cover = candidate.intersected(main);
-        const qint64 area = cover.isEmpty() ? 0 : qint64(cover.width()) * cover.height();
+        const qint64 area
+            = cover.isEmpty() ? 0 : qint64(cover.width()) * cover.height() * weights[i];
         if (bestCover < 0 || area < bestCover) {
             best = candidate;
             bestCover = area;
@@ -441,7 +445,8 @@ void CompanionWindow::refresh(int what)
         m_entryBlocks.remove(0, newlyDropped);
         m_firstShown = kept;
     }
-    if (newlyDropped > 0 || (m_headerBlocks > 0 && m_firstShown - kept != m_earlierShown)) {
+    if (newlyDropped > 0 || (m_headerBlocks > 0 && m_firstShown - kept != m_earlierShown)
+        || m_emptyShown != m_companion.entries().isEmpty()) {
         writeHeader();
     }
     // Many entries added while the window was hidden: the newest of them, as when it opens.
@@ -507,20 +512,27 @@ int CompanionWindow::entryBlock(int shownIndex) const
 void CompanionWindow::writeHeader()
 {
     const int earlier = m_firstShown - m_companion.dropped();
+    const bool empty = m_companion.entries().isEmpty();
     QTextCursor edit(m_journal->document());
     edit.beginEditBlock();
     removeBlocks(0, m_headerBlocks);
     m_headerBlocks = 0;
+    QString note;
     if (earlier > 0) {
+        note = QStringLiteral("Ранние шаги (%1) показываются при прокрутке вверх").arg(earlier);
+    } else if (empty) {
+        note = QStringLiteral("Шагов пока нет: каждая кнопка главного окна и каждая вставка "
+                              "матрицы появятся здесь шагом решения.");
+    }
+    if (!note.isEmpty()) {
+        const QChar end(QChar::ParagraphSeparator);
         QTextCursor cursor(m_journal->document()->findBlockByNumber(0));
-        cursor.insertText(
-            QStringLiteral("Ранние шаги (%1) показываются при прокрутке вверх").arg(earlier)
-                + QChar(QChar::ParagraphSeparator),
-            m_formats->note);
-        m_headerBlocks = 1;
+        cursor.insertText(note + end + end, m_formats->note);
+        m_headerBlocks = 2;
     }
     edit.endEditBlock();
     m_earlierShown = earlier;
+    m_emptyShown = empty;
 }
 
 void CompanionWindow::showEarlier()
@@ -838,11 +850,16 @@ bool CompanionWindow::exportTo(const QString &path, Format format, QString *erro
 {
     QByteArray bytes;
     switch (format) {
+    // Text files as the programs write theirs: UTF-8, CR LF, no byte-order mark.
     case Format::Html:
-        bytes = solutionHtml(m_companion.solution(0, -1, true)).toUtf8();
+        bytes = solutionHtml(m_companion.solution(0, -1, true))
+                    .replace(QLatin1Char('\n'), QStringLiteral("\r\n"))
+                    .toUtf8();
         break;
     case Format::Latex:
-        bytes = solutionLatex(m_companion.solution(0, -1, true), true).toUtf8();
+        bytes = solutionLatex(m_companion.solution(0, -1, true), true)
+                    .replace(QLatin1Char('\n'), QStringLiteral("\r\n"))
+                    .toUtf8();
         break;
     case Format::Pdf: {
         QBuffer buffer(&bytes);

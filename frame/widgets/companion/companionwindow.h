@@ -79,8 +79,9 @@ public:
 
     // Where a window of size wanted (frame included, at least minimum) goes beside main inside
     // available: right of it, else left, else below, else above, the first side where it fits
-    // whole; where none does, on the side with the most room, as wide (or high) as that room
-    // allows down to the minimum, overlapping main no more than that needs.
+    // whole; where none does, narrowed towards the minimum on the side where it covers least of
+    // main (covering its left or top, where matrices are typed, counting three times, its bottom
+    // with the buttons one and a half).
     static QRect placeBeside(const QRect &main, QSize wanted, QSize minimum,
                              const QRect &available);
 
@@ -101,7 +102,8 @@ private:
     void showNewest();
     // The first block of shown entry i (from 0; the count of them: the answers' first block).
     int entryBlock(int shownIndex) const;
-    // The line at the top that counts the earlier entries not shown yet; none when all are.
+    // The line at the top that counts the earlier entries not shown yet, or says that there are
+    // no steps yet; none otherwise.
     void writeHeader();
     // The next earlier entries, in front of those shown.
     void showEarlier();
@@ -122,6 +124,7 @@ private:
     int m_firstShown = 0; // the place in the run of the first entry shown
     int m_headerBlocks = 0;
     int m_earlierShown = 0;
+    bool m_emptyShown = false;
     int m_answerBlocks = 0;
     QList<AnswerText> m_shownAnswers;
     bool m_answersShown = false;
