@@ -35,9 +35,11 @@ QString factorsHeading(const QString &what, const QString &operation,
     QStringList factors;
     const int rows = lineOf(layout.text(after, QStringLiteral("bb")));
     for (int r = 1; r <= rows; ++r) {
-        const QString factor = layout.text(after, frame::cellName(QStringLiteral("ym"), r));
-        if (frame::journalValue(factor) != QLatin1String("1")) {
-            factors << frame::romanRow(r) + operation + frame::journalFactor(factor);
+        const QString name = frame::cellName(QStringLiteral("ym"), r);
+        const QString factor = layout.text(after, name);
+        const frame::TextOrigin origin = layout.origin(after, name);
+        if (frame::shownValue(factor, origin) != QLatin1String("1")) {
+            factors << frame::romanRow(r) + operation + frame::journalFactor(factor, origin);
         }
     }
     return factors.isEmpty() ? what + QStringLiteral(": все множители равны 1")
@@ -113,9 +115,11 @@ frame::StepView stepView(frame::StepId step, const frame::JournalLayout &layout,
     case Step::Button1Click: {
         QStringList parts;
         for (int r = 2; r <= rows; ++r) {
-            const QString y = layout.text(after, frame::cellName(QStringLiteral("y"), r));
-            if (frame::journalValue(y) != QLatin1String("0")) {
-                parts << frame::combinationText(r, 1, y);
+            const QString name = frame::cellName(QStringLiteral("y"), r);
+            const QString y = layout.text(after, name);
+            const frame::TextOrigin origin = layout.origin(after, name);
+            if (frame::shownValue(y, origin) != QLatin1String("0")) {
+                parts << frame::combinationText(r, 1, y, origin);
             }
         }
         view.heading = parts.isEmpty()
@@ -173,14 +177,15 @@ frame::StepView stepView(frame::StepId step, const frame::JournalLayout &layout,
         break;
     }
     case Step::Button6Click: {
+        const frame::TextOrigin ymnOrigin = layout.origin(after, QStringLiteral("ymn"));
         const int target = lineOf(text("sl2"));
         const int source = lineOf(text("sl1"));
         view.heading = target > 0 && source > 0
-            ? frame::combinationText(target, source, text("ymn"))
+            ? frame::combinationText(target, source, text("ymn"), ymnOrigin)
                 + QStringLiteral(": к строке %1 прибавлена строка %2, умноженная на %3")
                       .arg(target)
                       .arg(source)
-                      .arg(frame::journalFactor(text("ymn")))
+                      .arg(frame::journalFactor(text("ymn"), ymnOrigin))
             : QStringLiteral("Сложение строк %1 и %2")
                   .arg(text("sl2").trimmed(), text("sl1").trimmed());
         markRows({ target });
@@ -189,13 +194,15 @@ frame::StepView stepView(frame::StepId step, const frame::JournalLayout &layout,
     case Step::Button9Click: {
         QStringList multipliers;
         for (int r = 2; r <= rows; ++r) {
+            const QString name = frame::cellName(QStringLiteral("y"), r);
             const QString value
-                = frame::journalValue(layout.text(after, frame::cellName(QStringLiteral("y"), r)));
+                = frame::shownValue(layout.text(after, name), layout.origin(after, name));
             multipliers << QStringLiteral("y") + frame::subscript(r)
                     + (value.startsWith(QStringLiteral("≈ ")) ? QStringLiteral(" ") + value
                                                               : QStringLiteral(" = ") + value);
         }
-        if (frame::journalValue(text("z11")) == QLatin1String("0")) {
+        if (frame::shownValue(text("z11"), layout.origin(after, QStringLiteral("z11")))
+            == QLatin1String("0")) {
             view.heading = QStringLiteral("Множители не подобраны: a₁₁ = 0");
         } else if (multipliers.isEmpty()) {
             view.heading = QStringLiteral("Множители не нужны: в матрице одна строка");

@@ -405,37 +405,37 @@ void JournalTest::reductionWordingAndMatrices()
                        "│ 1   1   1  1 │\n"
                        "└ 0  −2  −1  1 ┘\n"
                        "\n"
-                       "8. Подобраны множители: y₂ = 0, y₃ = −1/9, y₄ = 0\n"
+                       "8. Подобраны множители: y₂ = 0, y₃ ≈ −1/9, y₄ = 0\n"
                        "Матрица =\n"
                        "┌ 9   3   6  0 ┐\n"
                        "│ 0   2   1  1 │\n"
                        "│ 1   1   1  1 │\n"
                        "└ 0  −2  −1  1 ┘\n"
                        "\n"
-                       "9. Шаг исключения: III − 1/9 · I → III\n"
+                       "9. Шаг исключения: III − (≈ 1/9) · I → III\n"
                        "Результат шага =\n"
-                       "┌                   9    3      6  0 ┐\n"
-                       "│                   0    2      1  1 │\n"
-                       "│ 1.0547118733939E-15  2/3  ≈ 1/3  1 │\n"
-                       "└                   0   −2     −1  1 ┘\n"
+                       "┌                   9      3      6  0 ┐\n"
+                       "│                   0      2      1  1 │\n"
+                       "│ 1.0547118733939E-15  ≈ 2/3  ≈ 1/3  1 │\n"
+                       "└                   0     −2     −1  1 ┘\n"
                        "\n"
                        "10. Переход к матрице 3 × 3: первая строка и первый столбец вычеркнуты\n"
                        "Матрица =\n"
-                       "┌   2      1  1 ┐\n"
-                       "│ 2/3  ≈ 1/3  1 │\n"
-                       "└  −2     −1  1 ┘\n"
+                       "┌     2      1  1 ┐\n"
+                       "│ ≈ 2/3  ≈ 1/3  1 │\n"
+                       "└    −2     −1  1 ┘\n"
                        "\n"
                        "11. Подобраны множители: y₂ ≈ −1/3, y₃ = 1\n"
                        "Матрица =\n"
-                       "┌   2      1  1 ┐\n"
-                       "│ 2/3  ≈ 1/3  1 │\n"
-                       "└  −2     −1  1 ┘\n"
+                       "┌     2      1  1 ┐\n"
+                       "│ ≈ 2/3  ≈ 1/3  1 │\n"
+                       "└    −2     −1  1 ┘\n"
                        "\n"
                        "12. Шаг исключения: II − (≈ 1/3) · I → II, III + I → III\n"
                        "Результат шага =\n"
-                       "┌                       2  1      1 ┐\n"
-                       "│ ≈ −9.99200722162641E-16  0  ≈ 2/3 │\n"
-                       "└                       0  0      2 ┘\n"
+                       "┌                     2  1      1 ┐\n"
+                       "│ −9.99200722162641E-16  0  ≈ 2/3 │\n"
+                       "└                     0  0      2 ┘\n"
                        "\n"
                        "13. Переход к матрице 2 × 2: первая строка и первый столбец вычеркнуты\n"
                        "Матрица =\n"
@@ -538,12 +538,11 @@ void JournalTest::oldestEntriesLeaveTheOpenWindow()
     const int last = journal.dropped() + int(journal.entries().size()) - 1;
     QVERIFY(window->entryText(last).startsWith(QString::number(last + 1) + QStringLiteral(". ")));
     QVERIFY(window->entryText(last + 1).isEmpty());
-    // The document holds those entries and the answers, nothing else.
+    // The document holds those entries, nothing else; the answers are in their boxes below.
     QString expected;
     for (int place = journal.dropped(); place <= last; ++place) {
         expected += window->entryText(place) + QLatin1Char('\n');
     }
-    expected += window->answersText();
     QCOMPARE(window->journal()->toPlainText().trimmed(), expected.trimmed());
 }
 
@@ -844,12 +843,13 @@ void JournalTest::valuesShowTheirWholeTextOnHover()
     QVERIFY(block.isValid());
     QTextCursor heading(block);
     QCOMPARE(window->valueTipAt(view->cursorRect(heading).center()), QString());
-    while (block.isValid() && !block.text().contains(QStringLiteral("3/2"))) {
+    // A typed value is shown as typed, exact; its fraction on hover.
+    while (block.isValid() && !block.text().contains(typed)) {
         block = block.next();
     }
     QVERIFY2(block.isValid(), qPrintable(view->toPlainText().right(400)));
     QTextCursor value(block);
-    value.setPosition(block.position() + int(block.text().indexOf(QStringLiteral("3/2"))) + 1);
+    value.setPosition(block.position() + int(block.text().indexOf(typed)) + 1);
     QCOMPARE(window->valueTipAt(view->cursorRect(value).center()),
              typed + QStringLiteral("\n= 3/2"));
 }

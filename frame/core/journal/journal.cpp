@@ -37,24 +37,12 @@ CellPlace placeOf(const QString &name, const QList<GridShape> &grids)
     return {};
 }
 
-// Fractions with a denominator below this are shown as fractions; a typed decimal of more
-// digits stays as typed (it is exact as written).
-constexpr int shownDenominator = 1000;
-
-// What an entry shows for a text: the fraction, the text, or nothing for no number. The
-// journal shows the same texts in entry after entry: the answers are kept for the texts seen
-// last (for the decimal mark they were found with).
-struct ShownValue
+// The fraction exactValue finds in a text, when it is not the text's own decimal value. The
+// journal shows the same texts in entry after entry: the answers are kept for the texts seen last
+// (for the decimal mark they were found with).
+std::optional<ExactValue> recognised(const QString &text)
 {
-    bool number = false;
-    bool approximate = false;
-    bool asFraction = false;
-    mpq_class value;
-};
-
-ShownValue shownValueOf(const QString &text)
-{
-    static QHash<QString, ShownValue> seen;
+    static QHash<QString, std::optional<ExactValue>> seen;
     static QChar seenMark;
     if (seenMark != decimalMark() || seen.size() > 20000) {
         seen.clear();
@@ -64,29 +52,42 @@ ShownValue shownValueOf(const QString &text)
     if (known != seen.constEnd()) {
         return *known;
     }
-    ShownValue shown;
-    if (const std::optional<ExactValue> value = exactValue(text)) {
-        shown.number = true;
-        shown.value = value->value;
-        shown.approximate = value->kind == ExactValue::Approximate;
-        shown.asFraction
-            = value->kind != ExactValue::Exact || value->value.get_den() < shownDenominator;
-    } else if (const std::optional<mpq_class> rounded = decimalValue(text)) {
-        // A rounded value without a fraction it stands for: its text, marked approximate.
-        shown.number = true;
-        shown.approximate = true;
-        shown.value = *rounded;
+    std::optional<ExactValue> value = exactValue(text);
+    if (!value || value->kind == ExactValue::Exact) {
+        value.reset();
     }
-    seen.insert(text, shown);
-    return shown;
+    seen.insert(text, value);
+    return value;
 }
 
-QString withMinusSign(QString text)
+// A shown value with the minus sign "−" for a leading "-" (after "≈ " too).
+QString displayed(QString text)
 {
-    if (text.startsWith(QLatin1Char('-'))) {
-        text[0] = minusSign;
+    const int at = text.startsWith(QStringLiteral("≈ ")) ? 2 : 0;
+    if (text.size() > at && text.at(at) == QLatin1Char('-')) {
+        text[at] = minusSign;
     }
     return text;
+}
+
+bool latexKnows(char16_t c);
+const QHash<char16_t, QString> &declaredSigns();
+
+// LaTeX a program wrote, as it stands but for the characters the document cannot set: those
+// written as their code ("[U+2603]").
+QString latexSigns(const QString &latex)
+{
+    QString out;
+    out.reserve(latex.size());
+    for (const QChar c : latex) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || latexKnows(u) || declaredSigns().contains(u)) {
+            out += c;
+        } else {
+            out += QStringLiteral("[U+%1]").arg(int(u), 4, 16, QLatin1Char('0')).toUpper();
+        }
+    }
+    return out;
 }
 
 QString matrixTitle(const ShownMatrix &matrix)
@@ -107,7 +108,14 @@ const QHash<char16_t, QString> &declaredSigns()
             { 0x02B2, QStringLiteral("^{j}") },     { 0x207A, QStringLiteral("^{+}") },
             { 0x207B, QStringLiteral("^{-}") },     { 0x00B9, QStringLiteral("^{1}") },
             { 0x00B2, QStringLiteral("^{2}") },     { 0x00B3, QStringLiteral("^{3}") },
+            { 0x2264, QStringLiteral("\\leq") },    { 0x2265, QStringLiteral("\\geq") },
+            { 0x1D40, QStringLiteral("^{T}") },     { 0x00B1, QStringLiteral("\\pm") },
+            { 0x221E, QStringLiteral("\\infty") },  { 0x2070, QStringLiteral("^{0}") },
+            { 0x2026, QStringLiteral("\\dots") },
         };
+        for (char16_t d = 4; d <= 9; ++d) {
+            s.insert(char16_t(0x2070 + d), QStringLiteral("^{%1}").arg(int(d)));
+        }
         for (char16_t d = 0; d <= 9; ++d) {
             s.insert(char16_t(0x2080 + d), QStringLiteral("_{%1}").arg(int(d)));
         }
@@ -131,7 +139,7 @@ QString latexMatrix(const ShownMatrix &matrix)
         QStringList shown;
         const QStringList &row = matrix.texts.at(r);
         for (int c = 0; c < row.size(); ++c) {
-            const QString value = latexValue(row.at(c));
+            const QString value = latexValue(row.at(c), matrix.origin(r, c));
             shown << (matrix.marked(r + 1, c + 1) ? QStringLiteral("\\mathbf{%1}").arg(value)
                                                   : value);
         }
@@ -182,6 +190,11 @@ int JournalLayout::indexOf(const QString &name) const
     return m_index.value(name, -1);
 }
 
+TextOrigin JournalLayout::origin(const Snapshot &snapshot, const QString &name) const
+{
+    return snapshot.origins.value(indexOf(name), TextOrigin::Typed);
+}
+
 QString JournalLayout::text(const Snapshot &snapshot, const QString &name) const
 {
     const int i = indexOf(name);
@@ -223,40 +236,50 @@ bool ShownMatrix::marked(int row, int column) const
         || markedCells.contains(std::pair(row, column));
 }
 
-QString journalValue(const QString &text)
+TextOrigin ShownMatrix::origin(int row, int column) const
 {
-    const ShownValue shown = shownValueOf(text);
-    if (!shown.number) {
-        return text.trimmed();
-    }
-    const QString approximately = shown.approximate ? QStringLiteral("≈ ") : QString();
-    if (shown.asFraction || (!shown.approximate && shown.value.get_den() == 1)) {
-        return approximately + withMinusSign(fractionText(shown.value));
-    }
-    return approximately + withMinusSign(text.trimmed());
+    return origins.value(row).value(column, TextOrigin::Written);
 }
 
-QString valueTip(const QString &text)
+QString journalValue(const QString &text, TextOrigin origin)
 {
-    const std::optional<ExactValue> value = exactValue(text);
-    if (!value || (value->kind == ExactValue::Exact && value->value.get_den() == 1)) {
+    const std::optional<ExactValue> value
+        = origin == TextOrigin::Written ? recognised(text) : std::nullopt;
+    if (!value) {
         return text;
     }
-    const QString sign
-        = value->kind == ExactValue::Approximate ? QStringLiteral("≈ ") : QStringLiteral("= ");
-    return text + QLatin1Char('\n') + sign + fractionText(value->value);
+    // A recognised fraction is a guess, whether or not formatReal writes it as this text.
+    return QStringLiteral("≈ ") + fractionText(value->value);
 }
 
-QString journalFactor(const QString &text)
+QString shownValue(const QString &text, TextOrigin origin)
 {
-    QString shown = journalValue(text);
+    return displayed(journalValue(text.trimmed(), origin));
+}
+
+QString valueTip(const QString &text, TextOrigin origin)
+{
+    const std::optional<ExactValue> value = valueOf(text, origin);
+    if (!value || (!isGuess(*value) && value->value.get_den() == 1)) {
+        return text;
+    }
+    if (isGuess(*value)) {
+        return text + QStringLiteral("\n≈ ") + fractionText(value->value)
+            + QStringLiteral(" (записано программой с округлением)");
+    }
+    return text + QStringLiteral("\n= ") + fractionText(value->value);
+}
+
+QString journalFactor(const QString &text, TextOrigin origin)
+{
+    QString shown = journalValue(text.trimmed(), origin);
     const bool approximate = shown.startsWith(QStringLiteral("≈ "));
     if (approximate) {
         shown.remove(0, 2);
     }
     const QString approximately = approximate ? QStringLiteral("≈ ") : QString();
-    if (shown.startsWith(minusSign)) {
-        return QStringLiteral("(") + approximately + shown + QLatin1Char(')');
+    if (shown.startsWith(QLatin1Char('-')) || shown.startsWith(minusSign)) {
+        return QStringLiteral("(") + approximately + minusSign + shown.mid(1) + QLatin1Char(')');
     }
     return approximately + shown;
 }
@@ -273,23 +296,28 @@ QString romanRow(int row)
     return row >= 1 && row <= 10 ? QString::fromLatin1(numerals[row]) : QString::number(row);
 }
 
-QString combinationText(int target, int source, const QString &factor)
+QString combinationText(int target, int source, const QString &factor, TextOrigin origin)
 {
     const QString into = QStringLiteral(" → ") + romanRow(target);
-    const ShownValue shown = shownValueOf(factor);
-    if (!shown.number) {
+    const std::optional<ExactValue> value = valueOf(factor, origin);
+    if (!value) {
         return romanRow(target) + QStringLiteral(" + (") + factor.trimmed() + QStringLiteral(") · ")
             + romanRow(source) + into;
     }
-    const bool negative = sgn(shown.value) < 0;
-    const QString sign = negative ? QStringLiteral(" − ") : QStringLiteral(" + ");
-    QString magnitude = journalValue(factor);
-    magnitude.remove(minusSign);
-    if (magnitude == QLatin1String("1")) {
+    const QString sign = sgn(value->value) < 0 ? QStringLiteral(" − ") : QStringLiteral(" + ");
+    QString magnitude = journalValue(factor.trimmed(), origin);
+    const bool approximate = magnitude.startsWith(QStringLiteral("≈ "));
+    if (approximate) {
+        magnitude.remove(0, 2);
+    }
+    if (magnitude.startsWith(QLatin1Char('-')) || magnitude.startsWith(minusSign)) {
+        magnitude.remove(0, 1);
+    }
+    if (!approximate && magnitude == QLatin1String("1")) {
         return romanRow(target) + sign + romanRow(source) + into;
     }
-    if (magnitude.startsWith(QStringLiteral("≈ "))) {
-        magnitude = QLatin1Char('(') + magnitude + QLatin1Char(')');
+    if (approximate) {
+        magnitude = QStringLiteral("(≈ ") + magnitude + QLatin1Char(')');
     }
     return romanRow(target) + sign + magnitude + QStringLiteral(" · ") + romanRow(source) + into;
 }
@@ -310,6 +338,13 @@ QList<ShownMatrix> gridMatrices(const JournalLayout &layout, const Snapshot &bef
         shown.texts = layout.matrix(after, grid);
         if (shown.texts.isEmpty()) {
             continue;
+        }
+        for (int r = 0; r < shown.texts.size(); ++r) {
+            QList<TextOrigin> row;
+            for (int c = 0; c < shown.texts.at(r).size(); ++c) {
+                row << layout.origin(after, cellName(grid.prefix, r + 1, c + 1));
+            }
+            shown.origins << row;
         }
         const QList<QStringList> old = layout.matrix(before, grid);
         if (!before.texts.isEmpty() && old.size() == shown.texts.size()
@@ -402,10 +437,11 @@ MatrixArt matrixArt(const ShownMatrix &matrix)
     }
     QList<QStringList> shown;
     QList<qsizetype> widths;
-    for (const QStringList &row : matrix.texts) {
+    for (int r = 0; r < rows; ++r) {
+        const QStringList &row = matrix.texts.at(r);
         QStringList values;
         for (int c = 0; c < row.size(); ++c) {
-            values << journalValue(row.at(c));
+            values << shownValue(row.at(c), matrix.origin(r, c));
             if (widths.size() <= c) {
                 widths << 0;
             }
@@ -549,20 +585,20 @@ QString latexText(const QString &text)
     return out;
 }
 
-QString latexValue(const QString &text)
+QString latexValue(const QString &text, TextOrigin origin)
 {
-    const ShownValue shown = shownValueOf(text);
-    if (!shown.number) {
-        const QString plain = latexText(text.trimmed());
-        return plain.isEmpty() ? QStringLiteral("\\;") : QStringLiteral("\\text{%1}").arg(plain);
-    }
-    const QString approximately = shown.approximate ? QStringLiteral("\\approx ") : QString();
-    if (shown.asFraction || (!shown.approximate && shown.value.get_den() == 1)) {
-        return approximately + fractionLatex(shown.value);
+    const std::optional<ExactValue> value
+        = origin == TextOrigin::Written ? recognised(text) : std::nullopt;
+    if (value) {
+        return QStringLiteral("\\approx ") + fractionLatex(value->value);
     }
     QString plain = latexText(text.trimmed());
+    if (!decimalValue(text)) {
+        // No number: text, not math (a letter of any alphabet).
+        return plain.isEmpty() ? QStringLiteral("\\;") : QStringLiteral("\\text{%1}").arg(plain);
+    }
     plain.replace(QLatin1Char(','), QStringLiteral("{,}"));
-    return approximately + plain;
+    return plain;
 }
 
 QString solutionLatex(const Solution &solution, bool standalone)
@@ -586,7 +622,7 @@ QString solutionLatex(const Solution &solution, bool standalone)
         for (const AnswerText &section : solution.answers) {
             body += QStringLiteral("\\noindent\\textbf{%1}\\par\n").arg(latexText(section.title));
             if (!section.latex.trimmed().isEmpty()) {
-                body += QStringLiteral("\\begin{gather*}\n") + section.latex
+                body += QStringLiteral("\\begin{gather*}\n") + latexSigns(section.latex)
                     + QStringLiteral("\n\\end{gather*}\n");
             }
         }

@@ -2,6 +2,7 @@
 
 #include "frame/core/answers/answersection.h"
 #include "frame/core/base/step.h"
+#include "frame/core/base/view.h"
 
 #include <QHash>
 #include <QList>
@@ -23,6 +24,8 @@ struct Snapshot
 {
     QStringList texts;
     std::shared_ptr<const void> state;
+    // Where each text came from, beside texts; empty where nobody recorded it (all Typed).
+    QList<TextOrigin> origins;
 };
 
 // One matrix of a window: its cells prefix + row + column, its column and row count fields.
@@ -50,6 +53,8 @@ public:
     const QList<GridShape> &grids() const { return m_grids; }
     // The index of name in names(), or -1.
     int indexOf(const QString &name) const;
+    // Where the snapshot's text of name came from; Typed where it was not recorded.
+    TextOrigin origin(const Snapshot &snapshot, const QString &name) const;
     // The snapshot's text of name; empty for a name the layout lacks.
     QString text(const Snapshot &snapshot, const QString &name) const;
     // The names whose texts differ between a and b, in the layout's order.
@@ -69,16 +74,20 @@ private:
 };
 
 // A matrix as an entry shows it: its title ("A", "Результат шага"; empty for a window's only
-// grid), the cell texts row by row, and the rows, columns and cells the step changed (from 1).
+// grid), the cell texts row by row with where each came from (none recorded: all Written, as a
+// result the program computed), and the rows, columns and cells the step changed (from 1).
 struct ShownMatrix
 {
     QString title;
     QList<QStringList> texts;
+    QList<QList<TextOrigin>> origins;
     QList<int> markedRows;
     QList<int> markedColumns;
     QList<std::pair<int, int>> markedCells;
 
     bool marked(int row, int column) const;
+    // The origin of the text of row, column (from 0).
+    TextOrigin origin(int row, int column) const;
 };
 
 // What an entry says: its heading, written as a textbook writes the step ("II − 2 · I → II"),
@@ -108,17 +117,21 @@ struct JournalEntry
     bool answerChanged = false;
 };
 
-// A value as an entry shows it: an integer, or the fraction it stands for ("5/3", "−1/5"; "≈ 1/3"
-// where formatReal would write the fraction otherwise) when that is known and its denominator
-// small; a typed decimal with many digits stays as typed; the minus is "−". A text that is no
-// number is shown as it is.
-QString journalValue(const QString &text);
-// The tooltip of a value: its whole text, then "= p/q" or "≈ p/q" where the text stands for a
-// fraction other than itself; the whole text alone otherwise.
-QString valueTip(const QString &text);
+// A value as the journal shows it: the text, or for a text an operation wrote the fraction
+// exactValue recognises in it ("≈ 5/3"; "≈ -1/5" where formatReal would write the fraction
+// otherwise). A typed text is shown as it is.
+QString journalValue(const QString &text, TextOrigin origin = TextOrigin::Written);
+// journalValue of a trimmed text with the minus sign "−" for its leading "-", as headings and
+// matrices show values: "≈ −1/3".
+QString shownValue(const QString &text, TextOrigin origin = TextOrigin::Written);
+// The tooltip of a value: its whole text, then "= p/q" where a typed text is a fraction other than
+// an integer ("0,375 = 3/8"), "≈ p/q" where a written text is taken for the fraction it rounds;
+// the whole text alone otherwise.
+QString valueTip(const QString &text, TextOrigin origin);
 
-// A factor in a heading: journalValue of the text, a negative one in parentheses ("(−2)").
-QString journalFactor(const QString &text);
+// A factor in a heading: journalValue of the text, a negative one in parentheses with the minus
+// sign ("(−2)", "(≈ −1/3)").
+QString journalFactor(const QString &text, TextOrigin origin = TextOrigin::Written);
 // The size of a matrix in a heading from its row and column fields: "3 × 4".
 QString journalSize(const QString &rows, const QString &columns);
 // The Roman numeral of a row, as the textbook names rows in a combination: 3 gives "III".
@@ -126,7 +139,8 @@ QString romanRow(int row);
 // A row combination as a textbook writes it, row target plus factor times row source: "II − 2 ·
 // I → II", "III + 1/2 · I → III", "II − I → II"; a factor that is no number is written as typed
 // ("II + (x) · I → II").
-QString combinationText(int target, int source, const QString &factor);
+QString combinationText(int target, int source, const QString &factor,
+                        TextOrigin origin = TextOrigin::Written);
 // An element of a grid in a heading: "a₁₂" ("b₂₁" for the grid titled B).
 QString elementName(const GridShape &grid, int row, int column);
 
@@ -139,7 +153,8 @@ QList<ShownMatrix> gridMatrices(const JournalLayout &layout, const Snapshot &bef
 // titles ("изменены поля: множитель y₂"); the grids after it.
 StepView editView(const JournalLayout &layout, const Snapshot &before, const Snapshot &after);
 
-// A matrix set as text: one line per row, the values (journalValue) right-aligned in columns,
+// A matrix set as text: one line per row, the values (journalValue, the minus as "−")
+// right-aligned in columns,
 // between brackets drawn with box characters ("┌ 1  2 ┐", "│ …", "└ … ┘"; "[ 1  2 ]" for one
 // row). starts[r][c] is where value c of row r begins in its line, lengths[r][c] its length.
 struct MatrixArt
@@ -178,8 +193,8 @@ QString solutionText(const Solution &solution);
 // russian, the Unicode signs the texts use declared); else the body alone, for the clipboard.
 QString solutionLatex(const Solution &solution, bool standalone);
 // A value in LaTeX math: "\frac{5}{3}", "-\frac{1}{5}", "\approx \frac{1}{3}", "1{,}5"; a text
-// that is no number as \text{…}.
-QString latexValue(const QString &text);
+// that is no number as \text{…}. As journalValue: a written text as the fraction it rounds.
+QString latexValue(const QString &text, TextOrigin origin = TextOrigin::Written);
 // A text escaped for LaTeX's text mode (and \text{…}): the special characters as commands,
 // the Unicode signs the document declares kept, any other character outside Latin-1 and
 // Cyrillic written as its code ("[U+2603]").

@@ -13,6 +13,7 @@
 #include <type_traits>
 
 class QLineEdit;
+class QTimer;
 
 namespace frame {
 
@@ -42,7 +43,10 @@ struct JournalSubject
 // one step). The context menus of the cells and the panel get, after a separator, "Отменить
 // последний шаг (Ctrl+Alt+Z)" and an item that opens the window, and the cells and fields a
 // tooltip with the whole text and the fraction it stands for. Once the window is open, the main
-// window shows its tooltips while the companion window is the active one.
+// window shows its tooltips while the companion window is the active one. The answer sections of
+// an open window follow the user's typing into the journal's controls and the window's
+// selectors: once typing pauses (typingPause) or the box loses focus, not only after the next
+// step.
 class Companion : public QObject
 {
     Q_OBJECT
@@ -91,6 +95,9 @@ public:
 
     // The most entries the journal keeps; the oldest go first.
     static constexpr int maxEntries = 1000;
+    // How long typing pauses before the answer sections follow it (leaving the box refreshes them
+    // at once).
+    static constexpr int typingPause = 400;
 
 Q_SIGNALS:
     // After an entry is added, or the last one (a run of undos) is brought up to date.
@@ -103,6 +110,8 @@ private:
     void restore(const Snapshot &snapshot);
     void append(JournalEntry entry);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The answer sections of an open window, computed afresh; later when a step is running.
+    void refreshAnswers();
 
     MainForm *m_form;
     View &m_view;
@@ -128,6 +137,7 @@ private:
     bool m_recording = true;
     int m_dropped = 0;
     QPointer<CompanionWindow> m_window;
+    QTimer *m_typing;
 };
 
 // The Companion of a main window, or nullptr.

@@ -1,14 +1,19 @@
 #include "frame/widgets/companion/companionwindow.h"
 
+#include "frame/widgets/companion/answersource.h"
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/window/shell.h"
+
+#include "frame/core/answers/answertext.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCursor>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeySequence>
@@ -21,8 +26,10 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -64,7 +71,6 @@ struct CompanionWindow::Formats
     QTextCharFormat error;
     QTextCharFormat mono;
     QTextCharFormat marked;
-    QTextCharFormat part;
     QTextCharFormat note;
 
     explicit Formats(const QFont &base)
@@ -88,41 +94,10 @@ struct CompanionWindow::Formats
         note = text;
         note.setForeground(QColor(0x60, 0x60, 0x60));
         note.setFontItalic(true);
-        part = heading;
-        part.setFontPointSize(base.pointSizeF() > 0 ? base.pointSizeF() * 1.2 : 12);
     }
 };
 
 namespace {
-
-// Writes lines into the document before the block the cursor starts; counts them.
-class BlockWriter
-{
-public:
-    explicit BlockWriter(QTextCursor &cursor)
-        : m_cursor(cursor)
-    { }
-
-    void line(const QString &text, const QTextCharFormat &format)
-    {
-        m_cursor.insertText(text, format);
-        end(format);
-    }
-    void piece(const QString &text, const QTextCharFormat &format)
-    {
-        m_cursor.insertText(text, format);
-    }
-    void end(const QTextCharFormat &format)
-    {
-        m_cursor.insertBlock(QTextBlockFormat(), format);
-        ++m_count;
-    }
-    int count() const { return m_count; }
-
-private:
-    QTextCursor &m_cursor;
-    int m_count = 0;
-};
 
 // The lines an entry takes in the document, one block each: its heading, the error, each
 // matrix's title and rows, the answer lines, an empty line. A matrix row names its matrix and
@@ -173,14 +148,15 @@ QString htmlMatrix(const ShownMatrix &matrix)
         const QStringList &row = matrix.texts.at(r);
         for (int c = 0; c < row.size(); ++c) {
             const bool marked = matrix.marked(r + 1, c + 1);
-            html
-                += QStringLiteral("<td class=\"%1\" align=\"right\" title=\"%2\">%3</td>")
-                       .arg(marked ? QStringLiteral("value marked") : QStringLiteral("value"),
-                            valueTip(row.at(c)).toHtmlEscaped().replace(QLatin1Char('\n'),
-                                                                        QLatin1Char(' ')),
-                            marked ? QStringLiteral("<b>") + journalValue(row.at(c)).toHtmlEscaped()
-                                    + QStringLiteral("</b>")
-                                   : journalValue(row.at(c)).toHtmlEscaped());
+            html += QStringLiteral("<td class=\"%1\" align=\"right\" title=\"%2\">%3</td>")
+                        .arg(marked ? QStringLiteral("value marked") : QStringLiteral("value"),
+                             valueTip(row.at(c), matrix.origin(r, c))
+                                 .toHtmlEscaped()
+                                 .replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                             marked ? QStringLiteral("<b>")
+                                     + journalValue(row.at(c), matrix.origin(r, c)).toHtmlEscaped()
+                                     + QStringLiteral("</b>")
+                                    : journalValue(row.at(c), matrix.origin(r, c)).toHtmlEscaped());
         }
         if (r == 0) {
             html += QStringLiteral("<td rowspan=\"%1\" class=\"close\">&nbsp;</td>").arg(rows);
@@ -238,16 +214,6 @@ QString solutionHtml(const Solution &solution)
     return html + QStringLiteral("</body></html>\n");
 }
 
-// The answer section's text without a first line that repeats its title.
-QStringList sectionLines(const AnswerText &section)
-{
-    QStringList lines = section.text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.first() == section.title) {
-        lines.removeFirst();
-    }
-    return lines;
-}
-
 } // namespace
 
 CompanionWindow::CompanionWindow(Companion &companion, MainForm &form)
@@ -272,7 +238,23 @@ CompanionWindow::CompanionWindow(Companion &companion, MainForm &form)
     m_journal->setContextMenuPolicy(Qt::CustomContextMenu);
     m_journal->viewport()->installEventFilter(this);
     connect(m_journal, &QWidget::customContextMenuRequested, this, &CompanionWindow::showMenu);
-    layout->addWidget(m_journal, 1);
+    // The journal above, the answer sections below it, the line between them movable.
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("companionSplitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(m_journal);
+    auto *scroll = new QScrollArea(splitter);
+    scroll->setObjectName(QStringLiteral("answersArea"));
+    scroll->setWidgetResizable(true);
+    m_answers = new QWidget(scroll);
+    m_answers->setObjectName(QStringLiteral("answers"));
+    m_answerLayout = new QVBoxLayout(m_answers);
+    scroll->setWidget(m_answers);
+    splitter->addWidget(scroll);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    scroll->setVisible(m_form.answerSource() != nullptr);
+    layout->addWidget(splitter, 1);
     m_formats = std::make_unique<Formats>(m_journal->font());
     connect(m_journal->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (value == m_journal->verticalScrollBar()->minimum() && m_headerBlocks > 0) {
@@ -463,7 +445,7 @@ void CompanionWindow::refresh(int what)
         appendEntries();
     }
     if (what & Answers) {
-        refreshAnswers(false);
+        writeAnswersIfChanged(false);
     }
     if (added || (what & LastEntry)) {
         showNewest();
@@ -488,7 +470,6 @@ void CompanionWindow::rebuild()
     m_journal->document()->clear();
     m_entryBlocks.clear();
     m_headerBlocks = 0;
-    m_answerBlocks = 0;
     m_shownAnswers.clear();
     m_answersShown = false;
     // The newest entries; the earlier ones come when the document is scrolled to its top.
@@ -496,7 +477,7 @@ void CompanionWindow::rebuild()
         = m_companion.dropped() + std::max(0, int(m_companion.entries().size()) - openedEntries);
     appendEntries();
     writeHeader();
-    refreshAnswers(true);
+    writeAnswersIfChanged(true);
     showNewest();
 }
 
@@ -594,20 +575,67 @@ void CompanionWindow::rewriteLastEntry()
     edit.endEditBlock();
 }
 
-void CompanionWindow::refreshAnswers(bool force)
+void CompanionWindow::refreshAnswers()
 {
+    if (isVisible()) {
+        writeAnswersIfChanged(false);
+    }
+}
+
+void CompanionWindow::writeAnswersIfChanged(bool force)
+{
+    AnswerSource *source = m_form.answerSource();
+    if (QWidget *area = findChild<QWidget *>(QStringLiteral("answersArea"))) {
+        area->setVisible(source != nullptr);
+    }
     const QList<AnswerText> sections = m_companion.answerSections();
     if (!force && m_answersShown && sections == m_shownAnswers) {
-        return; // nothing to write again
+        return; // the same sections: nothing is made again
     }
-    const int block = entryBlock(int(m_entryBlocks.size()));
-    QTextCursor edit(m_journal->document());
-    edit.beginEditBlock();
-    removeBlocks(block, m_answerBlocks);
-    m_answerBlocks = writeAnswers(block, sections);
-    edit.endEditBlock();
     m_shownAnswers = sections;
     m_answersShown = true;
+    while (QLayoutItem *item = m_answerLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (int i = 0; i < sections.size(); ++i) {
+        const AnswerText &section = sections.at(i);
+        auto *box = new QGroupBox(section.title, m_answers);
+        box->setObjectName(QStringLiteral("answer%1").arg(i + 1));
+        auto *boxLayout = new QVBoxLayout(box);
+        auto *shown = new QLabel(section.html, box);
+        shown->setTextFormat(Qt::RichText);
+        // Sentences wrap to the window's width; a table's entries hold no breakable space.
+        shown->setWordWrap(true);
+        shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                       | Qt::LinksAccessibleByMouse);
+        shown->setAccessibleName(section.title);
+        // A value shown in scientific form is a link to its exact value: the hover shows it.
+        connect(shown, &QLabel::linkHovered, shown, [shown](const QString &link) {
+            const QString exact = exactOfLink(link);
+            if (exact.isEmpty()) {
+                QToolTip::hideText();
+            } else {
+                QToolTip::showText(QCursor::pos(), exact, shown);
+            }
+        });
+        boxLayout->addWidget(shown);
+        auto *row = new QHBoxLayout;
+        QPushButton *text = makeButton(QStringLiteral("Копировать как текст"), box,
+                                       QStringLiteral("answerCopyText"),
+                                       QStringLiteral("Копировать этот раздел ответа как текст"));
+        QPushButton *latex = makeButton(QStringLiteral("Копировать как LaTeX"), box,
+                                        QStringLiteral("answerCopyLatex"),
+                                        QStringLiteral("Копировать этот раздел ответа как LaTeX"));
+        row->addStretch();
+        row->addWidget(text);
+        row->addWidget(latex);
+        boxLayout->addLayout(row);
+        connect(text, &QPushButton::clicked, box, [t = section.text] { copyText(t); });
+        connect(latex, &QPushButton::clicked, box, [t = section.latex] { copyText(t); });
+        m_answerLayout->addWidget(box);
+    }
+    m_answerLayout->addStretch();
 }
 
 int CompanionWindow::writeEntry(int blockNumber, int index)
@@ -676,25 +704,6 @@ int CompanionWindow::writeEntry(int blockNumber, int index)
     return blocks;
 }
 
-int CompanionWindow::writeAnswers(int blockNumber, const QList<AnswerText> &sections)
-{
-    if (sections.isEmpty()) {
-        return 0;
-    }
-    const Formats &formats = *m_formats;
-    QTextCursor cursor(m_journal->document()->findBlockByNumber(blockNumber));
-    BlockWriter writer(cursor);
-    writer.line(QStringLiteral("Ответ"), formats.part);
-    for (const AnswerText &section : sections) {
-        writer.line(section.title, formats.heading);
-        for (const QString &line : sectionLines(section)) {
-            writer.line(line, formats.mono);
-        }
-        writer.line(QString(), formats.text);
-    }
-    return writer.count();
-}
-
 void CompanionWindow::removeBlocks(int first, int count)
 {
     if (count <= 0) {
@@ -723,12 +732,13 @@ QString CompanionWindow::entryText(int place) const
 
 QString CompanionWindow::answersText() const
 {
-    QStringList lines;
-    QTextBlock b = m_journal->document()->findBlockByNumber(entryBlock(int(m_entryBlocks.size())));
-    for (int i = 0; i < m_answerBlocks && b.isValid(); ++i, b = b.next()) {
-        lines << b.text();
+    QStringList parts;
+    for (const QGroupBox *box : m_answers->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
+        QTextDocument shown;
+        shown.setHtml(box->findChild<QLabel *>()->text());
+        parts << box->title() + QLatin1Char('\n') + shown.toPlainText();
     }
-    return lines.join(QLatin1Char('\n'));
+    return parts.join(QLatin1Char('\n'));
 }
 
 int CompanionWindow::entryAt(const QPoint &viewportPosition) const
@@ -766,7 +776,7 @@ QString CompanionWindow::valueTipAt(const QPoint &viewportPosition) const
     for (int c = 0; c < art.starts.at(row).size(); ++c) {
         const int start = art.starts.at(row).at(c);
         if (at >= start && at <= start + art.lengths.at(row).at(c)) {
-            return valueTip(matrix.texts.at(row).at(c));
+            return valueTip(matrix.texts.at(row).at(c), matrix.origin(row, c));
         }
     }
     return {};

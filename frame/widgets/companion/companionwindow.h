@@ -10,6 +10,7 @@
 #include <memory>
 
 class QLabel;
+class QVBoxLayout;
 class QPlainTextEdit;
 class QTextDocument;
 
@@ -19,18 +20,20 @@ class Companion;
 class MainForm;
 
 // "Ход решения": a tool window of the main window that does not keep the program alive, placed
-// beside it. It shows the worked solution as one read-only document ("journal"): per entry its
+// beside it. It shows the worked solution as a read-only document ("journal"): per entry its
 // heading (wrapped, never cut), the error it ended with, the matrices after it set as matrices
-// (values as fractions where known, the whole text and fraction on hover, the rows, columns or
-// cells the step changed in bold on a tint), the answer lines it wrote; then "Ответ" and the
-// answer sections of the program. Below: "Отменить шаг", the copies, "Сохранить…" (HTML, PDF,
-// LaTeX) and "Печать…", and a line ("companionStatus") that says why a save failed. The context
-// menu of an entry: "Вернуться к этому шагу", "Отменить последний шаг (Ctrl+Alt+Z)" and the
-// copies of the entry, after the document's own items.
+// (values as journalValue shows them, the whole text and fraction on hover, the rows, columns or
+// cells the step changed in bold on a tint), the answer lines it wrote. Below it, past a movable
+// line, the program's answer sections ("answersArea": boxes "answer1", … with their copies), the
+// last part of the solution as the copies, the saved files and the print have it. Below: "Отменить
+// шаг", "Сохранить…" (HTML, PDF, LaTeX), "Печать…", the copies of the whole solution, and a line
+// ("companionStatus") that says why a save failed. The context menu of an entry: "Вернуться к
+// этому шагу", "Отменить последний шаг (Ctrl+Alt+Z)" and the copies of the entry, after the
+// document's own items.
 //
 // The document is kept up to date piece by piece: refresh(what) adds the new entries at the
 // end of the journal, drops those the journal dropped, rewrites the last entry (a run of undos)
-// and the answer sections when they differ from those shown; nothing while the window is
+// and the answer boxes when the sections differ from those shown; nothing while the window is
 // hidden, which brings everything up to date when it is shown again. Opened on a long journal
 // it shows the newest openedEntries entries under a line counting the earlier ones, which come
 // in as many at a time when the document is scrolled to its top; the copies, the saved files
@@ -51,10 +54,13 @@ public:
         Everything = NewEntries | LastEntry | Answers,
     };
     void refresh(int what = Everything);
+    // The answer sections alone, when they differ from those shown (after typing; nothing while
+    // hidden).
+    void refreshAnswers();
 
     QPlainTextEdit *journal() const { return m_journal; }
     // The text the document shows for entry place (its place in the whole run, from 0), empty
-    // for one not shown; and the answers part.
+    // for one not shown; and the answer sections shown below it (each title and text).
     QString entryText(int place) const;
     QString answersText() const;
     // The entry (place in the run) at a position of the document's viewport; -1 for none.
@@ -95,9 +101,8 @@ private:
     void rebuild();
     void appendEntries();
     void rewriteLastEntry();
-    void refreshAnswers(bool force);
+    void writeAnswersIfChanged(bool force);
     int writeEntry(int blockNumber, int index);
-    int writeAnswers(int blockNumber, const QList<AnswerText> &sections);
     void removeBlocks(int first, int count);
     void showNewest();
     // The first block of shown entry i (from 0; the count of them: the answers' first block).
@@ -117,6 +122,8 @@ private:
     MainForm &m_form;
     QPlainTextEdit *m_journal;
     QLabel *m_status;
+    QWidget *m_answers;
+    QVBoxLayout *m_answerLayout;
     std::unique_ptr<Formats> m_formats;
     // Per entry shown, from the oldest: the blocks it takes. The answers take the blocks after
     // them, and one empty block ends the document.
@@ -125,7 +132,6 @@ private:
     int m_headerBlocks = 0;
     int m_earlierShown = 0;
     bool m_emptyShown = false;
-    int m_answerBlocks = 0;
     QList<AnswerText> m_shownAnswers;
     bool m_answersShown = false;
     bool m_placed = false;
