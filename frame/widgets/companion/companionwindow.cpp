@@ -2,6 +2,7 @@
 
 #include "frame/widgets/companion/answersource.h"
 #include "frame/widgets/companion/companion.h"
+#include "frame/widgets/steps/steps.h"
 #include "frame/widgets/window/shell.h"
 
 #include "frame/core/answers/answertext.h"
@@ -33,6 +34,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -255,6 +257,9 @@ CompanionWindow::CompanionWindow(Companion &companion, MainForm &form)
     splitter->setStretchFactor(1, 2);
     scroll->setVisible(m_form.answerSource() != nullptr);
     layout->addWidget(splitter, 1);
+    m_splitter = splitter;
+    splitter->setSizes({ 3000, 2000 }); // in proportion, until the window is laid out
+    connect(splitter, &QSplitter::splitterMoved, this, [this] { m_userSized = true; });
     m_formats = std::make_unique<Formats>(m_journal->font());
     connect(m_journal->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (value == m_journal->verticalScrollBar()->minimum() && m_headerBlocks > 0) {
@@ -406,6 +411,8 @@ void CompanionWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     refresh(Everything);
+    // Once laid out, the answers take the height they need.
+    QTimer::singleShot(0, this, &CompanionWindow::fitAnswers);
 }
 
 void CompanionWindow::refresh(int what)
@@ -444,7 +451,8 @@ void CompanionWindow::refresh(int what)
     if (added) {
         appendEntries();
     }
-    if (what & Answers) {
+    // While a step runs (the typing before it recorded) the answers wait for its end.
+    if ((what & Answers) && !m_form.steps().running()) {
         writeAnswersIfChanged(false);
     }
     if (added || (what & LastEntry)) {
@@ -636,6 +644,33 @@ void CompanionWindow::writeAnswersIfChanged(bool force)
         m_answerLayout->addWidget(box);
     }
     m_answerLayout->addStretch();
+    // The new boxes show once events are processed; then the answers take the height they need.
+    QTimer::singleShot(0, this, &CompanionWindow::fitAnswers);
+}
+
+// The answers take the height they need, up to half the window, until the user moves the line.
+void CompanionWindow::fitAnswers()
+{
+    if (m_userSized || !m_splitter || m_splitter->count() < 2) {
+        return;
+    }
+    const QList<int> sizes = m_splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (total <= 0) {
+        return;
+    }
+    auto *area = static_cast<QScrollArea *>(m_splitter->widget(1));
+    m_answerLayout->activate();
+    const int width = std::max(1, area->viewport()->width());
+    const int content = m_answerLayout->hasHeightForWidth()
+        ? m_answerLayout->totalHeightForWidth(width)
+        : m_answerLayout->totalSizeHint().height();
+    const int wanted = content + 2 * area->frameWidth();
+    const int answers = std::clamp(wanted, std::min(total / 4, wanted), total / 2);
+    if (answers != sizes.value(1)) {
+        m_splitter->setSizes({ total - answers, answers });
+        showNewest(); // the journal's height changed
+    }
 }
 
 int CompanionWindow::writeEntry(int blockNumber, int index)

@@ -12,6 +12,7 @@
 class QLabel;
 class QVBoxLayout;
 class QPlainTextEdit;
+class QSplitter;
 class QTextDocument;
 
 namespace frame {
@@ -105,6 +106,7 @@ private:
     int writeEntry(int blockNumber, int index);
     void removeBlocks(int first, int count);
     void showNewest();
+    void fitAnswers();
     // The first block of shown entry i (from 0; the count of them: the answers' first block).
     int entryBlock(int shownIndex) const;
     // The line at the top that counts the earlier entries not shown yet, or says that there are
@@ -124,6 +126,8 @@ private:
     QLabel *m_status;
     QWidget *m_answers;
     QVBoxLayout *m_answerLayout;
+    QSplitter *m_splitter = nullptr;
+    bool m_userSized = false;
     std::unique_ptr<Formats> m_formats;
     // Per entry shown, from the oldest: the blocks it takes. The answers take the blocks after
     // them, and one empty block ends the document.
