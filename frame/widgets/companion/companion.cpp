@@ -10,6 +10,7 @@
 #include "frame/core/base/view.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -70,11 +71,19 @@ Companion::Companion(MainForm *form, View &view, AnswerPanel &panel, JournalSubj
         if (edit && m_subject.layout.indexOf(edit->objectName()) >= 0) {
             edit->installEventFilter(this);
             connect(edit, &QLineEdit::textEdited, m_typing, qOverload<>(&QTimer::start));
+            // Leaving the box refreshes at once; when the whole window loses the focus (another
+            // window activated, or the main window being destroyed, when nothing may be read),
+            // from the event loop.
             connect(edit, &QLineEdit::editingFinished, this, [this] {
                 if (m_typing->isActive()) {
                     m_typing->stop();
-                    refreshAnswers();
+                    if (m_windowLeft) {
+                        QTimer::singleShot(0, this, &Companion::refreshAnswers);
+                    } else {
+                        refreshAnswers();
+                    }
                 }
+                m_windowLeft = false;
             });
         } else if (auto *selector = qobject_cast<QComboBox *>(child)) {
             // Typing into an editable selector waits for the pause; choosing an item shows at once.
@@ -367,6 +376,10 @@ void Companion::openWindow()
 
 bool Companion::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusOut) {
+        m_windowLeft = static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason;
+        return false;
+    }
     if (event->type() == QEvent::ToolTip) {
         auto *edit = static_cast<QLineEdit *>(watched);
         if (!edit->toolTip().isEmpty()) {

@@ -138,6 +138,8 @@ private:
     int m_dropped = 0;
     QPointer<CompanionWindow> m_window;
     QTimer *m_typing;
+    // Set while a box loses the focus because its window does.
+    bool m_windowLeft = false;
 };
 
 // The Companion of a main window, or nullptr.
