@@ -611,10 +611,12 @@ void CompanionWindow::writeAnswersIfChanged(bool force)
         auto *box = new QGroupBox(section.title, m_answers);
         box->setObjectName(QStringLiteral("answer%1").arg(i + 1));
         auto *boxLayout = new QVBoxLayout(box);
-        auto *shown = new QLabel(section.html, box);
+        auto *shown = new QLabel(box);
         shown->setTextFormat(Qt::RichText);
-        // Sentences wrap to the window's width; a table's entries hold no breakable space.
-        shown->setWordWrap(true);
+        // Sentences wrap to the window's width; a table's entries hold no breakable space, and a
+        // label that wraps lays its text out again at every width asked (costly for a table).
+        shown->setWordWrap(!section.html.contains(QStringLiteral("<table")));
+        shown->setText(section.html); // once its format and wrapping are set: laid out once
         shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
                                        | Qt::LinksAccessibleByMouse);
         shown->setAccessibleName(section.title);
