@@ -288,7 +288,7 @@ TForm1::TForm1(QWidget *parent)
     }
 
     // Beside the operations: keys, tooltips, the matrix clipboard and the companion window.
-    frame::attachWorkingAids(this, { m_grid }, buttonKeys, journalLayout(), stepWording);
+    frame::attachWorkingAids(this, { m_grid }, buttonKeys, journalLayout(), stepView);
     // Computed answers: the determinant ledger for the companion window and Znak's tooltip.
     installAnswers(*this);
 }
