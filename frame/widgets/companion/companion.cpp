@@ -28,7 +28,6 @@ namespace {
 
 const QString companionName = QStringLiteral("frameCompanion");
 
-
 } // namespace
 
 Companion::Companion(MainForm *form, View &view, AnswerPanel &panel, JournalSubject subject)
