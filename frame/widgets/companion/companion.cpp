@@ -28,6 +28,24 @@ namespace {
 
 const QString companionName = QStringLiteral("frameCompanion");
 
+// What a snapshot holds beside the texts: the program's state value, then the states of the
+// models kept in snapshots, in the order they were kept.
+struct KeptStates
+{
+    std::shared_ptr<const void> program;
+    QList<std::shared_ptr<const void>> models;
+};
+
+// The snapshot as the program's own functions see it: its state value is the program's.
+Snapshot forProgram(const Snapshot &snapshot)
+{
+    Snapshot copy = snapshot;
+    if (const auto *states = static_cast<const KeptStates *>(snapshot.state.get())) {
+        copy.state = states->program;
+    }
+    return copy;
+}
+
 } // namespace
 
 Companion::Companion(MainForm *form, View &view, AnswerPanel &panel, JournalSubject subject)
@@ -40,7 +58,7 @@ Companion::Companion(MainForm *form, View &view, AnswerPanel &panel, JournalSubj
     setObjectName(companionName);
     m_last = take();
     connect(&form->steps(), &Steps::aboutToRun, this, &Companion::beforeStep);
-    connect(&form->steps(), &Steps::finished, this, &Companion::afterStep);
+    connect(&form->steps(), &Steps::settled, this, &Companion::afterStep);
 
     // The panel's text is taken again only after it changed: consecutive entries share it.
     connect(panel.document(), &QTextDocument::contentsChange, this,
@@ -128,7 +146,12 @@ Snapshot Companion::take() const
         snapshot.texts << m_view.text(name);
         snapshot.origins << m_view.origin(name);
     }
-    snapshot.state = m_subject.takeState();
+    auto states = std::make_shared<KeptStates>();
+    states->program = m_subject.takeState();
+    for (const KeptModel &model : m_models) {
+        states->models << model.take();
+    }
+    snapshot.state = std::move(states);
     return snapshot;
 }
 
@@ -144,7 +167,7 @@ StepView Companion::view(int index) const
         shown.matrices = gridMatrices(m_subject.layout, entry.before, entry.after);
         break;
     default:
-        shown = m_subject.describe(entry.step, entry.before, entry.after);
+        shown = m_subject.describe(entry.step, forProgram(entry.before), forProgram(entry.after));
         // A step that failed shows the matrices as the window holds them, not a result it may
         // not have written.
         if (!entry.error.isEmpty()) {
@@ -192,6 +215,13 @@ QList<AnswerText> Companion::answerSections() const
         return {};
     }
     return source->sections();
+}
+
+void Companion::keepInSnapshots(TakeState takeState, PutState putState)
+{
+    m_models.append({ std::move(takeState), std::move(putState) });
+    // The snapshot the next entry starts from holds the model's state too.
+    m_last = Companion::take();
 }
 
 QStringList Companion::answerLines() const
@@ -274,7 +304,7 @@ void Companion::afterStep(StepId step, const QString &error)
         ? (undoing
                ? QStringLiteral("Отменён шаг %1 (%2)").arg(m_restoreNumber).arg(m_restoreWording)
                : m_restoreWording)
-        : m_subject.describe(step, entry.before, entry.after).heading;
+        : m_subject.describe(step, forProgram(entry.before), forProgram(entry.after)).heading;
     if (!error.isEmpty() && !restoring) {
         entry.wording += QStringLiteral(" — шаг прерван ошибкой");
     }
@@ -359,7 +389,11 @@ void Companion::restore(const Snapshot &snapshot)
     for (int i = 0; i < names.size(); ++i) {
         m_view.setOrigin(names.at(i), snapshot.origins.value(i, TextOrigin::Typed));
     }
-    m_subject.putState(snapshot.state.get());
+    const auto *states = static_cast<const KeptStates *>(snapshot.state.get());
+    m_subject.putState(states->program.get());
+    for (qsizetype i = 0; i < states->models.size() && i < m_models.size(); ++i) {
+        m_models.at(i).put(states->models.at(i));
+    }
 }
 
 void Companion::openWindow()
