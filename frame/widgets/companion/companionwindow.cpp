@@ -1,5 +1,6 @@
 #include "frame/widgets/companion/companionwindow.h"
 
+#include "frame/widgets/companion/answercheckpanel.h"
 #include "frame/widgets/companion/answersource.h"
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/window/shell.h"
@@ -151,6 +152,7 @@ CompanionWindow::CompanionWindow(Companion &companion, MainForm &form)
     scroll->setWidget(m_answers);
     layout->addWidget(scroll, 2);
     scroll->setVisible(m_form.answerSource() != nullptr);
+    layout->addWidget(new AnswerCheckPanel(m_form, [this] { refresh(); }, this));
 
     auto *undoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z), this);
     connect(undoKey, &QShortcut::activated, &companion, &Companion::undo);
