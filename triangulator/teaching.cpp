@@ -381,20 +381,31 @@ QList<frame::AnswerSection> WorkbenchTeaching::answers() const
         student = studentSteps(companion->entries(), companion->layout(), *a);
     }
     if (reference.problem.isEmpty()) {
-        out << comparisonSection(compareWithReference(reference, student, report.value,
-                                                      report.mark, report.complete));
+        out << comparisonSection(
+            compareWithReference(reference, student, report.value, report.mark, report.complete));
     }
     if (reference.system) {
         out += frame::systemSections(*a);
         const StudentRows rows = studentEchelonRows(*a, student);
-        frame::AnswerText own = rows.problem.isEmpty()
-            ? frame::backSubstitutionSection(rows.rows, a->columns() - 1)
-            : oneLine(QString(), QStringLiteral("Обратного хода по вашим шагам нет: ")
-                          + rows.problem);
+        const int unknowns = a->columns() - 1;
+        frame::AnswerText own;
+        if (!rows.problem.isEmpty()) {
+            own = oneLine(QString(),
+                          QStringLiteral("Обратного хода по вашим шагам нет: ") + rows.problem);
+        } else if (!frame::backSubstitute(rows.rows, unknowns).echelon) {
+            own = oneLine(QString(),
+                          QStringLiteral("Ваши шаги ещё не привели матрицу к "
+                                         "ступенчатому виду: продолжайте (см. «Что "
+                                         "дальше»)"));
+        } else {
+            own = frame::backSubstitutionSection(rows.rows, unknowns);
+        }
         own.title = QStringLiteral("Обратный ход по вашим шагам");
         out << own;
     }
-    out << frame::rankSection(*a);
+    out << (reference.system
+                ? frame::rankSection(*a, QStringLiteral("(A | b)"), QStringLiteral("(A \\mid b)"))
+                : frame::rankSection(*a));
     return out;
 }
 
@@ -414,10 +425,9 @@ QList<frame::CheckableAnswer> WorkbenchTeaching::checkables() const
         if (const std::optional<frame::SystemSolution> s = frame::solveSystem(*a);
             s && s->kind == frame::SystemSolution::Unique) {
             for (int i = 1; i <= s->unknowns; ++i) {
-                out << frame::CheckableAnswer{ frame::unknownName(i),
-                                               s->values[std::size_t(i - 1)].constant,
-                                               {},
-                                               {} };
+                out << frame::CheckableAnswer{
+                    frame::unknownName(i), s->values[std::size_t(i - 1)].constant, {}, {}
+                };
             }
         }
     }
@@ -433,9 +443,10 @@ void installTeaching(TForm1 &form)
         return;
     }
     auto teaching = std::make_shared<WorkbenchTeaching>(form, *ledger);
-    frame::installTeaching(form, { [teaching] { return teaching->guidance(); },
-                                   [teaching] { return teaching->answers(); },
-                                   [teaching] { return teaching->checkables(); } });
+    frame::installTeaching(form,
+                           { [teaching] { return teaching->guidance(); },
+                             [teaching] { return teaching->answers(); },
+                             [teaching] { return teaching->checkables(); } });
 }
 
 } // namespace triangulator

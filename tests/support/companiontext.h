@@ -76,8 +76,12 @@ inline QString checkAnswer(frame::CompanionWindow *window, const QString &what,
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
-    if (answer.contains(QLatin1Char('\n'))) {
-        // A matrix is pasted, as it comes from the clipboard.
+    bool ascii = true;
+    for (const QChar c : answer) {
+        ascii = ascii && c.unicode() < 0x80;
+    }
+    if (answer.contains(QLatin1Char('\n')) || !ascii) {
+        // A matrix (or a text with a "−") is pasted, as it comes from the clipboard.
         QApplication::clipboard()->setText(answer);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     } else {

@@ -13,7 +13,11 @@ TeachingAnswers::TeachingAnswers(MainForm &form, std::unique_ptr<AnswerSource> b
     : m_form(form)
     , m_base(std::move(base))
     , m_parts(std::move(parts))
-{ }
+{
+    // The window shows the answers when a step has finished, possibly before every model that
+    // follows the steps has taken it: once all of them have, the answers are shown again.
+    connect(&form.steps(), &Steps::finished, this, [this] { requestRefresh(); });
+}
 
 QList<AnswerSection> TeachingAnswers::sections()
 {
