@@ -42,8 +42,8 @@ std::optional<frame::ExactMatrix> gridOf(const frame::View &view, const char *pr
     frame::ExactMatrix m(*rows, *columns);
     for (int r = 1; r <= *rows; ++r) {
         for (int c = 1; c <= *columns; ++c) {
-            const std::optional<mpq_class> v = frame::answerValue(
-                view.text(frame::cellName(QString::fromLatin1(prefix), r, c)));
+            const std::optional<mpq_class> v
+                = frame::answerValue(view.text(frame::cellName(QString::fromLatin1(prefix), r, c)));
             if (!v) {
                 return std::nullopt;
             }
@@ -137,10 +137,10 @@ QList<frame::CheckableAnswer> checkables(const TForm1 &form)
 
 void installTeaching(TForm1 &form)
 {
-    frame::TeachingAnswers *teaching
-        = frame::installTeaching(form, { [&form] { return guidance(form); },
-                                         [&form] { return worked(form); },
-                                         [&form] { return checkables(form); } });
+    frame::TeachingAnswers *teaching = frame::installTeaching(
+        form,
+        { [&form] { return guidance(form); }, [&form] { return worked(form); },
+          [&form] { return checkables(form); } });
     // The hint names the entry the panel's cursor is on: it follows the cursor.
     QObject::connect(form.panel(), &QPlainTextEdit::cursorPositionChanged, teaching,
                      [teaching] { teaching->requestRefresh(); });

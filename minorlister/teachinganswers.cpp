@@ -76,19 +76,22 @@ QList<frame::CheckableAnswer> checkables(const TForm1 &form)
         out << frame::CheckableAnswer{ QStringLiteral("det A"), answers.expansion->value, {}, {} };
     }
     if (answers.inverse) {
-        out << frame::CheckableAnswer{ QStringLiteral("A⁻¹"), {}, answers.inverse,
-                                       QStringLiteral("(A⁻¹)") };
+        out << frame::CheckableAnswer{
+            QStringLiteral("A⁻¹"), {}, answers.inverse, QStringLiteral("(A⁻¹)")
+        };
     }
-    out << frame::CheckableAnswer{ QStringLiteral("rang A"),
-                                   mpq_class(frame::rank(*answers.matrix)), {}, {} };
+    out << frame::CheckableAnswer{
+        QStringLiteral("rang A"), mpq_class(frame::rank(*answers.matrix)), {}, {}
+    };
     if (answers.minorValues && answers.complements) {
         const frame::ExactMatrix &minors = *answers.minorValues;
         for (int i = 1; i <= minors.rows(); ++i) {
             for (int j = 1; j <= minors.columns(); ++j) {
                 const QString at = frame::subscript(i) + frame::subscript(j);
                 out << frame::CheckableAnswer{ QStringLiteral("M") + at, minors.at(i, j), {}, {} };
-                out << frame::CheckableAnswer{ QStringLiteral("A") + at,
-                                               answers.complements->at(i, j), {}, {} };
+                out << frame::CheckableAnswer{
+                    QStringLiteral("A") + at, answers.complements->at(i, j), {}, {}
+                };
             }
         }
     }
@@ -99,18 +102,17 @@ QList<frame::CheckableAnswer> checkables(const TForm1 &form)
 
 void installTeaching(TForm1 &form)
 {
-    frame::TeachingAnswers *teaching
-        = frame::installTeaching(form, { [&form] { return guidance(form); },
-                                         [&form] { return worked(form); },
-                                         [&form] { return checkables(form); } });
+    frame::TeachingAnswers *teaching = frame::installTeaching(
+        form,
+        { [&form] { return guidance(form); }, [&form] { return worked(form); },
+          [&form] { return checkables(form); } });
     // The hint names the entry of the cell the cursor is in: it follows the cursor.
-    QObject::connect(qApp, &QApplication::focusChanged, teaching,
-                     [&form, teaching](QWidget *, QWidget *now) {
-                         if (now && now->parentWidget() == form.client()
-                             && qobject_cast<QLineEdit *>(now)) {
-                             teaching->requestRefresh();
-                         }
-                     });
+    QObject::connect(
+        qApp, &QApplication::focusChanged, teaching, [&form, teaching](QWidget *, QWidget *now) {
+            if (now && now->parentWidget() == form.client() && qobject_cast<QLineEdit *>(now)) {
+                teaching->requestRefresh();
+            }
+        });
 }
 
 } // namespace minorlister

@@ -78,8 +78,8 @@ AnswerCheckPanel::AnswerCheckPanel(MainForm &form, std::function<void()> refresh
     m_answer->setPlaceholderText(
         QStringLiteral("Ваш ответ: число (0,5), дробь (1/2) или матрица, строка за строкой"));
     m_answer->setTabChangesFocus(true);
-    m_answer->setFixedHeight(m_answer->fontMetrics().lineSpacing() * 4
-                             + 2 * m_answer->frameWidth() + 8);
+    m_answer->setFixedHeight(m_answer->fontMetrics().lineSpacing() * 4 + 2 * m_answer->frameWidth()
+                             + 8);
     area->addWidget(m_answer);
     m_verdict = new QLabel(m_area);
     m_verdict->setObjectName(QStringLiteral("checkVerdict"));
@@ -89,8 +89,7 @@ AnswerCheckPanel::AnswerCheckPanel(MainForm &form, std::function<void()> refresh
     m_area->hide();
     layout->addWidget(m_area);
 
-    connect(m_fold, &QPushButton::clicked, this,
-            [this] { setFolded(!m_teaching->folded()); });
+    connect(m_fold, &QPushButton::clicked, this, [this] { setFolded(!m_teaching->folded()); });
     connect(m_open, &QPushButton::toggled, this, [this](bool open) { setCheckOpen(open); });
     connect(checkButton, &QPushButton::clicked, this, &AnswerCheckPanel::check);
     connect(m_answer, &QPlainTextEdit::textChanged, m_verdict, &QLabel::clear);

@@ -152,7 +152,8 @@ CompanionWindow::CompanionWindow(Companion &companion, MainForm &form)
     scroll->setWidget(m_answers);
     layout->addWidget(scroll, 2);
     scroll->setVisible(m_form.answerSource() != nullptr);
-    layout->addWidget(new AnswerCheckPanel(m_form, [this] { refresh(); }, this));
+    layout->addWidget(new AnswerCheckPanel(
+        m_form, [this] { refresh(); }, this));
 
     auto *undoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z), this);
     connect(undoKey, &QShortcut::activated, &companion, &Companion::undo);
