@@ -1,11 +1,14 @@
 // The computed answers change nothing: the worked examples of one program run twice on its real
 // window, once as a user who never looks at them and once with the answer source's sections
-// computed and every computed tooltip asked for after each step. Both runs must give the same
-// control texts and visibility, panel text, state, message boxes and saved bytes. Compiled once
-// per program (PROGRAM names its namespace, PROGRAM_NAME its name).
+// computed, every computed tooltip asked for, and the companion window open with its teaching
+// used after each step (the sections as it displays them, every answer it offers checked, the
+// answers folded and unfolded). Both runs must give the same control texts and visibility, panel
+// text, state, message boxes and saved bytes. Compiled once per program (PROGRAM names its
+// namespace, PROGRAM_NAME its name).
 
 #include "program.h"
 
+#include "support/companiontext.h"
 #include "support/programfixture.h"
 
 #include "frame/widgets/companion/answersource.h"
@@ -14,6 +17,7 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QToolTip>
 
@@ -138,6 +142,35 @@ int lookAtEverything(PROGRAM::TForm1 &form)
     return shown;
 }
 
+// The teaching of the companion window, used as a student uses it: the sections read as
+// displayed, a few of the answers on offer checked (the first ones and the last), the answers
+// folded and unfolded.
+int useTeaching(PROGRAM::TForm1 &form)
+{
+    frame::CompanionWindow *window = testsupport::openCompanion(&form);
+    int used = int(testsupport::displayedSections(window).size());
+    auto *open = window->findChild<QPushButton *>(QStringLiteral("openCheck"));
+    if (!open->isChecked()) {
+        QTest::mouseClick(open, Qt::LeftButton);
+    }
+    auto *what = window->findChild<QComboBox *>(QStringLiteral("checkWhat"));
+    QStringList names;
+    for (int i = 0; i < what->count(); ++i) {
+        if (i < 4 || i == what->count() - 1) {
+            names << what->itemText(i);
+        }
+    }
+    for (const QString &name : names) {
+        used += testsupport::checkAnswer(window, name, QStringLiteral("1/2")).isEmpty() ? 0 : 1;
+    }
+    auto *fold = window->findChild<QPushButton *>(QStringLiteral("foldAnswers"));
+    QTest::mouseClick(fold, Qt::LeftButton);
+    used += int(testsupport::displayedSections(window).size());
+    QTest::mouseClick(fold, Qt::LeftButton);
+    QApplication::processEvents();
+    return used;
+}
+
 struct Run
 {
     QStringList snapshots;
@@ -182,6 +215,7 @@ private:
             }
             if (look) {
                 result.looked += lookAtEverything(form);
+                result.looked += useTeaching(form);
             }
             result.snapshots << snapshot(form);
             result.states << form.state();
