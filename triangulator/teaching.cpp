@@ -279,8 +279,16 @@ public:
     QList<frame::AnswerSection> guidance() const;
     QList<frame::AnswerSection> answers() const;
     QList<frame::CheckableAnswer> checkables() const;
+    void setSource(const frame::TeachingAnswers *source) { m_source = source; }
 
 private:
+    // Whether a is taken as (A | b): n rows and n + 1 columns, or any matrix when asked.
+    bool system(const frame::ExactMatrix &a) const
+    {
+        return (a.rows() >= 1 && a.columns() == a.rows() + 1)
+            || (m_source && m_source->asSystem() && a.columns() >= 1);
+    }
+
     // A, the matrix as last typed: the ledger's, else the grid; none when a text is no number.
     std::optional<frame::ExactMatrix> typed(const LedgerReport &report, QString *problem) const;
     WorkbenchSituation situation(const LedgerReport &report) const;
@@ -288,6 +296,7 @@ private:
 
     TForm1 &m_form;
     WorkbenchAnswers &m_ledger;
+    const frame::TeachingAnswers *m_source = nullptr;
 };
 
 std::optional<frame::ExactMatrix> WorkbenchTeaching::typed(const LedgerReport &report,
@@ -353,7 +362,7 @@ WorkbenchSituation WorkbenchTeaching::situation(const LedgerReport &report) cons
     }
     s.pickTexts = pickTexts(m_form.view());
     s.step = stepState();
-    s.system = s.grid.rows() >= 1 && s.grid.columns() == s.grid.rows() + 1;
+    s.system = system(s.grid);
     s.ledgerLine = report.line;
     return s;
 }
@@ -384,7 +393,8 @@ QList<frame::AnswerSection> WorkbenchTeaching::answers() const
         out << comparisonSection(
             compareWithReference(reference, student, report.value, report.mark, report.complete));
     }
-    if (reference.system) {
+    const bool asSystem = system(*a);
+    if (asSystem) {
         out += frame::systemSections(*a);
         const StudentRows rows = studentEchelonRows(*a, student);
         const int unknowns = a->columns() - 1;
@@ -403,7 +413,7 @@ QList<frame::AnswerSection> WorkbenchTeaching::answers() const
         own.title = QStringLiteral("Обратный ход по вашим шагам");
         out << own;
     }
-    out << (reference.system
+    out << (asSystem
                 ? frame::rankSection(*a, QStringLiteral("(A | b)"), QStringLiteral("(A \\mid b)"))
                 : frame::rankSection(*a));
     return out;
@@ -421,7 +431,7 @@ QList<frame::CheckableAnswer> WorkbenchTeaching::checkables() const
         out << frame::CheckableAnswer{ QStringLiteral("det A"), frame::determinant(*a), {}, {} };
     }
     out << frame::CheckableAnswer{ QStringLiteral("rang A"), mpq_class(frame::rank(*a)), {}, {} };
-    if (a->columns() == a->rows() + 1) {
+    if (system(*a)) {
         if (const std::optional<frame::SystemSolution> s = frame::solveSystem(*a);
             s && s->kind == frame::SystemSolution::Unique) {
             for (int i = 1; i <= s->unknowns; ++i) {
@@ -443,10 +453,11 @@ void installTeaching(TForm1 &form)
         return;
     }
     auto teaching = std::make_shared<WorkbenchTeaching>(form, *ledger);
-    frame::installTeaching(form,
-                           { [teaching] { return teaching->guidance(); },
-                             [teaching] { return teaching->answers(); },
-                             [teaching] { return teaching->checkables(); } });
+    frame::TeachingAnswers *source = frame::installTeaching(
+        form,
+        { [teaching] { return teaching->guidance(); }, [teaching] { return teaching->answers(); },
+          [teaching] { return teaching->checkables(); }, true });
+    teaching->setSource(source);
 }
 
 } // namespace triangulator

@@ -14,6 +14,7 @@
 #include "frame/widgets/companion/answersource.h"
 #include "frame/widgets/panel/answerpanel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -162,6 +163,11 @@ int useTeaching(PROGRAM::TForm1 &form)
     }
     for (const QString &name : names) {
         used += testsupport::checkAnswer(window, name, QStringLiteral("1/2")).isEmpty() ? 0 : 1;
+    }
+    if (auto *asSystem = window->findChild<QCheckBox *>(QStringLiteral("asSystem"))) {
+        QTest::mouseClick(asSystem, Qt::LeftButton);
+        used += int(testsupport::displayedSections(window).size());
+        QTest::mouseClick(asSystem, Qt::LeftButton);
     }
     auto *fold = window->findChild<QPushButton *>(QStringLiteral("foldAnswers"));
     QTest::mouseClick(fold, Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include "support/programfixture.h"
 
 #include "frame/widgets/panel/answerpanel.h"
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -400,6 +401,37 @@ private Q_SLOTS:
         auto *field = window->findChild<QPlainTextEdit *>(QStringLiteral("checkAnswer"));
         QTest::keyClicks(field, QStringLiteral("1"));
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("checkVerdict"))->text(), QString());
+    }
+
+    // "Матрица системы (A | b)" takes a matrix of any shape as a system, for the run: three
+    // equations in two unknowns here; the workbench alone offers it.
+    void systemOnRequest()
+    {
+        frame::CompanionWindow *window
+            = start(QStringList{ "aa=3", "bb=3", "z11=1", "z12=1", "z13=3", "z21=1", "z22=-1",
+                                 "z23=1", "z31=2", "z32=0", "z33=4" },
+                    false);
+        auto *asSystem = window->findChild<QCheckBox *>(QStringLiteral("asSystem"));
+        if (QStringLiteral(PROGRAM_NAME) != QLatin1String("triangulator")) {
+            QVERIFY(!asSystem);
+            return;
+        }
+        QVERIFY(asSystem);
+        QVERIFY(
+            testsupport::displayedSection(window, QStringLiteral("Система уравнений")).isEmpty());
+        QTest::mouseClick(asSystem, Qt::LeftButton);
+        QApplication::processEvents();
+        const QStringList lines
+            = testsupport::displayedSection(window, QStringLiteral("Система уравнений"))
+                  .split(QLatin1Char('\n'));
+        QVERIFY2(lines.contains(QStringLiteral("2x₁ = 4")), qPrintable(lines.join('\n')));
+        QVERIFY2(lines.contains(QStringLiteral("x₁ = 2, x₂ = 1")), qPrintable(lines.join('\n')));
+        QCOMPARE(testsupport::checkAnswer(window, QStringLiteral("x₂"), QStringLiteral("1")),
+                 QStringLiteral("верно"));
+        QTest::mouseClick(asSystem, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(
+            testsupport::displayedSection(window, QStringLiteral("Система уравнений")).isEmpty());
     }
 
     // "Скрыть ответ" folds every answer for the run, the hint stays; "Показать ответ" brings them

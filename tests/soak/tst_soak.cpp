@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -283,9 +284,14 @@ private:
             fail(QStringLiteral("the companion window lacks its check"));
             return;
         }
-        switch (pick(5)) {
+        switch (pick(6)) {
         case 0:
             QTest::mouseClick(open, Qt::LeftButton);
+            break;
+        case 5:
+            if (auto *asSystem = window->findChild<QCheckBox *>(QStringLiteral("asSystem"))) {
+                QTest::mouseClick(asSystem, Qt::LeftButton);
+            }
             break;
         case 1:
             QTest::mouseClick(fold, Qt::LeftButton);
@@ -302,9 +308,8 @@ private:
                     answer->selectAll();
                 }
                 if (pick(3) == 0) {
-                    QApplication::clipboard()->setText(pick(2) ? randomBlock()
-                                                               : randomText().repeated(
-                                                                   1 + pick(2000)));
+                    QApplication::clipboard()->setText(
+                        pick(2) ? randomBlock() : randomText().repeated(1 + pick(2000)));
                     QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
                 } else {
                     testsupport::typeInto(answer, randomText());

@@ -4,6 +4,7 @@
 #include "frame/widgets/companion/teachinganswers.h"
 #include "frame/widgets/window/shell.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,6 +51,15 @@ AnswerCheckPanel::AnswerCheckPanel(MainForm &form, std::function<void()> refresh
     m_open = makeButton(QStringLiteral("Проверить свой ответ"), this, QStringLiteral("openCheck"));
     m_open->setCheckable(true);
     buttons->addWidget(m_fold);
+    if (m_teaching->offersSystem()) {
+        m_system = new QCheckBox(QStringLiteral("Матрица системы (A | b)"), this);
+        m_system->setObjectName(QStringLiteral("asSystem"));
+        m_system->setToolTip(QStringLiteral("Считать последний столбец столбцом b правых частей "
+                                            "системы уравнений, а остальные — матрицей A"));
+        m_system->setChecked(m_teaching->asSystem());
+        buttons->addWidget(m_system);
+        connect(m_system, &QCheckBox::toggled, this, &AnswerCheckPanel::setAsSystem);
+    }
     buttons->addStretch();
     buttons->addWidget(m_open);
     layout->addLayout(buttons);
@@ -128,6 +138,18 @@ void AnswerCheckPanel::setFolded(bool folded)
     }
     m_teaching->setFolded(folded);
     m_fold->setText(folded ? showCaption : hideCaption);
+}
+
+void AnswerCheckPanel::setAsSystem(bool on)
+{
+    if (!m_teaching || !m_system) {
+        return;
+    }
+    if (m_system->isChecked() != on) {
+        m_system->setChecked(on); // comes back here through toggled
+        return;
+    }
+    m_teaching->setAsSystem(on);
 }
 
 void AnswerCheckPanel::updateNames()

@@ -55,6 +55,14 @@ void TeachingAnswers::setFolded(bool folded)
     }
 }
 
+void TeachingAnswers::setAsSystem(bool on)
+{
+    if (m_parts.offersSystem && m_asSystem != on) {
+        m_asSystem = on;
+        requestRefresh();
+    }
+}
+
 void TeachingAnswers::requestRefresh()
 {
     if (m_pending || !m_refresher) {

@@ -40,6 +40,8 @@ public:
         std::function<QList<AnswerSection>()> guidance;
         std::function<QList<AnswerSection>()> answers;
         std::function<QList<CheckableAnswer>()> checkables;
+        // Whether the program takes any matrix as (A | b) when asked (asSystem).
+        bool offersSystem = false;
     };
     TeachingAnswers(MainForm &form, std::unique_ptr<AnswerSource> base, Parts parts);
 
@@ -48,6 +50,12 @@ public:
 
     bool folded() const { return m_folded; }
     void setFolded(bool folded);
+
+    // Whether the matrix is taken as the augmented matrix (A | b) of a system whatever its shape,
+    // as asked for the run; only where the program offers it.
+    bool offersSystem() const { return m_parts.offersSystem; }
+    bool asSystem() const { return m_asSystem; }
+    void setAsSystem(bool on);
 
     // What brings the companion window's answers up to date (given by the window that shows
     // them); requestRefresh runs it once the events queued now are handled, and never while a
@@ -66,6 +74,7 @@ private:
     std::unique_ptr<AnswerSource> m_base;
     Parts m_parts;
     bool m_folded = false;
+    bool m_asSystem = false;
     bool m_pending = false;
     std::function<void()> m_refresher;
 };

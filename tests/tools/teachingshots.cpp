@@ -1,0 +1,146 @@
+// Pictures of the companion window's teaching for the README: starts the program's windows,
+// works an exercise in the real main window with key events and clicks, opens "Ход решения"
+// and writes it, scrolled to the part shown, as <folder>/teaching-<part>.png. Compiled once per
+// program (PROGRAM names its namespace, PROGRAM_NAME its name); triangulator shows the next
+// step, the reference solution and a system, minorlister the check of an answer.
+// Usage: teachingshots_<program> <folder>
+
+#include "program.h"
+
+#include "frame/widgets/companion/companion.h"
+#include "frame/widgets/companion/companionwindow.h"
+#include "frame/widgets/grid/cellgrid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+struct Shot
+{
+    QString name;
+    QStringList actions; // "field=text" typed, "click=Button" pressed
+    QString section; // the section the answers are scrolled to
+    QString check; // "what|answer": the check opened and this answer checked, folded first
+};
+
+QList<Shot> shots()
+{
+    const QString program = QStringLiteral(PROGRAM_NAME);
+    const QStringList a3{ "aa=3",  "bb=3",  "z11=2",  "z12=1", "z13=3", "z21=4",
+                          "z22=5", "z23=6", "z31=-6", "z32=0", "z33=1" };
+    if (program == QLatin1String("triangulator")) {
+        return {
+            { "hint", a3 + QStringList{ "click=Button9" }, "Что дальше", {} },
+            { "solution",
+              a3
+                  + QStringList{ "men1=1", "men2=2", "click=Button2", "click=Button9",
+                                 "click=Button1", "click=Button3" },
+              "Ваши шаги и решение",
+              {} },
+            { "system",
+              QStringList{ "aa=4", "bb=3", "z11=2", "z12=1", "z13=-1", "z14=8", "z21=-3", "z22=-1",
+                           "z23=2", "z24=-11", "z31=-2", "z32=1", "z33=2", "z34=-3",
+                           "click=Button9", "click=Button1", "click=Button3" },
+              "Система уравнений",
+              {} },
+        };
+    }
+    if (program == QLatin1String("minorlister")) {
+        return {
+            { "check",
+              QStringList{ "aa=2", "bb=2", "z11=4", "z12=6", "z21=-6", "z22=1", "click=Button1" },
+              {},
+              "A⁻¹|1/40\t-3/20\n3/20\t1/5" },
+        };
+    }
+    return {};
+}
+
+void perform(PROGRAM::TForm1 &form, const QStringList &actions)
+{
+    for (const QString &action : actions) {
+        const QString name = action.section(QLatin1Char('='), 0, 0);
+        const QString value = action.section(QLatin1Char('='), 1);
+        if (name == QLatin1String("click")) {
+            auto *button = form.client()->findChild<QPushButton *>(value);
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            QLineEdit *field = frame::findCell(form.client(), name);
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, value);
+        }
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    frame::Application app(argc, argv, PROGRAM::applicationTitle());
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    int failed = 0;
+    for (const Shot &shot : shots()) {
+        PROGRAM::Program program;
+        program.form1.show();
+        if (!QTest::qWaitForWindowExposed(&program.form1)) {
+            return 1;
+        }
+        perform(program.form1, shot.actions);
+        frame::Companion *companion = frame::companionOf(&program.form1);
+        companion->openWindow();
+        frame::CompanionWindow *window = companion->window();
+        window->resize(720, 860);
+        if (!QTest::qWaitForWindowExposed(window)) {
+            return 1;
+        }
+        QApplication::processEvents();
+        if (!shot.check.isEmpty()) {
+            QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("foldAnswers")),
+                              Qt::LeftButton);
+            QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("openCheck")),
+                              Qt::LeftButton);
+            auto *what = window->findChild<QComboBox *>(QStringLiteral("checkWhat"));
+            what->setCurrentIndex(what->findText(shot.check.section(QLatin1Char('|'), 0, 0)));
+            auto *answer = window->findChild<QPlainTextEdit *>(QStringLiteral("checkAnswer"));
+            QApplication::clipboard()->setText(shot.check.section(QLatin1Char('|'), 1));
+            answer->setFocus();
+            QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
+            QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("checkButton")),
+                              Qt::LeftButton);
+        }
+        QTest::qWait(50);
+        if (!shot.section.isEmpty()) {
+            auto *area = window->findChild<QScrollArea *>(QStringLiteral("answersArea"));
+            for (QGroupBox *box : area->widget()->findChildren<QGroupBox *>()) {
+                if (box->title() == shot.section) {
+                    area->verticalScrollBar()->setValue(box->y());
+                }
+            }
+        }
+        QTest::qWait(50); // let the last paints settle
+        const QString path
+            = folder + QStringLiteral("/teaching-") + shot.name + QStringLiteral(".png");
+        if (!window->grab().save(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            ++failed;
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}
