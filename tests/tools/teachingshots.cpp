@@ -21,6 +21,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <cstdio>
 
@@ -85,6 +87,42 @@ void perform(PROGRAM::TForm1 &form, const QStringList &actions)
     }
 }
 
+// Scrolls the window to the answer section titled title: its group box in the answers' scroll
+// area, or its heading in the document after the journal's entries.
+void scrollTo(frame::CompanionWindow *window, const QString &title)
+{
+    if (auto *area = window->findChild<QScrollArea *>(QStringLiteral("answersArea"))) {
+        for (QGroupBox *box : area->widget()->findChildren<QGroupBox *>()) {
+            if (box->title() == title) {
+                area->verticalScrollBar()->setValue(box->y());
+            }
+        }
+        return;
+    }
+    auto *document = window->findChild<QPlainTextEdit *>(QStringLiteral("journal"));
+    if (!document) {
+        return;
+    }
+    QTextDocument *text = document->document();
+    QTextBlock found;
+    bool inAnswers = false;
+    for (QTextBlock b = text->begin(); b.isValid(); b = b.next()) {
+        inAnswers = inAnswers || b.text() == QLatin1String("Ответ");
+        if (inAnswers && b.text() == title) {
+            found = b;
+        }
+    }
+    if (!found.isValid()) {
+        return;
+    }
+    QTextCursor cursor(text);
+    cursor.movePosition(QTextCursor::End);
+    document->setTextCursor(cursor);
+    document->ensureCursorVisible();
+    document->setTextCursor(QTextCursor(found));
+    document->ensureCursorVisible();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -127,12 +165,7 @@ int main(int argc, char **argv)
         }
         QTest::qWait(50);
         if (!shot.section.isEmpty()) {
-            auto *area = window->findChild<QScrollArea *>(QStringLiteral("answersArea"));
-            for (QGroupBox *box : area->widget()->findChildren<QGroupBox *>()) {
-                if (box->title() == shot.section) {
-                    area->verticalScrollBar()->setValue(box->y());
-                }
-            }
+            scrollTo(window, shot.section);
         }
         QTest::qWait(50); // let the last paints settle
         const QString path
