@@ -1,7 +1,9 @@
 // Start-up benchmark: each program's whole process from launch to its first frame, and its peak
-// memory, against a minimal Qt Widgets program showing one empty window. Rounds alternate
-// between the program and the baseline, after warm-up rounds that are not counted; the medians
-// are compared.
+// memory, against two baselines: a minimal Qt Widgets program showing one empty window, and a
+// model of the program's main window, a plain window of its size holding as many widgets of each
+// of Qt's classes in the default font (the program prints its size and widgets after its first
+// frame). Rounds alternate between the program and the baselines, after warm-up rounds that are
+// not counted; the medians are compared, with the spread of the rounds (lowest to highest).
 //
 // Two measurements:
 // - offscreen: launch to the first paint event of the main window, as the process reports it
@@ -32,6 +34,7 @@
 #include <ctime>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char **environ;
@@ -45,6 +48,7 @@ struct Sample
     double paint = 0; // seconds from launch to the process's first paint
     double frame = 0; // seconds from launch to the first Damage event, when watched
     long peakKiB = 0;
+    std::string window; // what the program printed of its window: "<w>x<h> <widgets>"
 };
 
 double now()
@@ -154,7 +158,8 @@ public:
 #endif
 
 // One launch of exe; with watch, also waits for the first damage on its windows.
-bool runOnce(const std::string &exe, DamageWatch *watch, Sample &sample)
+bool runOnce(const std::string &exe, const std::vector<std::string> &arguments, DamageWatch *watch,
+             Sample &sample)
 {
     int out[2];
     if (pipe(out) != 0) {
@@ -168,7 +173,11 @@ bool runOnce(const std::string &exe, DamageWatch *watch, Sample &sample)
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<char *> argv{ const_cast<char *>(exe.c_str()), nullptr };
+    std::vector<char *> argv{ const_cast<char *>(exe.c_str()) };
+    for (const std::string &argument : arguments) {
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
     pid_t pid = 0;
     const double start = now();
     const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
@@ -219,6 +228,10 @@ bool runOnce(const std::string &exe, DamageWatch *watch, Sample &sample)
         sample.frame = watch->firstDamage() - start;
     }
     sample.peakKiB = usage.ru_maxrss;
+    const auto window = text.find("window ");
+    if (window != std::string::npos) {
+        sample.window = text.substr(window + 7, text.find('\n', window) - window - 7);
+    }
     return true;
 }
 
@@ -228,16 +241,39 @@ template <typename T> T median(std::vector<T> v)
     return v[v.size() / 2];
 }
 
+// The rounds' times of a program divided by those of a baseline round by round: their lowest
+// and highest, the spread that goes with the ratio of the medians.
+std::pair<double, double> spread(const std::vector<double> &a, const std::vector<double> &b)
+{
+    double low = 1e9;
+    double high = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        low = std::min(low, a[i] / b[i]);
+        high = std::max(high, a[i] / b[i]);
+    }
+    return { low, high };
+}
+
 void compare(const std::string &folder, const char *platform, DamageWatch *watch, int rounds)
 {
     const std::string baseline = folder + "/bench/bench_emptywindow";
     for (const char *program : { "triangulator", "minorlister", "matrixops" }) {
         const std::string exe = folder + "/" + program + "/" + program;
-        std::vector<double> t, tb;
-        std::vector<long> m, mb;
+        // The model's size and widgets, from a launch of the program that is not counted.
+        Sample first;
+        if (!runOnce(exe, {}, watch, first) || first.window.find(' ') == std::string::npos) {
+            std::printf("%-10s %-13s could not be measured\n", platform, program);
+            return;
+        }
+        const auto cut = first.window.find(' ');
+        const std::vector<std::string> model{ first.window.substr(0, cut),
+                                              first.window.substr(cut + 1) };
+        std::vector<double> t, te, tm;
+        std::vector<long> m, me, mm;
         for (int i = 0; i < warmUps + rounds; ++i) {
-            Sample a, b;
-            if (!runOnce(exe, watch, a) || !runOnce(baseline, watch, b)) {
+            Sample a, e, b;
+            if (!runOnce(exe, {}, watch, a) || !runOnce(baseline, {}, watch, e)
+                || !runOnce(baseline, model, watch, b)) {
                 std::printf("%-10s %-13s could not be measured\n", platform, program);
                 return;
             }
@@ -245,15 +281,27 @@ void compare(const std::string &folder, const char *platform, DamageWatch *watch
                 continue;
             }
             t.push_back(watch ? a.frame : a.paint);
-            tb.push_back(watch ? b.frame : b.paint);
+            te.push_back(watch ? e.frame : e.paint);
+            tm.push_back(watch ? b.frame : b.paint);
             m.push_back(a.peakKiB);
-            mb.push_back(b.peakKiB);
+            me.push_back(e.peakKiB);
+            mm.push_back(b.peakKiB);
         }
-        std::printf("%-10s %-13s %s %6.1f ms vs %6.1f ms  ratio %.2f (goal <= 2.0)   "
-                    "peak memory %6ld KiB vs %6ld KiB  ratio %.2f (goal <= 1.4)\n",
-                    platform, program, watch ? "first frame" : "first paint", median(t) * 1e3,
-                    median(tb) * 1e3, median(t) / median(tb), median(m), median(mb),
-                    double(median(m)) / double(median(mb)));
+        const auto [emptyLow, emptyHigh] = spread(t, te);
+        const auto [modelLow, modelHigh] = spread(t, tm);
+        const char *what = watch ? "first frame" : "first paint";
+        std::printf("%-10s %-13s %s %6.1f ms vs empty window %6.1f ms  ratio %.2f (goal <= 2.0) "
+                    "rounds %.2f-%.2f\n",
+                    platform, program, what, median(t) * 1e3, median(te) * 1e3,
+                    median(t) / median(te), emptyLow, emptyHigh);
+        std::printf("%-10s %-13s %s %6.1f ms vs model window %6.1f ms  ratio %.2f (goal <= 1.15) "
+                    "rounds %.2f-%.2f\n",
+                    platform, program, what, median(t) * 1e3, median(tm) * 1e3,
+                    median(t) / median(tm), modelLow, modelHigh);
+        std::printf("%-10s %-13s peak memory %6ld KiB vs empty window %6ld KiB  ratio %.2f "
+                    "(goal <= 1.3), model window %6ld KiB\n",
+                    platform, program, median(m), median(me),
+                    double(median(m)) / double(median(me)), median(mm));
         std::fflush(stdout);
     }
 }

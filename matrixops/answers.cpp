@@ -9,20 +9,36 @@ namespace matrixops {
 
 namespace {
 
+// "1 строки", "3 строк": after "до".
+QString rowsGenitive(int n)
+{
+    return QString::number(n) + (n == 1 ? QStringLiteral(" строки") : QStringLiteral(" строк"));
+}
+
+// "первую строку", "первые 3 строки", "первые 5 строк": what is taken of B.
+QString firstRows(int n)
+{
+    if (n == 1) {
+        return QStringLiteral("первую строку");
+    }
+    return QStringLiteral("первые %1 ").arg(n)
+        + (n <= 4 ? QStringLiteral("строки") : QStringLiteral("строк"));
+}
+
 QString shapeText(int rows, int columns)
 {
     return QStringLiteral("%1 × %2").arg(rows).arg(columns);
 }
 
 // The cells of prefix inside rows × columns, or the name of the first one that is no number.
-std::optional<frame::ExactMatrix> readMatrix(const frame::View &view, const QString &prefix,
+std::optional<frame::ExactMatrix> readMatrix(frame::AnswerReader &reader, const QString &prefix,
                                              int rows, int columns, QString *problem)
 {
     frame::ExactMatrix m(rows, columns);
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= columns; ++c) {
             const QString name = frame::cellName(prefix, r, c);
-            const std::optional<mpq_class> value = frame::answerValue(view.text(name));
+            const std::optional<mpq_class> value = reader.value(name);
             if (!value) {
                 *problem = QStringLiteral("в ячейке %1 не число").arg(name);
                 return std::nullopt;
@@ -49,39 +65,63 @@ CalculatorAnswer calculatorAnswer(const frame::View &view, int selectedIndex)
     const bool product = selectedIndex == int(Operation::Product);
     const bool difference = selectedIndex == int(Operation::Difference);
     if (product) {
-        answer.shape = a + QStringLiteral(" · ") + b + QStringLiteral(" = C ") + shapeText(bb, aa2);
-        if (aa != bb2) {
-            answer.mismatch = QStringLiteral("столбцов в A (%1) ≠ строк в B (%2): недостающие "
-                                             "элементы считаются нулями")
+        const bool fits = aa == bb2;
+        answer.shape = a + QStringLiteral(" · ") + b
+            + (fits ? QStringLiteral(" = C ") : QStringLiteral(" → C ")) + shapeText(bb, aa2);
+        if (!fits) {
+            const QString instead = aa == 0
+                ? QStringLiteral("вычислена нулевая матрица: у A нет столбцов, строки B не "
+                                 "учитываются")
+                : aa > bb2
+                ? QStringLiteral("вычислено произведение A на B, дополненную нулевыми строками "
+                                 "до %1: недостающие элементы B считаются нулями")
+                      .arg(rowsGenitive(aa))
+                : QStringLiteral("вычислено произведение A на %1 B: строки B ниже %2-й не "
+                                 "учитываются")
+                      .arg(firstRows(aa))
+                      .arg(aa);
+            answer.mismatch = QStringLiteral("Произведение не определено: число столбцов A (%1) ≠ "
+                                             "числу строк B (%2). Вместо него ")
                                   .arg(aa)
-                                  .arg(bb2);
+                                  .arg(bb2)
+                + instead;
         }
     } else if (selectedIndex == int(Operation::Sum) || difference) {
+        const bool fits = bb == bb2 && aa == aa2;
         answer.shape = a + (difference ? QStringLiteral(" − ") : QStringLiteral(" + ")) + b
-            + QStringLiteral(" = C ") + shapeText(bb, aa);
-        if (bb != bb2 || aa != aa2) {
-            answer.mismatch
-                = QStringLiteral("размеры A (%1) и B (%2) не совпадают: %3 берётся по "
-                                 "размеру A, недостающие элементы B считаются "
-                                 "нулями, лишние не учитываются")
-                      .arg(shapeText(bb, aa), shapeText(bb2, aa2),
-                           difference ? QStringLiteral("разность") : QStringLiteral("сумма"));
+            + (fits ? QStringLiteral(" = C ") : QStringLiteral(" → C ")) + shapeText(bb, aa);
+        if (!fits) {
+            QStringList instead;
+            if (bb2 < bb || aa2 < aa) {
+                instead << QStringLiteral("недостающие элементы B считаются нулями");
+            }
+            if (bb2 > bb || aa2 > aa) {
+                instead << QStringLiteral("лишние элементы B не учитываются");
+            }
+            answer.mismatch = (difference ? QStringLiteral("Разность не определена")
+                                          : QStringLiteral("Сумма не определена"))
+                + QStringLiteral(": размеры A (%1) и B (%2) различны. Вместо неё вычислена ")
+                      .arg(shapeText(bb, aa), shapeText(bb2, aa2))
+                + (difference ? QStringLiteral("разность") : QStringLiteral("сумма"))
+                + QStringLiteral(" по размеру A: ") + instead.join(QStringLiteral(", "));
         }
     } else {
         answer.problem = QStringLiteral("операция не выбрана");
         return answer;
     }
 
+    frame::AnswerReader reader(view);
     const std::optional<frame::ExactMatrix> first
-        = readMatrix(view, QStringLiteral("z"), bb, aa, &answer.problem);
+        = readMatrix(reader, QStringLiteral("z"), bb, aa, &answer.problem);
     if (!first) {
         return answer;
     }
     const std::optional<frame::ExactMatrix> second
-        = readMatrix(view, QStringLiteral("q"), bb2, aa2, &answer.problem);
+        = readMatrix(reader, QStringLiteral("q"), bb2, aa2, &answer.problem);
     if (!second) {
         return answer;
     }
+    answer.guessNote = reader.guessNote();
     // B as the computation sees it: bb2 × aa2 inside, 0 beyond.
     const auto secondAt = [&second](int r, int c) {
         return r <= second->rows() && c <= second->columns() ? second->at(r, c) : mpq_class(0);
@@ -114,11 +154,10 @@ QList<frame::AnswerText> calculatorSections(const CalculatorAnswer &answer)
     frame::AnswerText section;
     section.title = QStringLiteral("Результат");
     QStringList lines;
-    if (!answer.shape.isEmpty()) {
-        lines << answer.shape;
-    }
-    if (!answer.mismatch.isEmpty()) {
-        lines << answer.mismatch;
+    for (const QString &line : { answer.guessNote, answer.shape, answer.mismatch }) {
+        if (!line.isEmpty()) {
+            lines << line;
+        }
     }
     if (!answer.problem.isEmpty()) {
         lines << QStringLiteral("Результат не вычисляется: ") + answer.problem;
@@ -132,9 +171,12 @@ QList<frame::AnswerText> calculatorSections(const CalculatorAnswer &answer)
         latex << QStringLiteral("\\text{") + line + QLatin1Char('}');
     }
     if (answer.result) {
+        const bool guessed = !answer.guessNote.isEmpty();
         section.html += frame::matrixHtml(*answer.result);
-        section.text += QStringLiteral("\nC =\n") + frame::matrixText(*answer.result);
-        latex << QStringLiteral("C = ") + frame::matrixLatex(*answer.result);
+        section.text += QStringLiteral("\nC ") + frame::equalsSign(guessed) + QLatin1Char('\n')
+            + frame::matrixText(*answer.result);
+        latex << (guessed ? QStringLiteral("C \\approx ") : QStringLiteral("C = "))
+                + frame::matrixLatex(*answer.result);
     }
     section.latex = latex.join(QStringLiteral(" \\\\\n"));
     return { section };
@@ -143,10 +185,12 @@ QList<frame::AnswerText> calculatorSections(const CalculatorAnswer &answer)
 QString computeToolTip(const CalculatorAnswer &answer)
 {
     QStringList lines;
-    for (const QString &line : { answer.shape, answer.mismatch }) {
-        if (!line.isEmpty()) {
-            lines << line;
-        }
+    if (!answer.shape.isEmpty()) {
+        lines << answer.shape;
+    }
+    if (!answer.mismatch.isEmpty()) {
+        // A tooltip does not wrap: the mismatch's sentences each on a line of their own.
+        lines << QString(answer.mismatch).replace(QStringLiteral(". "), QStringLiteral(".\n"));
     }
     return lines.join(QLatin1Char('\n'));
 }

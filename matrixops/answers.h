@@ -16,18 +16,21 @@ namespace matrixops {
 // The exact result of the operation the selector names (an Operation's value; any other index
 // is no operation), computed as "Вычислить" computes it: A is bb × aa, B is bb2 × aa2, and an
 // entry of B outside its size reads 0. The product is bb × aa2 and sums over the aa columns of
-// A; the sum and the difference are bb × aa. Cells are taken for frame::answerValue of their
-// texts.
+// A; the sum and the difference are bb × aa. Cells are read by a frame::AnswerReader: a typed
+// text exactly as written.
 struct CalculatorAnswer
 {
-    // "A 3 × 2 · B 2 × 3 = C 3 × 3", "A 2 × 2 + B 2 × 2 = C 2 × 2", "A 2 × 2 − B …"; empty with
-    // no operation.
+    // "A 3 × 2 · B 2 × 3 = C 3 × 3", "A 2 × 2 + B 2 × 2 = C 2 × 2", "A 2 × 2 − B …"; for shapes
+    // that do not fit, no "=": "A 2 × 3 · B 2 × 2 → C 2 × 2"; empty with no operation.
     QString shape;
-    // When the shapes do not fit the operation, what the computation does instead, in words:
-    // "столбцов в A (2) ≠ строк в B (3): недостающие элементы считаются нулями"; else empty.
+    // When the shapes do not fit the operation: that it is not defined and why, then what the
+    // computation does instead ("Произведение не определено: число столбцов A (3) ≠ числу строк
+    // B (2). Вместо него вычислено …"); else empty.
     QString mismatch;
     // Why there is no result: no operation selected, a cell that is no number.
     QString problem;
+    // The reader's guessNote: cells taken for the fractions they round; empty when all are known.
+    QString guessNote;
     std::optional<frame::ExactMatrix> result;
 };
 CalculatorAnswer calculatorAnswer(const frame::View &view, int selectedIndex);
@@ -35,8 +38,8 @@ CalculatorAnswer calculatorAnswer(const frame::View &view, int selectedIndex);
 // The companion window's section "Результат": the shape, the mismatch and the result matrix.
 QList<frame::AnswerText> calculatorSections(const CalculatorAnswer &answer);
 
-// The tooltip of the compute button: the shape and the mismatch, one a line; empty with no
-// operation.
+// The tooltip of the compute button: the shape, then the mismatch a sentence a line; empty with
+// no operation.
 QString computeToolTip(const CalculatorAnswer &answer);
 
 } // namespace matrixops

@@ -264,8 +264,10 @@ TForm1::TForm1(QWidget *parent)
     frame::attachWorkingAids(this, { m_first, m_second }, buttonKeys, journalLayout(),
                              [this](frame::StepId step, const frame::JournalLayout &layout,
                                     const frame::Snapshot &before, const frame::Snapshot &after) {
+                                 // The selection the step itself used: a typed text that
+                                 // is no item's selects none.
                                  return stepWording(step, layout, before, after,
-                                                    m_operation->currentIndex());
+                                                    selectedIndex(m_operation));
                              });
     // Computed answers: the result matrix with its shape for the companion window, and the shape
     // and mismatch on the compute button's tooltip.

@@ -4,6 +4,7 @@
 #include "frame/core/answers/sectionbuilder.h"
 #include "frame/core/base/errors.h"
 #include "frame/core/base/names.h"
+#include "frame/core/base/sizerules.h"
 #include "frame/core/numbers/numbertext.h"
 
 namespace matrixops {
@@ -32,12 +33,7 @@ QString title(Operation operation)
 
 int sizeOf(const frame::View &view, const char *field)
 {
-    try {
-        const int n = frame::parseInteger(view.text(QString::fromLatin1(field)));
-        return n >= 0 && n <= capacity ? n : 0;
-    } catch (const frame::Error &) {
-        return 0;
-    }
+    return frame::sizeWithinCapacity(view.text(QString::fromLatin1(field)), capacity).value_or(0);
 }
 
 // The cells of prefix inside rows × columns, those beyond filled × filledColumns read as 0.

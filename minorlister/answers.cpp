@@ -3,10 +3,12 @@
 #include "frame/core/base/errors.h"
 #include "frame/core/base/names.h"
 #include "frame/core/base/sizerules.h"
+#include "frame/core/exact/exact.h"
 #include "frame/core/numbers/numbertext.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace minorlister {
@@ -28,16 +30,66 @@ QString indices(int i, int j)
     return frame::subscript(i) + frame::subscript(j);
 }
 
-frame::AnswerText tableSection(const QString &title, const frame::ExactMatrix &m)
+QString paragraph(const QString &html)
 {
-    return { title, frame::matrixHtml(m), title + QLatin1Char('\n') + frame::matrixText(m),
-             frame::matrixLatex(m) };
+    return QStringLiteral("<p>") + html + QStringLiteral("</p>");
+}
+
+// A formula with indices: larger than the text around it, so that its sub- and superscripts
+// read at the window's normal size.
+QString formulaParagraph(const QString &html)
+{
+    return QStringLiteral("<p style=\"font-size: large\">") + html + QStringLiteral("</p>");
+}
+
+// The sentence that the answers rest on guessed fractions, before a section's own content.
+frame::AnswerText withNote(frame::AnswerText section, const QString &note)
+{
+    if (!note.isEmpty()) {
+        section.html.prepend(paragraph(note.toHtmlEscaped()));
+        section.text.prepend(note + QLatin1Char('\n'));
+        section.latex.prepend(QStringLiteral("\\text{") + note + QStringLiteral("} \\\\\n"));
+    }
+    return section;
+}
+
+frame::AnswerText tableSection(const QString &title, const frame::ExactMatrix &m,
+                               const QString &formulaHtml = {}, const QString &formula = {})
+{
+    const QString head = formula.isEmpty() ? title : title + QStringLiteral(": ") + formula;
+    return { title,
+             (formulaHtml.isEmpty() ? QString() : formulaParagraph(formulaHtml))
+                 + frame::matrixHtml(m),
+             head + QLatin1Char('\n') + frame::matrixText(m), frame::matrixLatex(m) };
 }
 
 frame::AnswerText lineSection(const QString &title, const QString &line, const QString &latex)
 {
-    return { title, QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>"), line,
-             latex };
+    QString html = line.toHtmlEscaped();
+    html.replace(QStringLiteral("Mᵢⱼ"), QStringLiteral("M<sub>ij</sub>"));
+    return { title, paragraph(html), line, latex };
+}
+
+frame::AnswerText textSection(const QString &title, const QString &line)
+{
+    return lineSection(title, line, QStringLiteral("\\text{") + line + QLatin1Char('}'));
+}
+
+// What a matrix that is not square has and lacks.
+QString notSquare(int rows, int columns)
+{
+    const int order = std::min(rows, columns);
+    const QString orders = order == 1
+        ? QStringLiteral("порядка 1 (сами элементы)")
+        : QStringLiteral("порядков 1 … %1 (определители квадратных подматриц из k строк и k "
+                         "столбцов, k ≤ %1)")
+              .arg(order);
+    return QStringLiteral("Матрица ") + shapeText(rows, columns)
+        + QStringLiteral(" не квадратная. Миноры у неё есть — ") + orders
+        + QStringLiteral(". Нет миноров Mᵢⱼ: подматрица без строки i и столбца j имеет размер ")
+        + shapeText(rows - 1, columns - 1)
+        + QStringLiteral(" и определителя не имеет; поэтому нет ни алгебраических дополнений, ни "
+                         "определителя, ни обратной матрицы. Листинг показывает эти подматрицы.");
 }
 
 } // namespace
@@ -55,10 +107,11 @@ MinorAnswers minorAnswers(const frame::View &view)
     }
     answers.rows = *rows;
     answers.columns = *columns;
+    frame::AnswerReader reader(view);
     frame::ExactMatrix a(*rows, *columns);
     for (int r = 1; r <= *rows; ++r) {
         for (int c = 1; c <= *columns; ++c) {
-            const std::optional<mpq_class> value = frame::answerValue(view.text(cell(r, c)));
+            const std::optional<mpq_class> value = reader.value(cell(r, c));
             if (!value) {
                 answers.problem = QStringLiteral("в ячейке %1 не число").arg(cell(r, c));
                 return answers;
@@ -66,6 +119,7 @@ MinorAnswers minorAnswers(const frame::View &view)
             a.at(r, c) = *value;
         }
     }
+    answers.guessNote = reader.guessNote();
     answers.matrix = a;
     answers.minorValues = frame::minors(a);
     if (!answers.minorValues) {
@@ -106,53 +160,85 @@ QList<frame::AnswerText> minorSections(const MinorAnswers &answers)
 {
     const QString title = QStringLiteral("Миноры");
     if (!answers.problem.isEmpty()) {
-        const QString line = QStringLiteral("Миноры не вычисляются: ") + answers.problem;
-        return { lineSection(title, line, QStringLiteral("\\text{") + line + QLatin1Char('}')) };
+        return { textSection(title, QStringLiteral("Миноры не вычисляются: ") + answers.problem) };
+    }
+    if (answers.rows == 0 && answers.columns == 0) {
+        return { textSection(title,
+                             QStringLiteral("Матрица 0 × 0 пуста: миноров нет; det A = 1 "
+                                            "(по соглашению)")) };
     }
     if (answers.rows == 0 || answers.columns == 0) {
-        const QString line = QStringLiteral("Матрица пуста: миноров нет");
-        return { lineSection(title, line, QStringLiteral("\\text{") + line + QLatin1Char('}')) };
+        return { textSection(title,
+                             QStringLiteral("Матрица ") + shapeText(answers.rows, answers.columns)
+                                 + QStringLiteral(" пуста: миноров нет")) };
     }
     if (answers.rows != answers.columns) {
-        const QString line = QStringLiteral("Матрица ") + shapeText(answers.rows, answers.columns)
-            + QStringLiteral(" не квадратная: у её подматриц нет определителей, поэтому нет ни "
-                             "миноров, ни алгебраических дополнений, ни определителя, ни обратной "
-                             "матрицы; листинг показывает только подматрицы");
-        return { lineSection(title, line, QStringLiteral("\\text{") + line + QLatin1Char('}')) };
+        return { textSection(title, notSquare(answers.rows, answers.columns)) };
     }
 
+    // On values that are guesses every "=" of a result is "≈", and each section says why.
+    const bool guessed = !answers.guessNote.isEmpty();
+    const QString is = frame::equalsSign(guessed);
+    const QString &note = answers.guessNote;
     QList<frame::AnswerText> sections;
-    sections << tableSection(QStringLiteral("Миноры Mᵢⱼ"), *answers.minorValues);
-    sections << tableSection(QStringLiteral("Алгебраические дополнения Aᵢⱼ = (−1)ⁱ⁺ʲ Mᵢⱼ"),
-                             *answers.complements);
+    sections << withNote(tableSection(QStringLiteral("Миноры Mᵢⱼ"), *answers.minorValues), note);
+    sections << withNote(
+        tableSection(QStringLiteral("Алгебраические дополнения"), *answers.complements,
+                     QStringLiteral("A<sub>ij</sub> = (−1)<sup>i+j</sup> M<sub>ij</sub>"),
+                     QStringLiteral("Aᵢⱼ = (−1)ⁱ⁺ʲ Mᵢⱼ")),
+        note);
 
     const frame::FirstRowExpansion &e = *answers.expansion;
     QStringList names;
+    QStringList namesHtml;
     QStringList products;
+    QStringList productsHtml;
     QStringList latexProducts;
+    const auto factorHtml = [](const mpq_class &v) {
+        return sgn(v) < 0 ? QLatin1Char('(') + frame::valueHtml(v) + QLatin1Char(')')
+                          : frame::valueHtml(v);
+    };
     for (std::size_t j = 0; j < e.entries.size(); ++j) {
         const int column = int(j) + 1;
         names << QStringLiteral("a") + indices(1, column) + QStringLiteral("·A")
                 + indices(1, column);
+        namesHtml << QStringLiteral("a<sub>1%1</sub>·A<sub>1%1</sub>").arg(column);
         products << frame::factorDisplay(e.entries[j]) + QStringLiteral(" · ")
                 + frame::factorDisplay(e.complements[j]);
+        productsHtml << factorHtml(e.entries[j]) + QStringLiteral(" · ")
+                + factorHtml(e.complements[j]);
         latexProducts << frame::factorLatex(e.entries[j]) + QStringLiteral(" \\cdot ")
                 + frame::factorLatex(e.complements[j]);
     }
     const QString line = QStringLiteral("det A = ") + names.join(QStringLiteral(" + "))
-        + QStringLiteral(" = ") + products.join(QStringLiteral(" + ")) + QStringLiteral(" = ")
-        + frame::fractionDisplay(e.value);
+        + QStringLiteral(" = ") + products.join(QStringLiteral(" + ")) + QLatin1Char(' ') + is
+        + QLatin1Char(' ') + frame::fractionDisplay(e.value);
+    const QString html = QStringLiteral("det A = ") + namesHtml.join(QStringLiteral(" + "))
+        + QStringLiteral(" = ") + productsHtml.join(QStringLiteral(" + ")) + QLatin1Char(' ') + is
+        + QLatin1Char(' ') + frame::valueHtml(e.value);
     const QString latex = QStringLiteral("\\det A = ") + latexProducts.join(QStringLiteral(" + "))
-        + QStringLiteral(" = ") + frame::fractionLatex(e.value);
-    sections << lineSection(QStringLiteral("Определитель (разложение по первой строке)"), line,
-                            latex);
+        + (guessed ? QStringLiteral(" \\approx ") : QStringLiteral(" = "))
+        + frame::fractionLatex(e.value);
+    sections << withNote({ QStringLiteral("Определитель (разложение по первой строке)"),
+                           paragraph(html), line, latex },
+                         note);
 
-    const QString inverseTitle = QStringLiteral("Обратная матрица A⁻¹ = (1/det A) · (Aⱼᵢ)");
+    const QString inverseTitle = QStringLiteral("Обратная матрица");
+    const QString formulaHtml = QStringLiteral("A<sup>−1</sup> = (1 / det A) · "
+                                               "(A<sub>ij</sub>)<sup>T</sup>");
+    const QString formula = QStringLiteral("A⁻¹ = (1 / det A) · (Aᵢⱼ)ᵀ");
     if (answers.inverse) {
-        sections << tableSection(inverseTitle, *answers.inverse);
+        sections << withNote(tableSection(inverseTitle, *answers.inverse, formulaHtml, formula),
+                             note);
     } else {
-        const QString none = QStringLiteral("det A = 0: обратной матрицы нет");
-        sections << lineSection(inverseTitle, none, QStringLiteral("\\det A = 0"));
+        const QString none = guessed
+            ? QStringLiteral("det A = 0 для этих дробей: если это точные значения ячеек, "
+                             "обратной матрицы нет")
+            : QStringLiteral("det A = 0: обратной матрицы нет");
+        sections << withNote({ inverseTitle,
+                               formulaParagraph(formulaHtml) + paragraph(none.toHtmlEscaped()),
+                               formula + QLatin1Char('\n') + none, QStringLiteral("\\det A = 0") },
+                             note);
     }
     return sections;
 }
@@ -169,15 +255,17 @@ QString cellToolTip(const frame::View &view, int r, int c)
     const QString number = QStringLiteral("минор № %1").arg((r - 1) * *columns + c);
     if (*rows != *columns) {
         return number
-            + QStringLiteral(": подматрица без строки %1 и столбца %2; у неквадратной "
-                             "матрицы определителей подматриц нет")
+            + QStringLiteral(": подматрица без строки %1 и столбца %2 имеет размер %3 и "
+                             "определителя не имеет, поэтому минора M%4 нет")
                   .arg(r)
-                  .arg(c);
+                  .arg(c)
+                  .arg(shapeText(*rows - 1, *columns - 1), indices(r, c));
     }
+    frame::AnswerReader reader(view);
     frame::ExactMatrix a(*rows, *columns);
     for (int i = 1; i <= *rows; ++i) {
         for (int j = 1; j <= *columns; ++j) {
-            const std::optional<mpq_class> value = frame::answerValue(view.text(cell(i, j)));
+            const std::optional<mpq_class> value = reader.value(cell(i, j));
             if (!value) {
                 return number + QStringLiteral(": в ячейке %1 не число").arg(cell(i, j));
             }
@@ -186,9 +274,17 @@ QString cellToolTip(const frame::View &view, int r, int c)
     }
     const mpq_class minor = *frame::determinant(frame::submatrix(a, r, c));
     const mpq_class complement = (r + c) % 2 == 0 ? minor : mpq_class(-minor);
-    return number + QStringLiteral(" = M") + indices(r, c) + QStringLiteral(" = ")
-        + frame::fractionDisplay(minor) + QStringLiteral("; A") + indices(r, c)
-        + QStringLiteral(" = ") + frame::fractionDisplay(complement);
+    const QString is = QLatin1Char(' ') + frame::equalsSign(reader.guessed()) + QLatin1Char(' ');
+    QString tip = number + QStringLiteral(" = M") + indices(r, c) + is + frame::shortDisplay(minor)
+        + QStringLiteral("; A") + indices(r, c) + is + frame::shortDisplay(complement);
+    if (frame::shortDisplay(minor) != frame::fractionDisplay(minor)) {
+        tip += QStringLiteral("\nточно: M") + indices(r, c) + QStringLiteral(" =\n")
+            + frame::exactOfLink(QStringLiteral("exact:") + frame::fractionText(minor));
+    }
+    if (reader.guessed()) {
+        tip += QLatin1Char('\n') + reader.guessNote();
+    }
+    return tip;
 }
 
 QString panelToolTip(const frame::View &view, const ListerState &state, int lineNumber,

@@ -16,11 +16,14 @@ namespace minorlister {
 // The exact answers for the matrix inside the sizes: for a square matrix the minors Mij (the
 // determinants of the submatrices the listing shows), the algebraic complements
 // Aij = (-1)^(i+j) Mij, det A expanded along the first row and, when det A is not 0, the inverse
-// (1/det A) (Aji). Cells are taken for frame::answerValue of their texts.
+// (1/det A) (Aji). Cells are read by a frame::AnswerReader: a typed text exactly as written.
 struct MinorAnswers
 {
     int rows = 0;
     int columns = 0;
+    // The reader's guessNote: the cells taken for fractions they round; empty when every value
+    // is known.
+    QString guessNote;
     // Why nothing is computed: a size that is no number from 0 to 8, a cell that is no number.
     QString problem;
     std::optional<frame::ExactMatrix> matrix;

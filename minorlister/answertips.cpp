@@ -23,8 +23,9 @@ void installAnswers(TForm1 &form)
             // The cell's own value comes first, as in every cell, then its minor.
             frame::installComputedToolTip(cell, form.steps(), [&form, cell, r, c](QPoint) {
                 const QString minor = cellToolTip(form.view(), r, c);
-                const QString value
-                    = cell->text().isEmpty() ? QString() : frame::valueTip(cell->text());
+                const QString value = cell->text().isEmpty()
+                    ? QString()
+                    : frame::valueTip(cell->text(), form.view().origin(cell->objectName()));
                 if (minor.isEmpty() || value.isEmpty()) {
                     return minor;
                 }

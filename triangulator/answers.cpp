@@ -3,6 +3,7 @@
 #include "frame/core/answers/answertext.h"
 #include "frame/core/base/errors.h"
 #include "frame/core/base/names.h"
+#include "frame/core/exact/exact.h"
 #include "frame/core/numbers/numbertext.h"
 
 #include <algorithm>
@@ -154,14 +155,14 @@ std::optional<frame::ExactMatrix> exactGrid(const frame::View &view, QString *pr
     for (int r = 1; r <= a.rows(); ++r) {
         for (int c = 1; c <= a.columns(); ++c) {
             const QString name = frame::cellName(QStringLiteral("z"), r, c);
-            const std::optional<mpq_class> value = exactOf(view.text(name));
+            const std::optional<frame::ExactValue> value = frame::fieldValue(view, name);
             if (!value) {
                 if (problem) {
                     *problem = QStringLiteral("в ячейке %1 не число").arg(name);
                 }
                 return std::nullopt;
             }
-            a.at(r, c) = *value;
+            a.at(r, c) = value->value;
         }
     }
     return a;

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void initTestCase() { frame::setDecimalMark(QLatin1Char(',')); }
     void texts_data();
     void texts();
+    void longDecimals_data();
+    void longDecimals();
     void everySize();
 };
 
@@ -70,22 +72,52 @@ void TestCalculatorAnswers::texts_data()
     QTest::newRow("product that fits")
         << QList<int>{ 3, 2, 2, 3 } << 0 << "A 3 × 2 · B 2 × 3 = C 3 × 3"
         << "A 3 × 2 · B 2 × 3 = C 3 × 3\nC =\n 9  12  15\n24  33  42\n39  54  69";
-    QTest::newRow("3 x 2 times 3 x 2")
+    QTest::newRow("product with fewer rows of B")
         << QList<int>{ 3, 2, 3, 2 } << 0
-        << "A 3 × 2 · B 3 × 2 = C 3 × 2\n"
-           "столбцов в A (2) ≠ строк в B (3): недостающие элементы считаются нулями"
-        << "A 3 × 2 · B 3 × 2 = C 3 × 2\n"
-           "столбцов в A (2) ≠ строк в B (3): недостающие элементы считаются нулями\n"
+        << "A 3 × 2 · B 3 × 2 → C 3 × 2\n"
+           "Произведение не определено: число столбцов A (2) ≠ числу строк B (3).\nВместо него "
+           "вычислено произведение A на первые 2 строки B: строки B ниже 2-й не учитываются"
+        << "A 3 × 2 · B 3 × 2 → C 3 × 2\n"
+           "Произведение не определено: число столбцов A (2) ≠ числу строк B (3). Вместо него "
+           "вычислено произведение A на первые 2 строки B: строки B ниже 2-й не учитываются\n"
            "C =\n 9  12\n24  33\n39  54";
+    QTest::newRow("product with missing rows of B")
+        << QList<int>{ 2, 3, 2, 2 } << 0
+        << "A 2 × 3 · B 2 × 2 → C 2 × 2\n"
+           "Произведение не определено: число столбцов A (3) ≠ числу строк B (2).\nВместо него "
+           "вычислено произведение A на B, дополненную нулевыми строками до 3 строк: недостающие "
+           "элементы B считаются нулями"
+        << "A 2 × 3 · B 2 × 2 → C 2 × 2\n"
+           "Произведение не определено: число столбцов A (3) ≠ числу строк B (2). Вместо него "
+           "вычислено произведение A на B, дополненную нулевыми строками до 3 строк: недостающие "
+           "элементы B считаются нулями\n"
+           "C =\n 9  12\n24  33";
+    QTest::newRow("product of A without columns")
+        << QList<int>{ 1, 0, 1, 1 } << 0
+        << "A 1 × 0 · B 1 × 1 → C 1 × 1\n"
+           "Произведение не определено: число столбцов A (0) ≠ числу строк B (1).\nВместо него "
+           "вычислена нулевая матрица: у A нет столбцов, строки B не учитываются"
+        << "A 1 × 0 · B 1 × 1 → C 1 × 1\n"
+           "Произведение не определено: число столбцов A (0) ≠ числу строк B (1). Вместо него "
+           "вычислена нулевая матрица: у A нет столбцов, строки B не учитываются\nC =\n0";
     QTest::newRow("sum that fits") << QList<int>{ 2, 2, 2, 2 } << 1 << "A 2 × 2 + B 2 × 2 = C 2 × 2"
                                    << "A 2 × 2 + B 2 × 2 = C 2 × 2\nC =\n2   4\n8  10";
     QTest::newRow("difference of unequal shapes")
         << QList<int>{ 2, 2, 1, 3 } << 2
-        << "A 2 × 2 − B 1 × 3 = C 2 × 2\nразмеры A (2 × 2) и B (1 × 3) не совпадают: разность "
-           "берётся по размеру A, недостающие элементы B считаются нулями, лишние не учитываются"
-        << "A 2 × 2 − B 1 × 3 = C 2 × 2\nразмеры A (2 × 2) и B (1 × 3) не совпадают: разность "
-           "берётся по размеру A, недостающие элементы B считаются нулями, лишние не учитываются\n"
+        << "A 2 × 2 − B 1 × 3 → C 2 × 2\nРазность не определена: размеры A (2 × 2) и B (1 × 3) "
+           "различны.\nВместо неё вычислена разность по размеру A: недостающие элементы B "
+           "считаются нулями, лишние элементы B не учитываются"
+        << "A 2 × 2 − B 1 × 3 → C 2 × 2\nРазность не определена: размеры A (2 × 2) и B (1 × 3) "
+           "различны. Вместо неё вычислена разность по размеру A: недостающие элементы B "
+           "считаются нулями, лишние элементы B не учитываются\n"
            "C =\n0  0\n4  5";
+    QTest::newRow("sum with a larger B")
+        << QList<int>{ 1, 2, 2, 2 } << 1
+        << "A 1 × 2 + B 2 × 2 → C 1 × 2\nСумма не определена: размеры A (1 × 2) и B (2 × 2) "
+           "различны.\nВместо неё вычислена сумма по размеру A: лишние элементы B не учитываются"
+        << "A 1 × 2 + B 2 × 2 → C 1 × 2\nСумма не определена: размеры A (1 × 2) и B (2 × 2) "
+           "различны. Вместо неё вычислена сумма по размеру A: лишние элементы B не учитываются\n"
+           "C =\n2  4";
     QTest::newRow("no operation") << QList<int>{ 2, 2, 2, 2 } << -1 << ""
                                   << "Результат не вычисляется: операция не выбрана";
     QTest::newRow("empty product") << QList<int>{ 0, 2, 2, 0 } << 0 << "A 0 × 2 · B 2 × 0 = C 0 × 0"
@@ -113,6 +145,52 @@ void TestCalculatorAnswers::texts()
     const QList<frame::AnswerText> sections = matrixops::calculatorSections(answer);
     QCOMPARE(sections.size(), 1);
     QCOMPARE(sections.first().title, QStringLiteral("Результат"));
+    QCOMPARE(sections.first().text, section);
+}
+
+// Long texts: typed or pasted ones are exactly what they say, whatever their length; only texts
+// the program wrote may stand for the fraction they round, and the result then says so.
+void TestCalculatorAnswers::longDecimals_data()
+{
+    QTest::addColumn<QString>("first"); // A's cells, a row's blank-separated, rows by "/"
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("section");
+
+    QTest::newRow("typed third times three")
+        << "0,333333333333333 1"
+        << "3/0" << QStringList()
+        << "A 1 × 2 · B 2 × 1 = C 1 × 1\nC =\n999999999999999/1000000000000000";
+    QTest::newRow("fourteen digits typed")
+        << "1,0000000000001 0"
+        << "1/0" << QStringList()
+        << "A 1 × 2 · B 2 × 1 = C 1 × 1\nC =\n10000000000001/10000000000000";
+    QTest::newRow("written third taken for 1/3")
+        << "0,333333333333333 1"
+        << "3/0" << QStringList{ "z11" }
+        << "≈ Числа, записанные программой с округлением до 15 цифр, взяты как дроби, которые "
+           "они округляют: z11 = 0,333333333333333 как 1/3. Ответ точен для этих дробей, но они "
+           "лишь предположение.\nA 1 × 2 · B 2 × 1 = C 1 × 1\nC ≈\n1";
+}
+
+void TestCalculatorAnswers::longDecimals()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QStringList, written);
+    QFETCH(QString, section);
+    Cells cells;
+    const QStringList a = first.split(QLatin1Char('/'));
+    const QStringList b = second.split(QLatin1Char('/'));
+    setSizes(cells, int(a.size()), int(a.first().split(QLatin1Char(' ')).size()), int(b.size()),
+             int(b.first().split(QLatin1Char(' ')).size()));
+    cells.typeCells(QStringLiteral("z"), a);
+    cells.typeCells(QStringLiteral("q"), b);
+    for (const QString &name : written) {
+        cells.setText(name, cells.text(name));
+    }
+    const QList<frame::AnswerText> sections
+        = matrixops::calculatorSections(matrixops::calculatorAnswer(cells, 0));
     QCOMPARE(sections.first().text, section);
 }
 
@@ -150,17 +228,22 @@ void TestCalculatorAnswers::everySize()
                         const QString sign = product ? QStringLiteral(" · ")
                             : operation == 1         ? QStringLiteral(" + ")
                                                      : QStringLiteral(" − ");
-                        QCOMPARE(answer.shape,
-                                 a + sign + b + QStringLiteral(" = C ")
-                                     + shape(bb, product ? aa2 : aa));
                         const bool fits = product ? aa == bb2 : bb == bb2 && aa == aa2;
+                        QCOMPARE(answer.shape,
+                                 a + sign + b
+                                     + (fits ? QStringLiteral(" = C ") : QStringLiteral(" → C "))
+                                     + shape(bb, product ? aa2 : aa));
                         QCOMPARE(answer.mismatch.isEmpty(), fits);
-                        if (product && !fits) {
-                            QCOMPARE(answer.mismatch,
-                                     QStringLiteral("столбцов в A (%1) ≠ строк в B (%2): "
-                                                    "недостающие элементы считаются нулями")
-                                         .arg(aa)
-                                         .arg(bb2));
+                        if (!fits) {
+                            // Says what is not defined, then each of what is done instead that
+                            // applies, and nothing that does not.
+                            QVERIFY(answer.mismatch.contains(QStringLiteral(" не определен")));
+                            const bool missing = product ? aa > bb2 : bb2 < bb || aa2 < aa;
+                            const bool surplus = product ? aa < bb2 : bb2 > bb || aa2 > aa;
+                            QCOMPARE(answer.mismatch.contains(QStringLiteral("считаются нулями")),
+                                     missing);
+                            QCOMPARE(answer.mismatch.contains(QStringLiteral("не учитываются")),
+                                     surplus);
                         }
                         mismatches += !fits;
                         QVERIFY(answer.problem.isEmpty());

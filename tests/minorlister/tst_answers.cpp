@@ -71,45 +71,89 @@ private Q_SLOTS:
 void TestMinorAnswers::sections_data()
 {
     QTest::addColumn<QList<QStringList>>("matrix");
+    // Cells the program wrote (as a transfer or an undo would), the others typed.
+    QTest::addColumn<QStringList>("written");
     QTest::addColumn<QString>("texts");
 
-    QTest::newRow("2 x 2") << QList<QStringList>{ { "1", "2" }, { "3", "4" } }
-                           << "Миноры Mᵢⱼ\n4  3\n2  1\n\n"
-                              "Алгебраические дополнения Aᵢⱼ = (−1)ⁱ⁺ʲ Mᵢⱼ\n 4  −3\n−2   1\n\n"
-                              "det A = a₁₁·A₁₁ + a₁₂·A₁₂ = 1 · 4 + 2 · (−3) = −2\n\n"
-                              "Обратная матрица A⁻¹ = (1/det A) · (Aⱼᵢ)\n −2     1\n"
-                              "3/2  −1/2";
-    QTest::newRow("decimals and a rounded third")
+    const QString twoByTwo = "Миноры Mᵢⱼ\n4  3\n2  1\n\n"
+                             "Алгебраические дополнения: Aᵢⱼ = (−1)ⁱ⁺ʲ Mᵢⱼ\n 4  −3\n−2   1\n\n"
+                             "det A = a₁₁·A₁₁ + a₁₂·A₁₂ = 1 · 4 + 2 · (−3) = −2\n\n"
+                             "Обратная матрица: A⁻¹ = (1 / det A) · (Aᵢⱼ)ᵀ\n −2     1\n"
+                             "3/2  −1/2";
+    QTest::newRow("2 x 2") << QList<QStringList>{ { "1", "2" }, { "3", "4" } } << QStringList()
+                           << twoByTwo;
+    QTest::newRow("short written texts are what they say")
+        << QList<QStringList>{ { "1", "2" }, { "3", "4" } } << QStringList{ "z11", "z22" }
+        << twoByTwo;
+    QTest::newRow("a typed long third is the decimal it says")
+        << QList<QStringList>{ { "0,5", "1" }, { "0,333333333333333", "2" } } << QStringList()
+        << "Миноры Mᵢⱼ\n2  333333333333333/1000000000000000\n1                               "
+           "1/2\n\n"
+           "Алгебраические дополнения: Aᵢⱼ = (−1)ⁱ⁺ʲ Mᵢⱼ\n 2  −333333333333333/1000000000000000\n"
+           "−1                                1/2\n\n"
+           "det A = a₁₁·A₁₁ + a₁₂·A₁₂ = 1/2 · 2 + 1 · (−333333333333333/1000000000000000) = "
+           "666666666666667/1000000000000000\n\n"
+           "Обратная матрица: A⁻¹ = (1 / det A) · (Aᵢⱼ)ᵀ\n"
+           "2000000000000000/666666666666667  −1000000000000000/666666666666667\n"
+           "−333333333333333/666666666666667    500000000000000/666666666666667";
+    const QString note = "≈ Числа, записанные программой с округлением до 15 цифр, взяты как "
+                         "дроби, которые они округляют: z21 = 0,333333333333333 как 1/3. Ответ "
+                         "точен для этих дробей, но они лишь предположение.\n";
+    QTest::newRow("a written third is taken for 1/3, and says so")
         << QList<QStringList>{ { "0,5", "1" }, { "0,333333333333333", "2" } }
-        << "Миноры Mᵢⱼ\n2  1/3\n1  1/2\n\n"
-           "Алгебраические дополнения Aᵢⱼ = (−1)ⁱ⁺ʲ Mᵢⱼ\n 2  −1/3\n−1   1/2\n\n"
-           "det A = a₁₁·A₁₁ + a₁₂·A₁₂ = 1/2 · 2 + 1 · (−1/3) = 2/3\n\n"
-           "Обратная матрица A⁻¹ = (1/det A) · (Aⱼᵢ)\n   3  −3/2\n−1/2   3/4";
-    QTest::newRow("1 x 1") << QList<QStringList>{ { "-4" } }
-                           << "Миноры Mᵢⱼ\n1\n\nАлгебраические дополнения Aᵢⱼ = (−1)ⁱ⁺ʲ Mᵢⱼ\n1\n\n"
+        << QStringList{ "z21" }
+        << note + "Миноры Mᵢⱼ\n2  1/3\n1  1/2\n\n" + note
+            + "Алгебраические дополнения: Aᵢⱼ = (−1)ⁱ⁺ʲ Mᵢⱼ\n 2  −1/3\n−1   1/2\n\n" + note
+            + "det A = a₁₁·A₁₁ + a₁₂·A₁₂ = 1/2 · 2 + 1 · (−1/3) ≈ 2/3\n\n" + note
+            + "Обратная матрица: A⁻¹ = (1 / det A) · (Aᵢⱼ)ᵀ\n   3  −3/2\n−1/2   3/4";
+    QTest::newRow("nearly singular paste has an inverse")
+        << QList<QStringList>{ { "1", "1" }, { "1", "1,00000000000001" } } << QStringList()
+        << "Миноры Mᵢⱼ\n100000000000001/100000000000000  1\n                              1  1\n\n"
+           "Алгебраические дополнения: Aᵢⱼ = (−1)ⁱ⁺ʲ Mᵢⱼ\n"
+           "100000000000001/100000000000000  −1\n                             −1   1\n\n"
+           "det A = a₁₁·A₁₁ + a₁₂·A₁₂ = 1 · 100000000000001/100000000000000 + 1 · (−1) = "
+           "1/100000000000000\n\n"
+           "Обратная матрица: A⁻¹ = (1 / det A) · (Aᵢⱼ)ᵀ\n"
+           " 100000000000001  −100000000000000\n−100000000000000   100000000000000";
+    QTest::newRow("1 x 1") << QList<QStringList>{ { "-4" } } << QStringList()
+                           << "Миноры Mᵢⱼ\n1\n\nАлгебраические дополнения: Aᵢⱼ = (−1)ⁱ⁺ʲ Mᵢⱼ\n1\n\n"
                               "det A = a₁₁·A₁₁ = (−4) · 1 = −4\n\n"
-                              "Обратная матрица A⁻¹ = (1/det A) · (Aⱼᵢ)\n−1/4";
-    QTest::newRow("singular") << QList<QStringList>{ { "1", "2" }, { "2", "4" } }
+                              "Обратная матрица: A⁻¹ = (1 / det A) · (Aᵢⱼ)ᵀ\n−1/4";
+    QTest::newRow("singular") << QList<QStringList>{ { "1", "2" }, { "2", "4" } } << QStringList()
                               << "Миноры Mᵢⱼ\n4  2\n2  1\n\n"
-                                 "Алгебраические дополнения Aᵢⱼ = (−1)ⁱ⁺ʲ Mᵢⱼ\n 4  −2\n−2   1\n\n"
+                                 "Алгебраические дополнения: Aᵢⱼ = (−1)ⁱ⁺ʲ Mᵢⱼ\n 4  −2\n−2   1\n\n"
                                  "det A = a₁₁·A₁₁ + a₁₂·A₁₂ = 1 · 4 + 2 · (−2) = 0\n\n"
-                                 "det A = 0: обратной матрицы нет";
+                                 "A⁻¹ = (1 / det A) · (Aᵢⱼ)ᵀ\ndet A = 0: обратной матрицы нет";
     QTest::newRow("not square")
-        << QList<QStringList>{ { "1", "2", "3" }, { "4", "5", "6" } }
-        << "Матрица 2 × 3 не квадратная: у её подматриц нет определителей, поэтому нет ни "
-           "миноров, ни алгебраических дополнений, ни определителя, ни обратной матрицы; листинг "
-           "показывает только подматрицы";
-    QTest::newRow("no cells") << QList<QStringList>{} << "Матрица пуста: миноров нет";
+        << QList<QStringList>{ { "1", "2", "3" }, { "4", "5", "6" } } << QStringList()
+        << "Матрица 2 × 3 не квадратная. Миноры у неё есть — порядков 1 … 2 (определители "
+           "квадратных подматриц из k строк и k столбцов, k ≤ 2). Нет миноров Mᵢⱼ: подматрица "
+           "без строки i и столбца j имеет размер 1 × 2 и определителя не имеет; поэтому нет ни "
+           "алгебраических дополнений, ни определителя, ни обратной матрицы. Листинг показывает "
+           "эти подматрицы.";
+    QTest::newRow("one row")
+        << QList<QStringList>{ { "1", "2", "3" } } << QStringList()
+        << "Матрица 1 × 3 не квадратная. Миноры у неё есть — порядка 1 (сами элементы). Нет "
+           "миноров Mᵢⱼ: подматрица без строки i и столбца j имеет размер 0 × 2 и определителя не "
+           "имеет; поэтому нет ни алгебраических дополнений, ни определителя, ни обратной "
+           "матрицы. Листинг показывает эти подматрицы.";
+    QTest::newRow("no cells") << QList<QStringList>{} << QStringList()
+                              << "Матрица 0 × 0 пуста: миноров нет; det A = 1 (по соглашению)";
     QTest::newRow("not a number") << QList<QStringList>{ { "1", "2" }, { "x", "4" } }
+                                  << QStringList()
                                   << "Миноры не вычисляются: в ячейке z21 не число";
 }
 
 void TestMinorAnswers::sections()
 {
     QFETCH(QList<QStringList>, matrix);
+    QFETCH(QStringList, written);
     QFETCH(QString, texts);
     Cells cells;
     typeMatrix(cells, matrix);
+    for (const QString &name : written) {
+        cells.setText(name, cells.text(name));
+    }
     QCOMPARE(sectionTexts(minorlister::minorSections(minorlister::minorAnswers(cells))), texts);
 }
 
@@ -186,8 +230,22 @@ void TestMinorAnswers::cellToolTips_data()
                            << "минор № 1 = M₁₁ = 1; A₁₁ = 1";
     QTest::newRow("not square") << QList<QStringList>{ { "1", "2", "3" }, { "4", "5", "6" } } << 2
                                 << 1
-                                << "минор № 4: подматрица без строки 2 и столбца 1; у неквадратной "
-                                   "матрицы определителей подматриц нет";
+                                << "минор № 4: подматрица без строки 2 и столбца 1 имеет размер "
+                                   "1 × 2 и определителя не имеет, поэтому минора M₂₁ нет";
+    // A value of more than 30 digits in scientific form, its exact digits below, 64 a line.
+    const QString digits = QStringLiteral("15") + QString(299, QLatin1Char('0'));
+    QStringList lines;
+    for (qsizetype i = 0; i < digits.size(); i += 64) {
+        lines << digits.mid(i, 64);
+    }
+    lines[0].prepend(QChar(0x2212));
+    QTest::newRow("huge minor")
+        << QList<QStringList>{ { "1e300", "3" }, { "7", "-1,5e300" } } << 1 << 1
+        << "минор № 1 = M₁₁ = −1,5 · 10³⁰⁰; A₁₁ = −1,5 · 10³⁰⁰\nточно: M₁₁ =\n"
+            + lines.join(QLatin1Char('\n'));
+    QTest::newRow("huge rounded minor")
+        << QList<QStringList>{ { "1", "3" }, { "7", "1234567,891e300" } } << 1 << 2
+        << "минор № 2 = M₁₂ = 7; A₁₂ = −7";
     QTest::newRow("not a number") << QList<QStringList>{ { "1", "a" }, { "3", "4" } } << 2 << 2
                                   << "минор № 4: в ячейке z12 не число";
 }

@@ -1,10 +1,10 @@
 // The computed answers change nothing: the worked examples of one program run twice on its real
-// window, once as a user who never looks at them and once with the answer source's sections
-// computed, every computed tooltip asked for, and the companion window open with its teaching
-// used after each step (the sections as it displays them, every answer it offers checked, the
-// answers folded and unfolded). Both runs must give the same control texts and visibility, panel
-// text, state, message boxes and saved bytes. Compiled once per program (PROGRAM names its
-// namespace, PROGRAM_NAME its name).
+// window, once as a user who never looks at them and once with the companion window open (its
+// sections following the typing), every computed tooltip asked for, and the companion's teaching
+// used after each step (the sections as it displays them, the answers it offers checked, the
+// answers folded and unfolded, the matrix taken as a system). Both runs must give the same
+// control texts and visibility, panel text, state, message boxes and saved bytes. Compiled once
+// per program (PROGRAM names its namespace, PROGRAM_NAME its name).
 
 #include "program.h"
 
@@ -12,6 +12,7 @@
 #include "support/programfixture.h"
 
 #include "frame/widgets/companion/answersource.h"
+#include "frame/widgets/companion/companion.h"
 #include "frame/widgets/panel/answerpanel.h"
 
 #include <QCheckBox>
@@ -207,6 +208,13 @@ private:
         Run result;
         m_fixture.start();
         PROGRAM::TForm1 &form = m_fixture.form();
+        if (look) {
+            // The companion window open beside it, its answers following the typing (each box
+            // typed into is left for the next).
+            frame::companionOf(&form)->openWindow();
+            form.activateWindow();
+            QApplication::setActiveWindow(&form);
+        }
         for (const QString &action : actions) {
             const qsizetype eq = action.indexOf(QLatin1Char('='));
             const QString name = action.left(eq);

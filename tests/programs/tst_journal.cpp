@@ -307,8 +307,8 @@ void JournalTest::undoKeyAndReturnToStep()
 }
 
 // A full 4 × 4 reduction in the workbench: an exchange, a scaling, a combination, elimination
-// steps and transfers, with the wording and the matrices (fractions where the cells hold
-// rounded values) of every entry.
+// steps and transfers, with the wording and the matrices (fractions, marked "≈", where the cells
+// hold values the program rounded) of every entry.
 void JournalTest::reductionWordingAndMatrices()
 {
     if (program != QLatin1String("triangulator")) {
@@ -340,7 +340,7 @@ void JournalTest::reductionWordingAndMatrices()
                        "К строке 4 прибавлена строка 3, умноженная на (−2)\n"
                        "Подобраны множители, обнуляющие первый столбец\n"
                        "Шаг исключения: к строке 2 прибавлена строка 1, умноженная на 0; к "
-                       "строке 3 прибавлена строка 1, умноженная на (−1/9); к строке 4 "
+                       "строке 3 прибавлена строка 1, умноженная на (≈ −1/9); к строке 4 "
                        "прибавлена строка 1, умноженная на 0\n"
                        "Переход к матрице 3 × 3\n"
                        "Подобраны множители, обнуляющие первый столбец\n"
@@ -355,14 +355,14 @@ void JournalTest::reductionWordingAndMatrices()
     transfer[0].answer.clear();
     const QString text = frame::journalText(transfer, companion(run.form1).layout());
     QCOMPARE(text,
-             QStringLiteral("1. Переход к матрице 3 × 3\nМатрица:\n2\t1\t1\n2/3\t≈ 1/3\t1\n"
+             QStringLiteral("1. Переход к матрице 3 × 3\nМатрица:\n2\t1\t1\n≈ 2/3\t≈ 1/3\t1\n"
                             "-2\t-1\t1\n\n"));
     const QString latex = frame::journalLatex(transfer, companion(run.form1).layout());
-    QCOMPARE(
-        latex,
-        QStringLiteral("\\begin{align*}\n&\\text{1. Переход к матрице 3 × 3} && "
-                       "\\begin{pmatrix} 2 & 1 & 1 \\\\ \\frac{2}{3} & \\approx \\frac{1}{3} & "
-                       "1 \\\\ -2 & -1 & 1 \\end{pmatrix}\n\\end{align*}\n"));
+    QCOMPARE(latex,
+             QStringLiteral(
+                 "\\begin{align*}\n&\\text{1. Переход к матрице 3 × 3} && "
+                 "\\begin{pmatrix} 2 & 1 & 1 \\\\ \\approx \\frac{2}{3} & \\approx \\frac{1}{3} & "
+                 "1 \\\\ -2 & -1 & 1 \\end{pmatrix}\n\\end{align*}\n"));
 }
 
 // A hundred entries, then the window opened: every entry is in the tree. The time is printed

@@ -227,7 +227,8 @@ private Q_SLOTS:
         QCOMPARE(m_home.entries().size(), 1);
     }
 
-    // Enter in a size field leads into its grid; in the answer panel it still breaks the line.
+    // Enter in a size field leads into its grid; in the answer panel it still breaks the line and
+    // Ctrl+Enter presses no button.
     void keysInTheRealWindow()
     {
         const QString rows = isMatrixOps() ? QStringLiteral("bb2") : QStringLiteral("bb");
@@ -249,6 +250,21 @@ private Q_SLOTS:
         typeText(panel, QStringLiteral("b"));
         QCOMPARE(panel->text(), QStringLiteral("a\nb"));
         QCOMPARE(QApplication::focusWidget(), panel);
+
+        // Ctrl+Enter is the panel's own key there, as in a plain text box: it presses no button
+        // (which would clear the typed text) and changes nothing.
+        QSignalSpy steps(&form().steps(), &frame::Steps::aboutToRun);
+        for (QKeyCombination key :
+             { ctrlEnter, Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Enter }) {
+            pressKey(key);
+        }
+        QCOMPARE(steps.size(), 0);
+        QCOMPARE(panel->text(), QStringLiteral("a\nb"));
+        QCOMPARE(QApplication::focusWidget(), panel);
+        // Outside the panel the key still presses "Вычислить".
+        field->setFocus();
+        answerModalsOrFail([] { pressKey(ctrlEnter); }, [](QWidget *modal) { modal->close(); });
+        QCOMPARE(steps.size(), 1);
     }
 
     void theWorkedExampleByMouseAndByKeys()

@@ -6,7 +6,9 @@
 #include "program.h"
 
 #include "frame/core/clipboard/matrixblock.h"
+#include "frame/core/numbers/numbertext.h"
 #include "frame/widgets/grid/cellgrid.h"
+#include "frame/widgets/grid/matrixclipboard.h"
 #include "frame/widgets/panel/answerpanel.h"
 #include "frame/widgets/steps/steps.h"
 #include "support/programfixture.h"
@@ -15,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -82,6 +85,11 @@ Rows longTexts(int rows, int columns)
     };
     return matrixOf(rows, columns,
                     [](int r, int c) { return texts.at((r * 3 + c) % texts.size()); });
+}
+
+QString shape(int capacity)
+{
+    return QStringLiteral("%1 × %1").arg(capacity);
 }
 
 QKeyCombination ctrlShift(Qt::Key key)
@@ -254,6 +262,8 @@ private Q_SLOTS:
     void init()
     {
         m_fixture.start();
+        // The operations write the decimal comma of the Russian settings.
+        frame::setDecimalMark(u',');
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
         QGuiApplication::clipboard()->clear();
         QToolTip::hideText();
@@ -319,23 +329,42 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<Rows>("matrix");
+        QTest::addColumn<QString>("read"); // what the tooltip says after the size
         QTest::newRow("spreadsheet: trailing tab, CR LF, final empty line")
             << "1,5\t-2\t\r\n3\t4E-5\t\r\n\r\n"
-            << Rows{ { "1,5", "-2" }, { "3", "4E-5" } };
+            << Rows{ { "1,5", "-2" }, { "3", "4E-5" } } << QString();
         QTest::newRow("semicolons")
-            << "1;2;3\n4;5;6" << Rows{ { "1", "2", "3" }, { "4", "5", "6" } };
+            << "1;2;3\n4;5;6" << Rows{ { "1", "2", "3" }, { "4", "5", "6" } } << QString();
         QTest::newRow("the panel's own rows")
-            << "+\n1 | 2 | \n-3,5 | 4 | " << Rows{ { "1", "2" }, { "-3,5", "4" } };
-        QTest::newRow("LaTeX body") << "1 & 2{,}5 \\\\ -3 & 4 \\\\ 5 & 6"
-                                    << Rows{ { "1", "2,5" }, { "-3", "4" }, { "5", "6" } };
-        QTest::newRow("runs of blanks") << "1  2\n3 4" << Rows{ { "1", "2" }, { "3", "4" } };
+            << "+\n1 | 2 | \n-3,5 | 4 | " << Rows{ { "1", "2" }, { "-3,5", "4" } } << QString();
+        QTest::newRow("LaTeX body")
+            << "1 & 2{,}5 \\\\ -3 & 4 \\\\ 5 & 6"
+            << Rows{ { "1", "2,5" }, { "-3", "4" }, { "5", "6" } } << "(LaTeX)";
+        QTest::newRow("runs of blanks")
+            << "1  2\n3 4" << Rows{ { "1", "2" }, { "3", "4" } } << QString();
+        QTest::newRow("NumPy repr") << "array([[ 1.5, -2. ],\n       [ 3. ,  4. ]])"
+                                    << Rows{ { "1,5", "-2" }, { "3", "4" } }
+                                    << "(NumPy)\nдесятичные точки прочитаны как запятые";
+        QTest::newRow("MATLAB") << "[1 2; 3 4]" << Rows{ { "1", "2" }, { "3", "4" } } << "(MATLAB)";
+        QTest::newRow("Wolfram with fractions")
+            << "{{1/2, 2}, {3, 1/4}}" << Rows{ { "0,5", "2" }, { "3", "0,25" } }
+            << "(Wolfram)\nдроби записаны десятичными";
+        QTest::newRow("Maxima") << "matrix([1,2],[3,4])" << Rows{ { "1", "2" }, { "3", "4" } }
+                                << "(Maxima)";
+        QTest::newRow("LaTeX with \\frac and U+2212")
+            << QStringLiteral("\\begin{bmatrix} \\frac{3}{4} & ") + QChar(0x2212)
+                + "2 \\\\ 1 & 0 \\end{bmatrix}"
+            << Rows{ { "0,75", "-2" }, { "1", "0" } }
+            << "(LaTeX)\nзнаки «−» прочитаны как минус «-»; дроби записаны десятичными";
     }
 
-    // Each form replaces the matrix of every grid, from any of its cells.
+    // Each form replaces the matrix of every grid, from any of its cells, and the tooltip says
+    // what was read.
     void pasteForms()
     {
         QFETCH(QString, text);
         QFETCH(Rows, matrix);
+        QFETCH(QString, read);
         const int rows = int(matrix.size());
         const int columns = int(matrix.first().size());
         for (const Grid &g : grids()) {
@@ -345,6 +374,10 @@ private Q_SLOTS:
             QCOMPARE(size(g), QStringLiteral("%1 x %2").arg(rows).arg(columns));
             QCOMPARE(shown(g), size(g));
             QCOMPARE(texts(g, rows, columns), matrix);
+            QCOMPARE(tip(),
+                     QStringLiteral("Вставлена матрица %1 × %2").arg(rows).arg(columns)
+                         + (read.isEmpty() ? QString() : u' ' + read)
+                         + QStringLiteral("\nCtrl+Z в ячейке отменяет вставку"));
         }
     }
 
@@ -370,6 +403,36 @@ private Q_SLOTS:
         });
         addGridRows("empty clipboard", [&](QTestData &r) {
             r << QString() << false << QStringLiteral("нет матрицы");
+        });
+        // Hostile clipboards: each is refused before it costs more than its own size.
+        const QString wide = QString(9999, u'\t') + u'1' + QStringLiteral("\n1").repeated(9999);
+        const QString columns = QStringLiteral("в ней больше %1 столбцов").arg(capacity);
+        addGridRows("9,999 tabs then 9,999 lines, as the matrix", [&](QTestData &r) {
+            r << wide << false
+              << larger + QStringLiteral(", ") + shape(capacity) + QStringLiteral(": ") + columns;
+        });
+        addGridRows("9,999 tabs then 9,999 lines, from a cell",
+                    [&](QTestData &r) { r << wide << true << QStringLiteral("не помещается"); });
+        addGridRows("one character more than the longest text", [&](QTestData &r) {
+            r << QString(frame::longestClipboardText + 1, u'1') << false
+              << QStringLiteral("больше 1048576 знаков");
+        });
+        addGridRows("a value of 24 characters", [&](QTestData &r) {
+            r << QString(24, u'7') << false
+              << QStringLiteral("(строка 1, столбец 1) длиннее 23 знаков");
+        });
+        addGridRows("ETX in a block", [&](QTestData &r) {
+            r << QStringLiteral("1\t2\x03") << true << QStringLiteral("знак U+0003");
+        });
+        addGridRows("NUL in a block", [&](QTestData &r) {
+            r << QStringLiteral("1\t2\n") + QChar(0) << false << QStringLiteral("знак U+0000");
+        });
+        addGridRows("LaTeX: an unclosed row spacing", [&](QTestData &r) {
+            r << QStringLiteral("1 & 2 \\\\[ 3 & 4 \\\\ 5 & 6") << false
+              << QStringLiteral("не читается «\\\\[»");
+        });
+        addGridRows("a zero denominator", [&](QTestData &r) {
+            r << QStringLiteral("1/0\t2") << false << QStringLiteral("знаменатель равен нулю");
         });
     }
 
@@ -400,6 +463,171 @@ private Q_SLOTS:
         QVERIFY(steps.isEmpty());
         QCOMPARE(controlTexts(), before);
         QVERIFY2(tip().contains(why), qPrintable(tip()));
+    }
+
+    // The exact form is held to the same bounds: a 10 MB value is refused unread, a control
+    // character is refused, nothing is written.
+    void exactFormIsBounded_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a 10 MB value")
+            << QByteArray("[[\"").append(QByteArray(10'000'000, '1')).append("\"]]")
+            << QStringLiteral("данных матрицы в буфере обмена больше");
+        QTest::newRow("ESC") << QByteArray("[[\"1\",\"\\u001b\"]]")
+                             << QStringLiteral("знак U+001B");
+        QTest::newRow("nine rows")
+            << QByteArray("[[\"1\"]").append(QByteArray(",[\"1\"]").repeated(8)).append(']')
+            << QStringLiteral("в ней больше");
+    }
+    void exactFormIsBounded()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, why);
+        const Grid g = grids().first();
+        typeSize(g, 2, 2);
+        auto *mime = new QMimeData;
+        mime->setText(QStringLiteral("5\t6"));
+        mime->setData(frame::cellTextsMimeType, data);
+        QGuiApplication::clipboard()->setMimeData(mime);
+        const QStringList before = controlTexts();
+        for (QKeyCombination key :
+             { ctrlShift(Qt::Key_V), QKeyCombination(Qt::ControlModifier, Qt::Key_V) }) {
+            QVERIFY(stepsOf([&] { press(cell(g, 1, 1), key); }).isEmpty());
+            QCOMPARE(controlTexts(), before);
+            QVERIFY2(tip().contains(why), qPrintable(tip()));
+        }
+    }
+
+    // A single value with a character no one can type is refused as a block's would be.
+    void singleValueWithAControlCharacter()
+    {
+        const Grid g = grids().first();
+        typeSize(g, 1, 1);
+        QLineEdit *z11 = cell(g, 1, 1);
+        for (const QString &clip : { QStringLiteral("1\x03"), QStringLiteral("\x1b") }) {
+            QGuiApplication::clipboard()->setText(clip);
+            z11->setFocus();
+            z11->selectAll();
+            QTest::keyClick(z11, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(z11->text(), QStringLiteral("0"));
+            QVERIFY2(tip().contains(QStringLiteral("который в ячейку не вводится")),
+                     qPrintable(tip()));
+        }
+        // Nor does a drop bring one in.
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("2\x07"));
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(z11, &drop);
+        QCOMPARE(z11->text(), QStringLiteral("0"));
+    }
+
+    // Right after a block paste Ctrl+Z in the cell undoes the whole paste, sizes and the other
+    // cells included; once the cell has been typed in, Ctrl+Z is the cell's own again.
+    void undoOfAPaste()
+    {
+        const Grid g = grids().first();
+        typeSize(g, 2, 2);
+        testsupport::typeOver(cell(g, 1, 1), QStringLiteral("7"));
+        const QStringList before = controlTexts();
+        QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\t3\n4\t5\t6\n7\t8\t9"));
+        press(cell(g, 1, 1), QKeyCombination(Qt::ControlModifier, Qt::Key_V));
+        QCOMPARE(size(g), QStringLiteral("3 x 3"));
+        QVERIFY(tip().endsWith(QStringLiteral("Ctrl+Z в ячейке отменяет вставку")));
+        QCOMPARE(QApplication::focusWidget(), cell(g, 1, 1));
+        QTest::keyClick(cell(g, 1, 1), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(controlTexts(), before);
+        QCOMPARE(shown(g), QStringLiteral("2 x 2"));
+
+        press(cell(g, 1, 1), QKeyCombination(Qt::ControlModifier, Qt::Key_V));
+        QTest::keyClick(cell(g, 1, 1), Qt::Key_End);
+        QTest::keyClicks(cell(g, 1, 1), QStringLiteral("0"));
+        QCOMPARE(cell(g, 1, 1)->text(), QStringLiteral("10"));
+        QTest::keyClick(cell(g, 1, 1), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cell(g, 1, 1)->text(), QStringLiteral("1"));
+        QCOMPARE(size(g), QStringLiteral("3 x 3"));
+        QCOMPARE(texts(g, 3, 3).last(), (QStringList{ "7", "8", "9" }));
+    }
+
+    // Ctrl+Shift+V outside the cells: right after start, when no cell is shown, from a size
+    // field, a button or the panel; into the size field's grid, or the first grid.
+    void pasteOutsideTheCells_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("grid");
+        QTest::newRow("the columns field") << "aa" << 0;
+        QTest::newRow("a button") << "Button1" << 0;
+        QTest::newRow("the answer panel") << "Memo1" << 0;
+        if (twoGrids) {
+            QTest::newRow("the second grid's rows field") << "bb2" << 1;
+        }
+    }
+    void pasteOutsideTheCells()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, grid);
+        const Grid g = grids().at(grid);
+        QCOMPARE(shown(g), QStringLiteral("none"));
+        auto *control = form().client()->findChild<QWidget *>(from);
+        QVERIFY(control);
+        for (const QString &text : { QStringLiteral("5"), QStringLiteral("1\t2\t3\n4\t5\t6") }) {
+            QGuiApplication::clipboard()->setText(text);
+            control->setFocus();
+            QVERIFY(QTest::qWaitFor([control] { return control->hasFocus(); }));
+            QCOMPARE(stepsOf([control] {
+                         QTest::keyClick(control, Qt::Key_V,
+                                         Qt::ControlModifier | Qt::ShiftModifier);
+                     }),
+                     QStringList{ QStringLiteral("pasteMatrix") });
+        }
+        QCOMPARE(size(g), QStringLiteral("2 x 3"));
+        QCOMPARE(shown(g), QStringLiteral("2 x 3"));
+        QCOMPARE(texts(g, 2, 3), (Rows{ { "1", "2", "3" }, { "4", "5", "6" } }));
+        QCOMPARE(QApplication::focusWidget(), cell(g, 1, 1));
+        QVERIFY(tip().startsWith(QStringLiteral("Вставлена матрица 2 × 3")));
+    }
+
+    // A 1 x 1 paste right after start, when the sizes already read "1" and no handler has run,
+    // still shows the cell.
+    void oneByOneAtStart()
+    {
+        const Grid g = grids().first();
+        QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+        press(cell(g, 1, 1), ctrlShift(Qt::Key_V));
+        QCOMPARE(size(g), QStringLiteral("1 x 1"));
+        QCOMPARE(shown(g), QStringLiteral("1 x 1"));
+        QCOMPARE(cell(g, 1, 1)->text(), QStringLiteral("42"));
+    }
+
+    // A fraction becomes the decimal text the cell would hold; its fraction is announced for the
+    // exact values.
+    void fractionsAreAnnounced()
+    {
+        const Grid g = grids().first();
+        QList<QStringList> announced;
+        connect(form().findChild<frame::MatrixClipboard *>(),
+                &frame::MatrixClipboard::fractionPasted, this,
+                [&](const QString &name, const QString &fraction) {
+                    announced << QStringList{ name, fraction };
+                });
+        QGuiApplication::clipboard()->setText(QStringLiteral("1/3\t2\n-6/4\t0,5"));
+        press(cell(g, 1, 1), ctrlShift(Qt::Key_V));
+        QCOMPARE(texts(g, 2, 2), (Rows{ { "0,333333333333333", "2" }, { "-1,5", "0,5" } }));
+        QCOMPARE(announced,
+                 (QList<QStringList>{ { g.prefix + "11", "1/3" }, { g.prefix + "21", "-3/2" } }));
+    }
+
+    // Under a full stop, a block of decimal commas is read with points.
+    void commasUnderAFullStop()
+    {
+        frame::setDecimalMark(u'.');
+        const Grid g = grids().first();
+        QGuiApplication::clipboard()->setText(QStringLiteral("1,5\t2\n3\t-0,25"));
+        press(cell(g, 1, 1), ctrlShift(Qt::Key_V));
+        QCOMPARE(texts(g, 2, 2), (Rows{ { "1.5", "2" }, { "3", "-0.25" } }));
+        QCOMPARE(tip(),
+                 QStringLiteral("Вставлена матрица 2 × 2\nдесятичные запятые прочитаны как "
+                                "точки\nCtrl+Z в ячейке отменяет вставку"));
     }
 
     // Ctrl+V of a block pastes it from the cell, growing the sizes through the fields' handlers
@@ -620,7 +848,8 @@ private:
     }
 
     // The clipboard used on every grid that shows a cell: the LaTeX item, a copy, the matrix
-    // pasted back over itself from the first cell and by Ctrl+V.
+    // pasted back over itself from the first cell, that paste undone and made again, and
+    // Ctrl+V.
     void useClipboard()
     {
         for (const Grid &g : grids()) {
@@ -632,6 +861,9 @@ private:
             menu(first, QStringLiteral("Копировать матрицу в LaTeX"));
             QGuiApplication::clipboard()->clear();
             press(first, ctrlShift(Qt::Key_C));
+            press(first, ctrlShift(Qt::Key_V));
+            // The undo of a paste that changed nothing restores the window as it was.
+            press(first, QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
             press(first, ctrlShift(Qt::Key_V));
             first->setFocus();
             first->selectAll();

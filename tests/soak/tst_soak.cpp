@@ -1,16 +1,18 @@
 // A seeded, bounded soak of one program's real window: thousands of random user actions (typing
 // random texts into every field and cell, pasting long texts, copying and pasting matrices in the
-// clipboard's forms, clicking every button, the keys between the cells, Enter on buttons and the
-// window's shortcuts, opening and closing every dialog, changing fonts, saving into a temporary
-// home folder, closing error boxes as they appear). After every step it checks that every message
-// box showed one of the system's own messages, that the size fields hold texts their rules allow,
-// that no save shrank or altered what a file held before it, and that the program still answers.
+// clipboard's forms (and undoing the pastes), clicking every button, the keys between the cells,
+// Enter on buttons and the window's shortcuts, opening and closing every dialog, changing fonts,
+// saving into a temporary home folder, closing error boxes as they appear). After every step it
+// checks that every message box showed one of the system's own messages, that the size fields hold
+// texts their rules allow, that no save shrank or altered what a file held before it, and that the
+// program still answers.
 //
 // MW_SOAK_SEED fixes the seed, MW_SOAK_STEPS the number of actions (4000 unless set); `./mw soak`
 // runs a long soak of each program. Compiled once per program.
 
 #include "program.h"
 
+#include "frame/core/clipboard/matrixblock.h"
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/panel/answerpanel.h"
 #include "frame/widgets/window/shell.h"
@@ -231,9 +233,10 @@ private:
         }
     }
 
-    // The companion window: opened, an undo, a return to a step, a copy of the journal, or its
-    // teaching (the check opened or closed, an answer chosen, typed or pasted and checked, the
-    // answers folded or unfolded).
+    // The companion window: opened, an undo, a return to a step, a copy of the journal, a pause
+    // in the typing (after which its answers follow what was typed), or its teaching (the check
+    // opened or closed, an answer chosen, typed or pasted and checked, the answers folded or
+    // unfolded, the matrix taken as a system).
     void companionAction()
     {
         frame::Companion *journal = frame::companionOf(m_main->window());
@@ -245,7 +248,7 @@ private:
             teachingAction(journal);
             return;
         }
-        switch (pick(4)) {
+        switch (pick(5)) {
         case 0:
             journal->openWindow();
             break;
@@ -256,6 +259,9 @@ private:
             if (!journal->entries().isEmpty()) {
                 journal->returnTo(pick(int(journal->entries().size())));
             }
+            break;
+        case 3:
+            QTest::qWait(frame::Companion::typingPause + 20);
             break;
         default:
             if (frame::CompanionWindow *companionWindow = journal->window()) {
@@ -379,7 +385,7 @@ private:
         const int capacity = programName == QLatin1String("matrixops") ? 6 : 8;
         const int rows = 1 + pick(capacity + 1);
         const int columns = 1 + pick(capacity + 1);
-        const int form = pick(4);
+        const int form = pick(6);
         QStringList lines;
         for (int r = 0; r < rows; ++r) {
             QStringList values;
@@ -397,9 +403,23 @@ private:
             case 2: // the answer panel's rows
                 lines << values.join(QStringLiteral(" | ")) + QStringLiteral(" | ");
                 break;
+            case 4: // a Python or Wolfram list
+                lines << QStringLiteral("[") + values.join(QStringLiteral(", "))
+                        + QStringLiteral("]");
+                break;
+            case 5: // a hostile row: many separators, control characters
+                lines << QString(pick(2) ? 300 : 3, u'\t') + QChar(char16_t(pick(32)))
+                        + values.join(QLatin1Char('\t'));
+                break;
             default:
                 lines << values.join(QStringLiteral(" & "));
             }
+        }
+        if (form == 4) {
+            const bool numpy = pick(2);
+            return (numpy ? QStringLiteral("array([") : QStringLiteral("["))
+                + lines.join(QStringLiteral(",\n "))
+                + (numpy ? QStringLiteral("])") : QStringLiteral("]"));
         }
         if (form == 3) {
             return QStringLiteral("\\begin{pmatrix}\n") + lines.join(QStringLiteral(" \\\\\n"))
@@ -434,9 +454,35 @@ private:
             QApplication::clipboard()->setText(randomBlock());
         }
         if (what == 1) {
-            QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+            // From the cell, or from a size field or the panel, which paste into a grid too.
+            QWidget *from = cell;
+            if (pick(4) == 0) {
+                static const char *const others[] = { "aa", "bb", "Memo1" };
+                from = m_main->findChild<QWidget *>(QString::fromLatin1(others[pick(3)]));
+                from->setFocus();
+            }
+            QTest::keyClick(from, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         } else {
             QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+        }
+        // Sometimes the paste is undone at once from the cell the focus is in.
+        if (pick(3) == 0) {
+            if (auto *focus = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+                QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+            }
+        }
+        checkCells(cells);
+    }
+
+    // No cell holds a text longer than an operation writes or with a character no one can type.
+    void checkCells(const QList<QLineEdit *> &cells)
+    {
+        for (QLineEdit *cell : cells) {
+            const QString text = cell->text();
+            if (text.size() > frame::longestCellText
+                || !frame::untypeableCharacter(text).isEmpty()) {
+                fail(QStringLiteral("cell %1 holds '%2'").arg(cell->objectName(), text.left(40)));
+            }
         }
     }
 

@@ -7,6 +7,7 @@
 #include "frame/core/base/view.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,7 @@ public:
     void type(const QString &name, const QString &text)
     {
         m_texts.insert(frame::asciiLower(name), text);
+        m_written.remove(frame::asciiLower(name));
     }
     // Runs hook inside every later program write that changes the text of the control name.
     void onChange(const QString &name, std::function<void()> hook)
@@ -48,12 +50,30 @@ public:
         writes << name + QLatin1Char('=') + text;
         const QString key = frame::asciiLower(name);
         const auto found = m_texts.find(key);
-        if (found == m_texts.end() || *found == text) {
+        if (found == m_texts.end()) {
+            return;
+        }
+        m_written.insert(key);
+        if (*found == text) {
             return;
         }
         *found = text;
         if (const auto hook = m_hooks.constFind(key); hook != m_hooks.cend()) {
             (*hook)();
+        }
+    }
+    // A control is Written from a program write until it is typed into.
+    frame::TextOrigin origin(const QString &name) const override
+    {
+        return m_written.contains(frame::asciiLower(name)) ? frame::TextOrigin::Written
+                                                           : frame::TextOrigin::Typed;
+    }
+    void setOrigin(const QString &name, frame::TextOrigin origin) override
+    {
+        if (origin == frame::TextOrigin::Written) {
+            m_written.insert(frame::asciiLower(name));
+        } else {
+            m_written.remove(frame::asciiLower(name));
         }
     }
     void refreshGrid() override
@@ -106,6 +126,7 @@ public:
 
 private:
     QHash<QString, QString> m_texts;
+    QSet<QString> m_written;
     QHash<QString, std::function<void()>> m_hooks;
     std::function<void()> m_refreshHook;
 };

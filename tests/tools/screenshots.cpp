@@ -5,31 +5,41 @@
 // the program stage by stage, from the typed matrix to the save dialog, as
 // <folder>/<program>-<n>.png, and the companion window after it as <folder>/<program>-journal.png.
 // Compiled once per program (PROGRAM names its namespace, PROGRAM_NAME its name).
-// Usage: screenshots_<program> <folder> [--settings | --guide] [--every-window [--dump]]
+// With --clipboard also the tooltips of a matrix paste as <folder>/<program>-paste-tooltip.png
+// and the like.
+// Usage: screenshots_<program> <folder> [--settings | --guide] [--clipboard]
+//        [--every-window [--dump]] [--faces]
 //
 // --every-window writes every window as <folder>/<program>-<window>.png; --dump writes beside each
 // picture the window's controls as text (<program>-<window>.txt): per control its class, name,
 // geometry, visibility, font, texts, typing limit, icon, spoken name and description, tooltip,
 // focus policy and palette, then the window's focus chain. Two builds whose dumps and pictures
-// are equal byte for byte show the same windows.
+// are equal byte for byte show the same windows. --faces writes a sample text in each of the
+// windows' faces, plain, bold, italic and bold italic, at every pixel height from 8 to 40 (the
+// answer panel's sizes in the settings dialog among them) as <folder>/<program>-face-<face>.png.
 
 #include "program.h"
 
 #include "frame/widgets/grid/cellgrid.h"
 #include "frame/widgets/panel/answerpanel.h"
+#include "frame/widgets/window/fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QTextStream>
@@ -246,6 +256,45 @@ bool dump(QWidget *window, const QString &path)
     return true;
 }
 
+// The sample text in a face, in every style and pixel height, one line each, drawn at the device
+// pixel ratio of the screen.
+bool saveFace(const QString &face, const QString &path)
+{
+    const QString sample = QStringLiteral(
+        "Ответ: det A = −12,5; M₁₂ ≈ 0,375 · 3/8 × ЖжКк AaBbQqWw 0123456789 ()[]{}");
+    constexpr int smallest = 8;
+    constexpr int largest = 40;
+    const auto lineHeight = [](int pixels) { return pixels + pixels / 2 + 2; };
+    const qreal ratio = qApp->devicePixelRatio();
+    int height = 0;
+    for (int pixels = smallest; pixels <= largest; ++pixels) {
+        height += 4 * lineHeight(pixels);
+    }
+    QImage image(QSize(1800, height) * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        int y = 0;
+        for (int pixels = smallest; pixels <= largest; ++pixels) {
+            for (int style = 0; style < 4; ++style) {
+                painter.setFont(frame::pixelFont(face, pixels, (style & 1) != 0, (style & 2) != 0));
+                painter.drawText(QRect(2, y, 1796, lineHeight(pixels)),
+                                 Qt::AlignLeft | Qt::AlignVCenter,
+                                 face + u' ' + QString::number(pixels) + u' ' + sample);
+                y += lineHeight(pixels);
+            }
+        }
+    }
+    if (!image.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
 bool dumping = false;
 
 bool save(QWidget *window, const QString &path)
@@ -386,6 +435,17 @@ int main(int argc, char **argv)
     if (everyWindow && !save(&program.form1, path("form1-first"))) {
         return 1;
     }
+    if (arguments.contains(QLatin1String("--faces"))) {
+        const char *faces[][2] = { { "Times New Roman", "face-times" },
+                                   { "MS Sans Serif", "face-mssans" },
+                                   { "Microsoft Sans Serif", "face-microsoftsans" },
+                                   { "Courier New", "face-courier" } };
+        for (const auto &[face, name] : faces) {
+            if (!saveFace(QString::fromLatin1(face), path(name))) {
+                return 1;
+            }
+        }
+    }
 
     QWidget *area = program.form1.client();
     const Exercise exercise = typicalExercise();
@@ -414,6 +474,49 @@ int main(int argc, char **argv)
             return 1;
         }
         program.form3.hide();
+    }
+
+    if (arguments.contains(QLatin1String("--clipboard"))) {
+        // The tooltips of a matrix paste: what was read, and a refusal. A tooltip is a window of
+        // its own, so the screen is grabbed around the main window and the tooltip.
+        const auto grabWithTip = [&](const char *name) {
+            QTest::qWait(300);
+            QRect shown = program.form1.frameGeometry();
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->isVisible() && top->inherits("QTipLabel")) {
+                    shown = shown.united(top->geometry());
+                }
+            }
+            const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+            const qreal ratio = screen.devicePixelRatio();
+            const QRect pixels(shown.topLeft() * ratio, shown.size() * ratio);
+            const QString file = path(name);
+            if (!screen.copy(pixels).save(file)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return false;
+            }
+            std::printf("%s\n", qPrintable(file));
+            return true;
+        };
+        QLineEdit *first = frame::findCell(area, QStringLiteral("z11"));
+        first->setFocus(Qt::TabFocusReason);
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("array([[ 1.5, -2. , 1/3],\n       [ 3. ,  4. , 0.25]])"));
+        QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        if (!grabWithTip("paste-tooltip")) {
+            return 1;
+        }
+        QGuiApplication::clipboard()->setText(QString(9999, u'\t') + u'1'
+                                              + QStringLiteral("\n1").repeated(9999));
+        QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        if (!grabWithTip("refusal-tooltip")) {
+            return 1;
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("1 & 2 \\\\[ 3 & 4"));
+        QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        if (!grabWithTip("unreadable-tooltip")) {
+            return 1;
+        }
     }
 
     if (everyWindow) {

@@ -1,8 +1,10 @@
 #include "frame/core/answers/answertext.h"
 
 #include "frame/core/exact/exact.h"
+#include "frame/core/numbers/numbertext.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace frame {
 
@@ -27,10 +29,42 @@ QList<QStringList> entries(const ExactMatrix &m, QString (*write)(const mpq_clas
 
 std::optional<mpq_class> answerValue(const QString &text)
 {
-    if (const std::optional<ExactValue> exact = exactValue(text)) {
-        return exact->value;
+    if (std::optional<ExactValue> value = valueOf(text, TextOrigin::Written)) {
+        return std::move(value->value);
     }
-    return decimalValue(text);
+    return std::nullopt;
+}
+
+std::optional<mpq_class> AnswerReader::value(const QString &name)
+{
+    const QString text = m_view.text(name);
+    std::optional<ExactValue> value = valueOf(text, m_view.origin(name));
+    if (!value) {
+        return std::nullopt;
+    }
+    if (isGuess(*value)) {
+        const QString guess = name + QStringLiteral(" = ") + text.trimmed()
+            + QStringLiteral(" как ") + fractionDisplay(value->value);
+        if (!m_guesses.contains(guess)) {
+            m_guesses << guess;
+        }
+    }
+    return std::move(value->value);
+}
+
+QString AnswerReader::guessNote() const
+{
+    if (m_guesses.isEmpty()) {
+        return {};
+    }
+    constexpr int named = 4;
+    QString list = m_guesses.mid(0, named).join(QStringLiteral(", "));
+    if (m_guesses.size() > named) {
+        list += QStringLiteral(" и ещё %1").arg(m_guesses.size() - named);
+    }
+    return QStringLiteral("≈ Числа, записанные программой с округлением до 15 цифр, взяты как "
+                          "дроби, которые они округляют: ")
+        + list + QStringLiteral(". Ответ точен для этих дробей, но они лишь предположение.");
 }
 
 QString fractionDisplay(const mpq_class &value)
@@ -40,6 +74,97 @@ QString fractionDisplay(const mpq_class &value)
         text[0] = minusSign;
     }
     return text;
+}
+
+QString shortDisplay(const mpq_class &value)
+{
+    const std::size_t digits = mpz_sizeinbase(value.get_num_mpz_t(), 10)
+        + (value.get_den() == 1 ? 0 : mpz_sizeinbase(value.get_den_mpz_t(), 10));
+    // mpz_sizeinbase may count one digit too many: the exact text decides at the bound.
+    if (digits <= std::size_t(maxShownDigits)
+        || (digits == std::size_t(maxShownDigits) + 1
+            && fractionDisplay(value).remove(QLatin1Char('/')).remove(minusSign).size()
+                <= maxShownDigits)) {
+        return fractionDisplay(value);
+    }
+    constexpr int significant = 6;
+    const mpf_class approximate(value, 256);
+    mp_exp_t exponent = 0;
+    char *raw = mpf_get_str(nullptr, &exponent, 10, significant, approximate.get_mpf_t());
+    QString mantissa = QString::fromLatin1(raw);
+    void (*release)(void *, size_t) = nullptr;
+    mp_get_memory_functions(nullptr, nullptr, &release);
+    release(raw, std::strlen(raw) + 1);
+    const bool negative = mantissa.startsWith(QLatin1Char('-'));
+    if (negative) {
+        mantissa.remove(0, 1);
+    }
+    // 0.d1d2… · 10^exponent = d1,d2… · 10^(exponent - 1).
+    const long power = long(exponent) - 1;
+    mpq_class shown(mpz_class(mantissa.toStdString(), 10));
+    const long shift = power - long(mantissa.size() - 1);
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(shift < 0 ? -shift : shift));
+    shown = shift < 0 ? mpq_class(shown / scale) : mpq_class(shown * scale);
+    shown.canonicalize();
+    if (negative) {
+        shown = -shown;
+    }
+    QString text;
+    if (power >= -3 && power < significant) {
+        // A long fraction of ordinary magnitude: its six digits in fixed form.
+        const QString whole = power >= 0 ? mantissa.left(power + 1).leftJustified(power + 1, u'0')
+                                         : QStringLiteral("0");
+        const QString fraction
+            = power >= 0 ? mantissa.mid(power + 1) : QString(-power - 1, u'0') + mantissa;
+        text = fraction.isEmpty() ? whole : whole + decimalMark() + fraction;
+    } else {
+        text = mantissa.left(1);
+        if (mantissa.size() > 1) {
+            text += decimalMark() + mantissa.mid(1);
+        }
+        QString exponentText = QString::number(power);
+        for (QChar &c : exponentText) {
+            c = c == QLatin1Char('-') ? QChar(0x207B)
+                                      : QChar(QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹").at(c.unicode() - u'0'));
+        }
+        text += QStringLiteral(" · 10") + exponentText;
+    }
+    if (negative) {
+        text.prepend(minusSign);
+    }
+    return shown == value ? text : QStringLiteral("≈ ") + text;
+}
+
+QString valueHtml(const mpq_class &value)
+{
+    const QString shown = shortDisplay(value);
+    if (shown == fractionDisplay(value)) {
+        return shown.toHtmlEscaped();
+    }
+    // One value, never broken across lines.
+    QString html = shown.toHtmlEscaped();
+    html.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    return QStringLiteral("<a href=\"exact:%1\" style=\"text-decoration: none\">%2</a>")
+        .arg(fractionText(value), html);
+}
+
+QString exactOfLink(const QString &link)
+{
+    if (!link.startsWith(QLatin1String("exact:"))) {
+        return {};
+    }
+    QString exact = link.mid(6);
+    const bool negative = exact.startsWith(QLatin1Char('-'));
+    if (negative) {
+        exact.remove(0, 1);
+    }
+    constexpr int width = 64;
+    QStringList lines;
+    for (qsizetype i = 0; i < exact.size(); i += width) {
+        lines << exact.mid(i, width);
+    }
+    return (negative ? QString(minusSign) : QString()) + lines.join(QLatin1Char('\n'));
 }
 
 QString fractionLatex(const mpq_class &value)
@@ -131,7 +256,19 @@ QString tableLatex(const QList<QStringList> &rows)
 
 QString matrixHtml(const ExactMatrix &m)
 {
-    return tableHtml(entries(m, fractionDisplay));
+    if (m.rows() == 0 || m.columns() == 0) {
+        return QStringLiteral("()");
+    }
+    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
+    for (int i = 1; i <= m.rows(); ++i) {
+        html += QStringLiteral("<tr>");
+        for (int j = 1; j <= m.columns(); ++j) {
+            html += QStringLiteral("<td align=\"right\">") + valueHtml(m.at(i, j))
+                + QStringLiteral("</td>");
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
 }
 
 QString matrixText(const ExactMatrix &m)

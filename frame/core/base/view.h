@@ -4,6 +4,15 @@
 
 namespace frame {
 
+// Where the text of a control came from.
+//  - Typed: the user typed or pasted it, or it is the control's initial text. It is exactly the
+//    number it says, whatever its length.
+//  - Written: an operation wrote it (setText), as the 15-digit rounding of a value it computed;
+//    it may stand for the fraction it rounds (frame::valueOf). A write of a text that the
+//    operation read from a typed control (a copy, an exchange of rows) stays Typed.
+// A control whose text differs from what the program last wrote there was typed.
+enum class TextOrigin { Typed, Written };
+
 // A window as its operations see it: the texts of its controls found by name (the cells, size
 // fields, row fields and labels such as Znak), compared without regard to the case of ASCII
 // letters. Operations read every text afresh through it and write their results back through it.
@@ -22,6 +31,21 @@ public:
     virtual void setText(const QString &name, const QString &text) = 0;
     // Shows exactly the cells inside the current sizes.
     virtual void refreshGrid() = 0;
+
+    // Where the control's text came from (see TextOrigin). A view that does not keep track says
+    // Typed, so that every text counts as exactly what it says.
+    virtual TextOrigin origin(const QString &name) const
+    {
+        (void)name;
+        return TextOrigin::Typed;
+    }
+    // Records where the control's current text came from, for the writes made on the user's
+    // behalf: a paste marks its texts Typed, an undo puts back the origins it saved.
+    virtual void setOrigin(const QString &name, TextOrigin origin)
+    {
+        (void)name;
+        (void)origin;
+    }
 };
 
 // The answer panel as its operations see it. Text lines are the text cut at line breaks,

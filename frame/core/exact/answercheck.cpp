@@ -2,6 +2,7 @@
 
 #include "frame/core/answers/answertext.h"
 #include "frame/core/clipboard/matrixblock.h"
+#include "frame/core/numbers/numbertext.h"
 
 #include <string>
 
@@ -113,7 +114,15 @@ CheckVerdict checkMatrixAnswer(const QString &answer, const ExactMatrix &known,
                  QStringLiteral("Ответ длиннее %1 знаков: вставьте одну матрицу.")
                      .arg(maxAnswerMatrixLength) };
     }
-    const MatrixBlock block = parseBlock(answer);
+    // Read as a matrix paste reads it, within 16 × 16 (more than any known matrix here), each
+    // fraction kept as the fraction the student wrote.
+    const BlockReading reading = readBlock(answer, BlockLimits{ 16, 16, decimalMark() });
+    if (!reading.ok() && reading.outcome != BlockReading::Outcome::Empty) {
+        return { CheckVerdict::Refused,
+                 QStringLiteral("Ответ не читается как матрица: введите её строку за строкой, "
+                                "элементы через пробел, точку с запятой или табуляцию.") };
+    }
+    const MatrixBlock &block = reading.block;
     if (block.isEmpty()) {
         return { CheckVerdict::Refused,
                  QStringLiteral("Ответ пуст: введите матрицу, строку за строкой, элементы "
@@ -123,7 +132,8 @@ CheckVerdict checkMatrixAnswer(const QString &answer, const ExactMatrix &known,
     ExactMatrix typed(block.rowCount(), block.columnCount());
     for (int i = 1; i <= typed.rows(); ++i) {
         for (int j = 1; j <= typed.columns(); ++j) {
-            const QString &text = block.rows.at(i - 1).at(j - 1);
+            const QString fraction = reading.fractions.value(i - 1).value(j - 1);
+            const QString &text = fraction.isEmpty() ? block.rows.at(i - 1).at(j - 1) : fraction;
             if (text.trimmed().isEmpty()) {
                 // A short row, or nothing between two separators.
                 return { CheckVerdict::Refused,

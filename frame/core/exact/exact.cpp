@@ -223,16 +223,39 @@ long recoveredDenominatorBound(long unitExponent)
 
 std::optional<mpq_class> decimalValue(const QString &text)
 {
+    return decimalValue(text, decimalMark());
+}
+
+std::optional<mpq_class> decimalValue(const QString &text, QChar mark)
+{
     try {
-        (void)parseReal(text);
+        (void)parseReal(text, mark);
     } catch (const EConvertError &) {
         return std::nullopt;
     }
-    const std::optional<Decimal> decimal = readDecimal(text, decimalMark());
+    const std::optional<Decimal> decimal = readDecimal(text, mark);
     if (!decimal) {
         return std::nullopt;
     }
     return valueOf(*decimal);
+}
+
+std::optional<ExactValue> valueOf(const QString &text, TextOrigin origin)
+{
+    if (origin == TextOrigin::Written) {
+        if (std::optional<ExactValue> recognised = exactValue(text)) {
+            return recognised;
+        }
+    }
+    if (std::optional<mpq_class> decimal = decimalValue(text)) {
+        return ExactValue{ std::move(*decimal), ExactValue::Exact };
+    }
+    return std::nullopt;
+}
+
+std::optional<ExactValue> fieldValue(const View &view, const QString &name)
+{
+    return valueOf(view.text(name), view.origin(name));
 }
 
 std::optional<ExactValue> exactValue(const QString &text)

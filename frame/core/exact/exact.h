@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/core/base/view.h"
 #include "frame/core/numbers/extended.h"
 
 #include <QChar>
@@ -11,8 +12,8 @@
 
 namespace frame {
 
-// Exact values of number texts, for display beside the decimals; nothing computed from the
-// cells ever reads them.
+// Exact values of number texts, for display beside the decimals; nothing the operations compute
+// ever reads them.
 
 // The value a number text stands for.
 //  - Exact: a typed or short value; its decimal value, reduced.
@@ -28,6 +29,23 @@ struct ExactValue
 
     bool operator==(const ExactValue &) const = default;
 };
+
+// What the answers, the tooltips and the ledgers take a text for: the one entry point.
+//  - TextOrigin::Typed (typed or pasted): the decimal value of the text exactly, whatever its
+//    length; Kind Exact. "1,00000000000001" is 1 + 1/10^14, never 1.
+//  - TextOrigin::Written (an operation wrote it): the fraction exactValue(text) recognises
+//    (Recovered or Approximate: a guess, which whatever rests on it must mark, with "≈" or a
+//    sentence), else the decimal value of the text (Exact).
+// Only Kind Exact is a known value: "совпадает" may be said only of values computed from Exact
+// ones. None for a text parseReal rejects (with decimalMark()).
+std::optional<ExactValue> valueOf(const QString &text, TextOrigin origin);
+// valueOf(view.text(name), view.origin(name)).
+std::optional<ExactValue> fieldValue(const View &view, const QString &name);
+// Whether a value is a guess: a recognised fraction, not the text's own decimal value.
+inline bool isGuess(const ExactValue &value)
+{
+    return value.kind != ExactValue::Exact;
+}
 
 // The largest denominator a rounded value is recognised with.
 inline constexpr int maxRecoveredDenominator = 10000;
@@ -75,6 +93,7 @@ long recoveredDenominatorBound(long unitExponent);
 // The decimal value of a text that parseReal accepts, reduced, whatever its digits ("0,5000000000
 // 00073" is 500000000000073/10^15); none for a text it rejects.
 std::optional<mpq_class> decimalValue(const QString &text);
+std::optional<mpq_class> decimalValue(const QString &text, QChar mark);
 
 // The fraction of smallest denominator in the closed interval [low, high] (low <= high), and of
 // smallest absolute numerator among those: the continued-fraction (Stern–Brocot) search.

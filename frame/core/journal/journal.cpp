@@ -89,6 +89,11 @@ int JournalLayout::indexOf(const QString &name) const
     return m_index.value(name, -1);
 }
 
+TextOrigin JournalLayout::origin(const Snapshot &snapshot, const QString &name) const
+{
+    return snapshot.origins.value(indexOf(name), TextOrigin::Typed);
+}
+
 QString JournalLayout::text(const Snapshot &snapshot, const QString &name) const
 {
     const int i = indexOf(name);
@@ -124,25 +129,28 @@ QList<QStringList> JournalLayout::matrix(const Snapshot &snapshot, const GridSha
     return matrix;
 }
 
-QString journalValue(const QString &text)
+QString journalValue(const QString &text, TextOrigin origin)
 {
-    const std::optional<ExactValue> value = recognised(text);
+    const std::optional<ExactValue> value
+        = origin == TextOrigin::Written ? recognised(text) : std::nullopt;
     if (!value) {
         return text;
     }
-    const QString fraction = fractionText(value->value);
-    return value->kind == ExactValue::Approximate ? QStringLiteral("≈ ") + fraction : fraction;
+    // A recognised fraction is a guess, whether or not formatReal writes it as this text.
+    return QStringLiteral("≈ ") + fractionText(value->value);
 }
 
-QString valueTip(const QString &text)
+QString valueTip(const QString &text, TextOrigin origin)
 {
-    const std::optional<ExactValue> value = exactValue(text);
-    if (!value || (value->kind == ExactValue::Exact && value->value.get_den() == 1)) {
+    const std::optional<ExactValue> value = valueOf(text, origin);
+    if (!value || (!isGuess(*value) && value->value.get_den() == 1)) {
         return text;
     }
-    const QString sign
-        = value->kind == ExactValue::Approximate ? QStringLiteral("≈ ") : QStringLiteral("= ");
-    return text + QLatin1Char('\n') + sign + fractionText(value->value);
+    if (isGuess(*value)) {
+        return text + QStringLiteral("\n≈ ") + fractionText(value->value)
+            + QStringLiteral(" (записано программой с округлением)");
+    }
+    return text + QStringLiteral("\n= ") + fractionText(value->value);
 }
 
 QString journalFactor(const QString &text)
@@ -212,10 +220,12 @@ QString journalText(const QList<JournalEntry> &entries, const JournalLayout &lay
                 continue;
             }
             out += matrixTitle(grid) + QStringLiteral(":\n");
-            for (const QStringList &row : matrix) {
+            for (int r = 0; r < matrix.size(); ++r) {
+                const QStringList &row = matrix.at(r);
                 QStringList shown;
-                for (const QString &text : row) {
-                    shown << journalValue(text);
+                for (int c = 0; c < row.size(); ++c) {
+                    shown << journalValue(
+                        row.at(c), layout.origin(entry.after, cellName(grid.prefix, r + 1, c + 1)));
                 }
                 out += shown.join(QLatin1Char('\t')) + QLatin1Char('\n');
             }
@@ -266,15 +276,16 @@ QString latexText(const QString &text)
     return out;
 }
 
-QString latexValue(const QString &text)
+QString latexValue(const QString &text, TextOrigin origin)
 {
-    const std::optional<ExactValue> value = recognised(text);
+    const std::optional<ExactValue> value
+        = origin == TextOrigin::Written ? recognised(text) : std::nullopt;
     if (!value) {
         QString plain = latexText(text.trimmed());
         plain.replace(QLatin1Char(','), QStringLiteral("{,}"));
         return plain.isEmpty() ? QStringLiteral("\\;") : plain;
     }
-    QString out = value->kind == ExactValue::Approximate ? QStringLiteral("\\approx ") : QString();
+    QString out = QStringLiteral("\\approx ");
     const mpq_class &q = value->value;
     if (q.get_den() == 1) {
         return out + QString::fromStdString(q.get_str());
@@ -304,10 +315,12 @@ QString journalLatex(const QList<JournalEntry> &entries, const JournalLayout &la
                 continue;
             }
             QStringList rows;
-            for (const QStringList &row : matrix) {
+            for (int r = 0; r < matrix.size(); ++r) {
+                const QStringList &row = matrix.at(r);
                 QStringList shown;
-                for (const QString &text : row) {
-                    shown << latexValue(text);
+                for (int c = 0; c < row.size(); ++c) {
+                    shown << latexValue(
+                        row.at(c), layout.origin(entry.after, cellName(grid.prefix, r + 1, c + 1)));
                 }
                 rows << shown.join(QStringLiteral(" & "));
             }

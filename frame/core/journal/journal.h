@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/core/base/step.h"
+#include "frame/core/base/view.h"
 
 #include <QHash>
 #include <QList>
@@ -21,6 +22,8 @@ struct Snapshot
 {
     QStringList texts;
     std::shared_ptr<const void> state;
+    // Where each text came from, beside texts; empty where nobody recorded it (all Typed).
+    QList<TextOrigin> origins;
 };
 
 // One matrix of a window: its cells prefix + row + column, its column and row count fields.
@@ -47,6 +50,8 @@ public:
     const QList<GridShape> &grids() const { return m_grids; }
     // The index of name in names(), or -1.
     int indexOf(const QString &name) const;
+    // Where the snapshot's text of name came from; Typed where it was not recorded.
+    TextOrigin origin(const Snapshot &snapshot, const QString &name) const;
     // The snapshot's text of name; empty for a name the layout lacks.
     QString text(const Snapshot &snapshot, const QString &name) const;
     // The names whose texts differ between a and b, in the layout's order.
@@ -62,12 +67,14 @@ private:
     QList<GridShape> m_grids;
 };
 
-// A value as the journal shows it: the text, or the fraction exactValue recognises in a rounded
-// text ("5/3", "≈ -1/5" where formatReal would write the fraction otherwise).
-QString journalValue(const QString &text);
-// The tooltip of a value: its whole text, then "= p/q" or "≈ p/q" where the text stands for a
-// fraction other than itself; the whole text alone otherwise.
-QString valueTip(const QString &text);
+// A value as the journal shows it: the text, or for a text an operation wrote the fraction
+// exactValue recognises in it ("≈ 5/3"; "≈ -1/5" where formatReal would write the fraction
+// otherwise). A typed text is shown as it is.
+QString journalValue(const QString &text, TextOrigin origin = TextOrigin::Written);
+// The tooltip of a value: its whole text, then "= p/q" where a typed text is a fraction other than
+// an integer ("0,375 = 3/8"), "≈ p/q" where a written text is taken for the fraction it rounds;
+// the whole text alone otherwise.
+QString valueTip(const QString &text, TextOrigin origin);
 
 // A factor in a wording: journalValue of the text, a negative one in parentheses with the minus
 // sign ("(−2)", "(−1/3)", "(≈ −1/3)").
@@ -100,7 +107,7 @@ QString journalText(const QList<JournalEntry> &entries, const JournalLayout &lay
 // pmatrix (fractions as \frac, the decimal comma as {,}), answer lines as \text.
 QString journalLatex(const QList<JournalEntry> &entries, const JournalLayout &layout);
 // A value in LaTeX: "\frac{5}{3}", "-\frac{1}{5}", "\approx \frac{1}{3}", "1{,}5".
-QString latexValue(const QString &text);
+QString latexValue(const QString &text, TextOrigin origin = TextOrigin::Written);
 // A text escaped for \text{…}.
 QString latexText(const QString &text);
 

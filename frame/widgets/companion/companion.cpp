@@ -8,11 +8,13 @@
 
 #include "frame/core/base/view.h"
 
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolTip>
 
 namespace frame {
@@ -46,12 +48,45 @@ Companion::Companion(MainForm *form, View &view, AnswerPanel &panel, JournalSubj
         connect(action, &QAction::triggered, this, &Companion::openWindow);
     });
 
+    m_typing = new QTimer(this);
+    m_typing->setSingleShot(true);
+    m_typing->setInterval(typingPause);
+    connect(m_typing, &QTimer::timeout, this, &Companion::refreshAnswers);
     for (QObject *child : form->client()->children()) {
         auto *edit = qobject_cast<QLineEdit *>(child);
         if (edit && m_subject.layout.indexOf(edit->objectName()) >= 0) {
             edit->installEventFilter(this);
+            connect(edit, &QLineEdit::textEdited, m_typing, qOverload<>(&QTimer::start));
+            connect(edit, &QLineEdit::editingFinished, this, [this] {
+                if (m_typing->isActive()) {
+                    m_typing->stop();
+                    refreshAnswers();
+                }
+            });
+        } else if (auto *selector = qobject_cast<QComboBox *>(child)) {
+            // Typing into an editable selector waits for the pause; choosing an item shows at once.
+            if (QLineEdit *field = selector->lineEdit()) {
+                connect(field, &QLineEdit::textEdited, m_typing, qOverload<>(&QTimer::start));
+            }
+            connect(selector, &QComboBox::currentTextChanged, this, [this] {
+                if (!m_typing->isActive()) {
+                    refreshAnswers();
+                }
+            });
         }
     }
+}
+
+void Companion::refreshAnswers()
+{
+    if (!m_window) {
+        return;
+    }
+    if (m_form->steps().running()) {
+        m_typing->start(); // the step's end refreshes them; this is only a fallback
+        return;
+    }
+    m_window->refreshAnswers();
 }
 
 Companion::~Companion() = default;
@@ -66,8 +101,10 @@ Snapshot Companion::take() const
     Snapshot snapshot;
     const QStringList &names = m_subject.layout.names();
     snapshot.texts.reserve(names.size());
+    snapshot.origins.reserve(names.size());
     for (const QString &name : names) {
         snapshot.texts << m_view.text(name);
+        snapshot.origins << m_view.origin(name);
     }
     snapshot.state = m_subject.takeState();
     return snapshot;
@@ -189,6 +226,10 @@ void Companion::restore(const Snapshot &snapshot)
             m_view.setText(names.at(i), snapshot.texts.at(i));
         }
     }
+    // A typed text put back is typed again, a result put back the program's.
+    for (int i = 0; i < names.size(); ++i) {
+        m_view.setOrigin(names.at(i), snapshot.origins.value(i, TextOrigin::Typed));
+    }
     m_subject.putState(snapshot.state.get());
 }
 
@@ -213,7 +254,8 @@ bool Companion::eventFilter(QObject *watched, QEvent *event)
         if (text.isEmpty()) {
             QToolTip::hideText();
         } else {
-            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), valueTip(text), edit);
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                               valueTip(text, m_view.origin(edit->objectName())), edit);
         }
         return true;
     }

@@ -13,6 +13,7 @@
 #include <type_traits>
 
 class QLineEdit;
+class QTimer;
 
 namespace frame {
 
@@ -40,7 +41,9 @@ struct JournalSubject
 // then the cells, the other fields and labels, then the state value; never the answer panel.
 // Keys: Ctrl+J opens the window, Ctrl+Alt+Z undoes (main window and companion window). The
 // context menus of the cells and the panel get an item that opens the window, and the cells and
-// fields a tooltip with the whole text and the fraction it stands for.
+// fields a tooltip with the whole text and the fraction it stands for. The answer sections of an
+// open window follow the user's typing into the journal's controls and the window's selectors:
+// once typing pauses (typingPause) or the box loses focus, not only after the next step.
 class Companion : public QObject
 {
     Q_OBJECT
@@ -75,6 +78,9 @@ public:
 
     // The most entries the journal keeps; the oldest go first.
     static constexpr int maxEntries = 1000;
+    // How long typing pauses before the answer sections follow it (leaving the box refreshes them
+    // at once).
+    static constexpr int typingPause = 400;
 
 Q_SIGNALS:
     void entryAdded();
@@ -86,6 +92,8 @@ private:
     void restore(const Snapshot &snapshot);
     void append(JournalEntry entry);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The answer sections of an open window, computed afresh; later when a step is running.
+    void refreshAnswers();
 
     MainForm *m_form;
     View &m_view;
@@ -102,6 +110,7 @@ private:
     bool m_recording = true;
     int m_dropped = 0;
     QPointer<CompanionWindow> m_window;
+    QTimer *m_typing;
 };
 
 // The Companion of a main window, or nullptr.

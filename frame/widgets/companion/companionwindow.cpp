@@ -5,7 +5,11 @@
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/window/shell.h"
 
+#include "frame/core/answers/answertext.h"
+#include "frame/core/base/names.h"
+
 #include <QClipboard>
+#include <QCursor>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -69,8 +74,10 @@ QTreeWidgetItem *entryItem(const JournalEntry &entry, int number, int place,
             row->setText(0, QStringLiteral("%1 строка %2").arg(grid.title).arg(r + 1).trimmed());
             const QStringList &texts = matrix.at(r);
             for (int c = 0; c < texts.size(); ++c) {
-                row->setText(c + 1, journalValue(texts.at(c)));
-                row->setToolTip(c + 1, valueTip(texts.at(c)));
+                const TextOrigin origin
+                    = layout.origin(entry.after, cellName(grid.prefix, r + 1, c + 1));
+                row->setText(c + 1, journalValue(texts.at(c), origin));
+                row->setToolTip(c + 1, valueTip(texts.at(c), origin));
                 row->setTextAlignment(c + 1, Qt::AlignRight | Qt::AlignVCenter);
             }
         }
@@ -258,6 +265,9 @@ void CompanionWindow::showMenu(const QPoint &position)
 
 void CompanionWindow::refreshAnswers()
 {
+    if (!isVisible()) {
+        return; // brought up to date when shown
+    }
     AnswerSource *source = m_form.answerSource();
     if (QWidget *area = findChild<QWidget *>(QStringLiteral("answersArea"))) {
         area->setVisible(source != nullptr);
@@ -277,8 +287,20 @@ void CompanionWindow::refreshAnswers()
         auto *boxLayout = new QVBoxLayout(box);
         auto *shown = new QLabel(section.html, box);
         shown->setTextFormat(Qt::RichText);
-        shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // Sentences wrap to the window's width; a table's entries hold no breakable space.
+        shown->setWordWrap(true);
+        shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                       | Qt::LinksAccessibleByMouse);
         shown->setAccessibleName(section.title);
+        // A value shown in scientific form is a link to its exact value: the hover shows it.
+        connect(shown, &QLabel::linkHovered, shown, [shown](const QString &link) {
+            const QString exact = exactOfLink(link);
+            if (exact.isEmpty()) {
+                QToolTip::hideText();
+            } else {
+                QToolTip::showText(QCursor::pos(), exact, shown);
+            }
+        });
         boxLayout->addWidget(shown);
         auto *row = new QHBoxLayout;
         QPushButton *text = makeButton(QStringLiteral("Копировать как текст"), box,

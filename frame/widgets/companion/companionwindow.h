@@ -29,6 +29,8 @@ public:
     void rebuild();
     // The entries added since the last rebuild or refresh, and the answer sections.
     void refresh();
+    // The answer sections alone, computed afresh (after typing; nothing while hidden).
+    void refreshAnswers();
 
     static QString title() { return QStringLiteral("Ход решения"); }
 
@@ -38,7 +40,6 @@ protected:
 private:
     QTreeWidgetItem *itemOf(int index) const;
     void showMenu(const QPoint &position);
-    void refreshAnswers();
 
     Companion &m_companion;
     MainForm &m_form;

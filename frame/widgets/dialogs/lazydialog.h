@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QKeyEvent>
+#include <QKeySequence>
 
 namespace frame {
 
@@ -33,6 +35,17 @@ public:
 protected:
     using QDialog::QDialog;
     virtual void build() = 0;
+
+    // The dialogs have no cancel button, so Escape does nothing, as in any dialog without one
+    // (QDialog would close the window as if cancelled).
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
 
 private:
     bool m_built = false;

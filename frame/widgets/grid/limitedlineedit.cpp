@@ -1,5 +1,7 @@
 #include "frame/widgets/grid/limitedlineedit.h"
 
+#include "frame/core/clipboard/matrixblock.h"
+
 #include <QValidator>
 
 #include <algorithm>
@@ -45,7 +47,8 @@ QString firstLineOfEdit(const QString &before, const QString &after, int &cursor
 // undo step before the line edit consults its validator, while setText clears the undo history
 // first: a validation without undo history is a program write, which always stands. A user edit
 // that inserts a line break keeps only what it inserted before the break, and the limit applies
-// to that result; the validator alters no other text.
+// to that result, and one that brings in a character no one can type is rejected; the validator
+// alters no other text.
 class TypingLimit : public QValidator
 {
 public:
@@ -66,6 +69,10 @@ public:
         const QString firstLine = firstLineOfEdit(m_before, input, firstLineCursor);
         const qsizetype length = firstLine.size();
         if (length > m_edit->typingLimit() && length > m_before.size()) {
+            return Invalid;
+        }
+        // Nor may it bring in a character no one can type (a control character, a tab).
+        if (!untypeableCharacter(firstLine).isEmpty() && untypeableCharacter(m_before).isEmpty()) {
             return Invalid;
         }
         if (firstLine.size() != input.size()) {

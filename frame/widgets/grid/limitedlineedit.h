@@ -8,7 +8,8 @@ namespace frame {
 // input methods): the user cannot make the text longer than the limit, while program writes
 // (setText) of longer texts stand unchanged and can be read back. Never uses setMaxLength, which
 // would also cut program writes. A text the user pastes, drops or commits through an input method
-// counts up to its first line break (CR, LF or CR LF) only; the limit then applies to that.
+// counts up to its first line break (CR, LF or CR LF) only; the limit then applies to that. No
+// such input may bring in a character no one can type (untypeableCharacter): it is rejected.
 class LimitedLineEdit : public QLineEdit
 {
     Q_OBJECT

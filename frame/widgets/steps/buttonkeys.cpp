@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
@@ -46,7 +47,9 @@ public:
 };
 
 // The field of an editable combo box keeps Enter with every modifier: it confirms the typed text
-// there, so no window shortcut may take it.
+// there, so no window shortcut may take it. So does a multi-line text box (the answer panel),
+// where Ctrl+Enter is the box's own key as in any plain text box: a shortcut there would run an
+// operation that replaces the text the user is typing.
 class EnterStaysInField : public QObject
 {
 public:
@@ -62,6 +65,19 @@ public:
         return false;
     }
 };
+
+// Installs EnterStaysInField on control once; the filter, or nullptr when it was there already.
+QObject *keepEnter(QWidget *control)
+{
+    const QString filterName = QStringLiteral("enterStaysInField");
+    if (control->findChild<QObject *>(filterName, Qt::FindDirectChildrenOnly)) {
+        return nullptr;
+    }
+    auto *filter = new EnterStaysInField(control);
+    filter->setObjectName(filterName);
+    control->installEventFilter(filter);
+    return filter;
+}
 
 } // namespace
 
@@ -109,15 +125,15 @@ void addButtonKeys(QWidget *area, std::span<const ButtonKey> keys)
         }
         button->setToolTip(tip);
     }
+    for (auto *box : area->findChildren<QPlainTextEdit *>(Qt::FindDirectChildrenOnly)) {
+        keepEnter(box);
+    }
     // The box hands its field the key events it receives itself, past the field's filters.
     for (auto *combo : area->findChildren<QComboBox *>(Qt::FindDirectChildrenOnly)) {
-        const QString filterName = QStringLiteral("enterStaysInField");
-        if (combo->isEditable()
-            && !combo->findChild<QObject *>(filterName, Qt::FindDirectChildrenOnly)) {
-            auto *filter = new EnterStaysInField(combo);
-            filter->setObjectName(filterName);
-            combo->installEventFilter(filter);
-            combo->lineEdit()->installEventFilter(filter);
+        if (combo->isEditable()) {
+            if (QObject *filter = keepEnter(combo)) {
+                combo->lineEdit()->installEventFilter(filter);
+            }
         }
     }
 }

@@ -32,8 +32,9 @@ struct ButtonKey
 // presses the button (a click: the handler connected to it runs exactly as for the mouse). The
 // shortcut works while that window is the active one, so never while a modal dialog or a message
 // box is open, and leaves the keyboard focus where it is. An editable combo box among area's
-// children keeps Enter with any modifier, which confirms its typed text: there no shortcut takes
-// it. A row naming no button of area is a programming error (Q_ASSERT).
+// children keeps Enter with any modifier, which confirms its typed text, and a multi-line text
+// box (the answer panel) keeps it as its own key: there no shortcut takes it. A row naming no
+// button of area is a programming error (Q_ASSERT).
 void addButtonKeys(QWidget *area, std::span<const ButtonKey> keys);
 
 // How the tooltips write a key: "Ctrl+Enter", "F5", "Ctrl+Shift+S".

@@ -1,8 +1,6 @@
 #include "frame/widgets/window/fonts.h"
 
-#include <QFontDatabase>
-#include <QStringList>
-#include <qpa/qplatformfontdatabase.h>
+#include <fontconfig/fontconfig.h>
 
 namespace frame {
 
@@ -17,18 +15,32 @@ QFont pixelFont(const QString &family, int pixelHeight, bool bold, bool italic)
 
 void installFontSubstitutions()
 {
-    // Qt asks fontconfig for the fonts that stand in for a face it does not have, once per face
-    // and script, each time sorting every installed font; the windows' four faces in Latin and
-    // Cyrillic text cost seven such sorts before the first frame. Known to Qt as other names of
-    // the fonts that stand in for them, the faces are found at once, in the same files.
-    (void)QFontDatabase::families(); // the installed fonts, read before names are added to them
-    const QString serif = QStringLiteral("Liberation Serif");
-    const QString sans = QStringLiteral("Liberation Sans");
-    const QString mono = QStringLiteral("Liberation Mono");
-    QPlatformFontDatabase::registerAliasToFontFamily(serif, QStringLiteral("Times New Roman"));
-    QPlatformFontDatabase::registerAliasToFontFamily(sans, QStringLiteral("MS Sans Serif"));
-    QPlatformFontDatabase::registerAliasToFontFamily(sans, QStringLiteral("Microsoft Sans Serif"));
-    QPlatformFontDatabase::registerAliasToFontFamily(mono, QStringLiteral("Courier New"));
+    // Rules added to the configuration fontconfig has loaded: wherever a face is asked for, its
+    // stand-in comes first, with the binding of the face itself, before the fonts fontconfig
+    // would otherwise give (for the two sans-serif faces, a font of other widths). Qt still asks
+    // fontconfig once per face, style and script before the first frame, each time sorting the
+    // installed fonts: the price of naming the faces through a public interface.
+    static const char aliases[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <alias binding="same"><family>Times New Roman</family>
+    <prefer><family>Liberation Serif</family></prefer></alias>
+  <alias binding="same"><family>MS Sans Serif</family>
+    <prefer><family>Liberation Sans</family></prefer></alias>
+  <alias binding="same"><family>Microsoft Sans Serif</family>
+    <prefer><family>Liberation Sans</family></prefer></alias>
+  <alias binding="same"><family>Courier New</family>
+    <prefer><family>Liberation Mono</family></prefer></alias>
+</fontconfig>
+)";
+    static const bool installed = [] {
+        FcConfig *config = FcConfigGetCurrent();
+        return config
+            && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(aliases),
+                                              FcTrue)
+            == FcTrue;
+    }();
+    (void)installed;
 }
 
 } // namespace frame

@@ -8,12 +8,14 @@ namespace frame {
 // A font of the given face and character height in pixels (the windows give their fonts so).
 QFont pixelFont(const QString &family, int pixelHeight, bool bold = false, bool italic = false);
 
-// Makes the windows' faces other names of the installed fonts in Qt's font database: "Times New
-// Roman" of Liberation Serif, "MS Sans Serif" and "Microsoft Sans Serif" of Liberation Sans (whose
-// widths are close to those of these two faces), "Courier New" of Liberation Mono, the fonts
-// fontconfig gives for them. A font of one of these faces is then found without asking fontconfig
-// for a stand-in; its family() is still the face given. Needs the application object; a font that
-// is not installed is left to fontconfig.
+// Makes fontconfig, the font library Qt takes its fonts from, give the installed fonts for the
+// windows' faces: Liberation Serif for "Times New Roman", Liberation Sans for "MS Sans Serif" and
+// "Microsoft Sans Serif" (whose widths are close to those of these two faces), Liberation Mono for
+// "Courier New", in every style; a font's family() is still the face given. Through fontconfig's
+// public configuration interface, so it holds across Qt versions. Takes effect for the faces Qt
+// has not yet looked up, so the application object calls it before it is made; once per process,
+// later calls do nothing. Where fontconfig does not take the rules, the faces are left to its own
+// choice.
 void installFontSubstitutions();
 
 } // namespace frame

@@ -172,7 +172,7 @@ private:
 
 QIcon saveIcon()
 {
-    return QIcon::fromTheme(QStringLiteral("document-save"), drawnIcon(drawFloppy));
+    return drawnIcon(drawFloppy);
 }
 
 QIcon multiplyRowsIcon()

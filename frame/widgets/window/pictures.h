@@ -4,8 +4,10 @@
 
 namespace frame {
 
-// Small pictures of the picture buttons and windows. The buttons' pictures use the desktop
-// theme's icon where the theme has one and a drawn picture of their own otherwise.
+// Small pictures of the picture buttons and windows. The buttons' pictures are drawn by the
+// programs themselves, at the size asked for when first shown: nothing of the desktop's icon
+// theme is looked up, so they look the same on every desktop and cost nothing before the first
+// frame.
 QIcon saveIcon(); // a floppy disk: save the answer or the matrix
 QIcon multiplyRowsIcon(); // multiply every row by its factor
 // The window icon of "triangulator", "minorlister" or "matrixops": the program's picture from its

@@ -18,6 +18,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QShortcut>
@@ -27,6 +28,7 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <map>
 
 namespace frame {
 
@@ -155,10 +157,27 @@ private:
     };
 };
 
+// What is set before the application object is made, as Qt reads it while the object is made:
+// - the faces' fonts (fonts.h);
+// - the windows take nothing from the desktop's settings: no platform theme of the desktop (a
+//   plugin, its files, its style and palette) is loaded, and Qt's own generic theme is used, the
+//   look the windows' fixed geometry is laid out for on every desktop;
+// - the menu bar stays in its window, where the window's geometry counts it, instead of going to
+//   a desktop's global menu, which Qt would first ask the session bus about, a round trip before
+//   the first frame.
+// A theme the user names for Qt programs (QT_QPA_PLATFORMTHEME) is still loaded.
+int &beforeApplication(int &argc)
+{
+    installFontSubstitutions();
+    QGuiApplication::setDesktopSettingsAware(false);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    return argc;
+}
+
 } // namespace
 
 Application::Application(int &argc, char **argv, const QString &title, const QString &program)
-    : QApplication(argc, argv)
+    : QApplication(beforeApplication(argc), argv)
 {
     // A file-size limit makes a write fail with EFBIG, and a pipe whose reader has gone makes it
     // fail with EPIPE, each shown as an input/output error, instead of ending the program with
@@ -171,7 +190,6 @@ Application::Application(int &argc, char **argv, const QString &title, const QSt
     }
     setApplicationDisplayName(title);
     setStyle(new DeferredExtensionPictureStyle(style()->name()));
-    installFontSubstitutions();
     loadQtTranslations(*this);
     refreshDecimalMark();
 }
@@ -275,12 +293,82 @@ void showModal(QDialog *dialog)
 
 namespace {
 
+// The nearest class of Qt's own that a widget is, such as QLineEdit for a cell's edit box.
+QByteArray qtClassOf(const QWidget *widget)
+{
+    for (const QMetaObject *meta = widget->metaObject(); meta; meta = meta->superClass()) {
+        const QByteArray name(meta->className());
+        if (name.startsWith('Q') && !name.contains("::")) {
+            return name;
+        }
+    }
+    return QByteArrayLiteral("QWidget");
+}
+
+// Whether a widget of the window is one of its controls or containers rather than a part another
+// widget made of itself (an edit box's viewport and scroll bars, a dialog's contents): it and
+// each widget above it in the window is a plain container or a control placed in one, a scroll
+// area's contents counting as placed in it.
+bool placedInWindow(const QWidget *widget, const QWidget *window)
+{
+    const QWidget *child = widget;
+    while (child != window) {
+        const QWidget *parent = child->parentWidget();
+        if (!parent || child->isWindow()) {
+            return false;
+        }
+        const QWidget *area = parent->parentWidget();
+        if (parent->objectName() == u"qt_scrollarea_viewport" && area
+            && qtClassOf(area) == "QScrollArea") {
+            child = area;
+            continue;
+        }
+        const QByteArray parentClass = qtClassOf(parent);
+        const bool plain = parent == window || parentClass == "QWidget"
+            || parentClass == "QGroupBox" || parentClass == "QFrame";
+        if (!plain || parent->objectName().startsWith(u"qt_")) {
+            return false;
+        }
+        child = parent;
+    }
+    return true;
+}
+
+// The widgets a window is made of, for a model window of the same widgets made of Qt's own
+// classes: "<class>:<count>:<shown>" for each class, comma-separated, counting the widgets
+// placedInWindow; the parts the others make of themselves are left to the model's widgets.
+QByteArray widgetCensus(const QWidget *window)
+{
+    std::map<QByteArray, std::pair<int, int>> counts;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        if (!placedInWindow(widget, window)) {
+            continue;
+        }
+        auto &[count, shown] = counts[qtClassOf(widget)];
+        ++count;
+        shown += widget->isVisibleTo(window) ? 1 : 0;
+    }
+    QByteArray census;
+    for (const auto &[name, count] : counts) {
+        census += (census.isEmpty() ? "" : ",") + name + ':' + QByteArray::number(count.first) + ':'
+            + QByteArray::number(count.second);
+    }
+    return census;
+}
+
 // With MW_EXIT_AT_FIRST_PAINT set, the program prints the monotonic clock at the first paint of
-// its main window and quits: the start-up benchmark measures launch to first paint with it.
+// its main window and quits: the start-up benchmark measures launch to first paint with it. Once
+// the frame is drawn it prints the window's size and its widgets (widgetCensus), which the
+// benchmark's model window is made of.
 class FirstPaintProbe : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit FirstPaintProbe(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    { }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !m_seen) {
@@ -290,12 +378,19 @@ public:
             std::fprintf(stdout, "first-paint %lld.%09ld\n", static_cast<long long>(now.tv_sec),
                          now.tv_nsec);
             std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // Once the frame has been drawn and sent.
+            QTimer::singleShot(0, qApp, [window = m_window] {
+                std::fprintf(stdout, "window %dx%d %s\n", window->width(), window->height(),
+                             widgetCensus(window).constData());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    QWidget *m_window;
     bool m_seen = false;
 };
 

@@ -1,12 +1,37 @@
 #include "frame/widgets/window/windowview.h"
 
 #include "frame/core/base/names.h"
+#include "frame/core/exact/exact.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
 namespace frame {
+
+namespace {
+
+// The text writeText last wrote into a box, as a property of the box.
+const char *const writtenProperty = "frameWrittenText";
+
+// Whether a text has enough significant digits to be taken for a rounded value; only such texts
+// depend on their origin. Counts digits without parsing: leading zeros count too, so a few short
+// texts pass, which costs nothing but a look-up.
+bool isLong(const QString &text)
+{
+    int digits = 0;
+    for (const QChar c : text) {
+        if (c.isDigit() && ++digits >= minRoundedDigits) {
+            return true;
+        }
+        if (c == QLatin1Char('e') || c == QLatin1Char('E')) {
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 WindowView::WindowView(QWidget *area, std::function<void()> refresh)
     : m_refresh(std::move(refresh))
@@ -30,7 +55,16 @@ QString WindowView::text(const QString &name) const
 {
     const QString key = asciiLower(name);
     if (const QLineEdit *edit = m_edits.value(key)) {
-        return edit->text();
+        const QString text = edit->text();
+        if (isLong(text) && textOrigin(edit) == TextOrigin::Typed && !m_typedReads.contains(text)) {
+            if (m_typedReads.size() >= maxTypedReads) {
+                m_typedReads.clear();
+            }
+            if (std::optional<mpq_class> value = decimalValue(text)) {
+                m_typedReads.insert(text, std::move(*value));
+            }
+        }
+        return text;
     }
     if (const QLabel *label = m_labels.value(key)) {
         return label->text();
@@ -42,7 +76,22 @@ void WindowView::setText(const QString &name, const QString &text)
 {
     const QString key = asciiLower(name);
     if (QLineEdit *edit = m_edits.value(key)) {
+        bool copied = false;
+        if (isLong(text) && !m_typedReads.isEmpty()) {
+            copied = m_typedReads.contains(text);
+            if (!copied) {
+                if (const std::optional<mpq_class> value = decimalValue(text)) {
+                    for (auto read = m_typedReads.cbegin(); read != m_typedReads.cend() && !copied;
+                         ++read) {
+                        copied = read.value() == *value;
+                    }
+                }
+            }
+        }
         writeText(edit, text);
+        if (copied) {
+            setTextOrigin(edit, TextOrigin::Typed);
+        }
     } else if (QLabel *label = m_labels.value(key)) {
         label->setText(text);
     }
@@ -52,6 +101,22 @@ void WindowView::refreshGrid()
 {
     if (m_refresh) {
         m_refresh();
+    }
+}
+
+TextOrigin WindowView::origin(const QString &name) const
+{
+    const QString key = asciiLower(name);
+    if (const QLineEdit *edit = m_edits.value(key)) {
+        return textOrigin(edit);
+    }
+    return m_labels.contains(key) ? TextOrigin::Written : TextOrigin::Typed;
+}
+
+void WindowView::setOrigin(const QString &name, TextOrigin origin)
+{
+    if (QLineEdit *edit = m_edits.value(asciiLower(name))) {
+        setTextOrigin(edit, origin);
     }
 }
 
@@ -66,6 +131,21 @@ void writeText(QLineEdit *edit, const QString &text)
     // itself write this box, so the caret is placed after it returns.
     edit->setText(text);
     edit->setCursorPosition(0);
+    // What the box holds now is the program's, a text a nested handler wrote over it included.
+    edit->setProperty(writtenProperty, edit->text());
+}
+
+TextOrigin textOrigin(const QLineEdit *edit)
+{
+    const QVariant written = edit->property(writtenProperty);
+    return written.isValid() && written.toString() == edit->text() ? TextOrigin::Written
+                                                                   : TextOrigin::Typed;
+}
+
+void setTextOrigin(QLineEdit *edit, TextOrigin origin)
+{
+    edit->setProperty(writtenProperty,
+                      origin == TextOrigin::Written ? QVariant(edit->text()) : QVariant());
 }
 
 } // namespace frame

@@ -143,11 +143,9 @@ private Q_SLOTS:
         QTest::newRow("semicolons") << "1; 0.5\n-2/3; 4" << int(CheckVerdict::Right) << "верно";
         QTest::newRow("the answer panel's rows")
             << "+\n1 | 1/2 | \n-2/3 | 4 | " << int(CheckVerdict::Right) << "верно";
-        QTest::newRow("LaTeX") << "\\begin{pmatrix} 1 & \\frac12 \\end{pmatrix}"
-                               << int(CheckVerdict::Refused)
-                               << "Строка 1, столбец 2: «\\frac12» — не число: введите целое "
-                                  "число, десятичную дробь (0,5 или 0.5) или обыкновенную "
-                                  "дробь (1/2).";
+        QTest::newRow("LaTeX, a fraction read as a matrix paste reads it")
+            << "\\begin{pmatrix} 1 & \\frac12 \\end{pmatrix}" << int(CheckVerdict::Wrong)
+            << "неверно: в ответе 1 × 2, а в матрице 2 × 2";
         QTest::newRow("LaTeX of plain values")
             << "1 & 1/2 \\\\ -2/3 & 4" << int(CheckVerdict::Right) << "верно";
         QTest::newRow("first wrong in row order") << "1 0,5\n-2/3 5" << int(CheckVerdict::Wrong)
@@ -174,8 +172,8 @@ private Q_SLOTS:
             << QString(5000, QLatin1Char(';')) + QStringLiteral("1\n")
                 + QStringLiteral("1\n").repeated(3000)
             << int(CheckVerdict::Refused)
-            << "Строка 1, столбец 1: элемента нет — введите матрицу целиком (элементов в самой "
-               "длинной строке: 5001).";
+            << "Ответ не читается как матрица: введите её строку за строкой, элементы через "
+               "пробел, точку с запятой или табуляцию.";
     }
 
     void verdictOnAMatrix()

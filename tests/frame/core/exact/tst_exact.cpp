@@ -14,6 +14,7 @@
 using namespace frame;
 
 Q_DECLARE_METATYPE(ExactValue::Kind)
+Q_DECLARE_METATYPE(frame::TextOrigin)
 
 namespace {
 
@@ -125,9 +126,7 @@ ReductionCounts simulateReductions(int matrices, unsigned seed)
                     }
                     if (sgn(value) != 0) {
                         // The text's own value, read exactly, against the exact value.
-                        QString point = text;
-                        point.replace(mark, QLatin1Char('.'));
-                        const mpq_class written(mpf_class(point.toStdString(), 512));
+                        const mpq_class written = *decimalValue(text, mark);
                         const double unit
                             = std::pow(10.0, std::floor(std::log10(std::fabs(result[r][c]))) - 14);
                         counts.errorUnits.push_back(mpq_class(abs(written - value)).get_d() / unit);
@@ -151,6 +150,8 @@ class TestExact : public QObject
 private Q_SLOTS:
     void exactValueOfText_data();
     void exactValueOfText();
+    void valueByOrigin_data();
+    void valueByOrigin();
     void roundedFractionsAreRecovered_data();
     void roundedFractionsAreRecovered();
     void simplestFractionMatchesBruteForce();
@@ -262,6 +263,59 @@ void TestExact::exactValueOfText()
 
     setDecimalMark(mark);
     QCOMPARE(exactValue(text), result);
+}
+
+void TestExact::valueByOrigin_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TextOrigin>("origin");
+    QTest::addColumn<QString>("value"); // empty: no value
+    QTest::addColumn<bool>("guess");
+
+    const TextOrigin typed = TextOrigin::Typed;
+    const TextOrigin written = TextOrigin::Written;
+    QTest::newRow("typed fifteen digits are exact")
+        << "1,00000000000001" << typed << "100000000000001/100000000000000" << false;
+    QTest::newRow("written fifteen digits near 1") << "1,00000000000001" << written << "1" << true;
+    QTest::newRow("typed fourteen digits are exact")
+        << "1,0000000000001" << typed << "10000000000001/10000000000000" << false;
+    QTest::newRow("written fourteen digits near 1") << "1,0000000000001" << written << "1" << true;
+    QTest::newRow("typed third is its decimal")
+        << "0,333333333333333" << typed << "333333333333333/1000000000000000" << false;
+    QTest::newRow("written third is taken for 1/3")
+        << "0,333333333333333" << written << "1/3" << true;
+    QTest::newRow("written without a fraction is its decimal")
+        << "0,123456789012345" << written << "24691357802469/200000000000000" << false;
+    QTest::newRow("short written text is what it says") << "0,375" << written << "3/8" << false;
+    QTest::newRow("typed thirty digits") << "0,333333333333333333333333333333" << typed
+                                         << "333333333333333333333333333333/"
+                                            "1000000000000000000000000000000"
+                                         << false;
+    QTest::newRow("typed huge") << "1e300" << typed << QStringLiteral("1") + QString(300, u'0')
+                                << false;
+    QTest::newRow("typed no number") << "abc" << typed << "" << false;
+    QTest::newRow("written no number") << "" << written << "" << false;
+}
+
+// Where a text came from decides whether it may be taken for a fraction it rounds: a typed or
+// pasted text never is, whatever its length.
+void TestExact::valueByOrigin()
+{
+    QFETCH(QString, text);
+    QFETCH(TextOrigin, origin);
+    QFETCH(QString, value);
+    QFETCH(bool, guess);
+    for (const QChar mark : marks) {
+        setDecimalMark(mark);
+        const std::optional<ExactValue> result = valueOf(localized(text, mark), origin);
+        if (value.isEmpty()) {
+            QVERIFY(!result);
+            continue;
+        }
+        QVERIFY(result);
+        QCOMPARE(fractionText(result->value), value);
+        QCOMPARE(isGuess(*result), guess);
+    }
 }
 
 void TestExact::roundedFractionsAreRecovered_data()

@@ -190,6 +190,13 @@ void TestLayout::facesAreDrawnByTheirInstalledFonts_data()
         { "Microsoft Sans Serif italic", u"Microsoft Sans Serif", u"Liberation Sans", 16, false,
           true },
         { "Courier New", u"Courier New", u"Liberation Mono", 16, false, false },
+        // The answer panel's faces in every style the settings dialog gives them.
+        { "Times New Roman bold italic", u"Times New Roman", u"Liberation Serif", 33, true, true },
+        { "MS Sans Serif italic", u"MS Sans Serif", u"Liberation Sans", 11, false, true },
+        { "MS Sans Serif bold italic", u"MS Sans Serif", u"Liberation Sans", 27, true, true },
+        { "Courier New bold", u"Courier New", u"Liberation Mono", 12, true, false },
+        { "Courier New italic", u"Courier New", u"Liberation Mono", 21, false, true },
+        { "Courier New bold italic", u"Courier New", u"Liberation Mono", 32, true, true },
     };
     for (const Face &f : faces) {
         QTest::newRow(f.row) << QString::fromUtf16(f.face) << QString::fromUtf16(f.installed)
