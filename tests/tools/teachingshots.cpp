@@ -107,7 +107,7 @@ void scrollTo(frame::CompanionWindow *window, const QString &title)
     QTextBlock found;
     bool inAnswers = false;
     for (QTextBlock b = text->begin(); b.isValid(); b = b.next()) {
-        inAnswers = inAnswers || b.text() == QLatin1String("Ответ");
+        inAnswers = inAnswers || b.text() == QStringLiteral("Ответ");
         if (inAnswers && b.text() == title) {
             found = b;
         }
