@@ -275,17 +275,17 @@ private:
 
     void teachingAction(frame::Companion *journal)
     {
-        frame::CompanionWindow *window = journal->window();
-        if (!window || !window->isVisible()) {
+        frame::CompanionWindow *companionWindow = journal->window();
+        if (!companionWindow || !companionWindow->isVisible()) {
             journal->openWindow();
             return;
         }
-        auto *open = window->findChild<QPushButton *>(QStringLiteral("openCheck"));
-        auto *fold = window->findChild<QPushButton *>(QStringLiteral("foldAnswers"));
-        auto *what = window->findChild<QComboBox *>(QStringLiteral("checkWhat"));
-        auto *answer = window->findChild<QPlainTextEdit *>(QStringLiteral("checkAnswer"));
-        auto *check = window->findChild<QPushButton *>(QStringLiteral("checkButton"));
-        auto *verdict = window->findChild<QLabel *>(QStringLiteral("checkVerdict"));
+        auto *open = companionWindow->findChild<QPushButton *>(QStringLiteral("openCheck"));
+        auto *fold = companionWindow->findChild<QPushButton *>(QStringLiteral("foldAnswers"));
+        auto *what = companionWindow->findChild<QComboBox *>(QStringLiteral("checkWhat"));
+        auto *answer = companionWindow->findChild<QPlainTextEdit *>(QStringLiteral("checkAnswer"));
+        auto *check = companionWindow->findChild<QPushButton *>(QStringLiteral("checkButton"));
+        auto *verdict = companionWindow->findChild<QLabel *>(QStringLiteral("checkVerdict"));
         if (!open || !fold || !what || !answer || !check || !verdict) {
             fail(QStringLiteral("the companion window lacks its check"));
             return;
@@ -295,7 +295,8 @@ private:
             QTest::mouseClick(open, Qt::LeftButton);
             break;
         case 5:
-            if (auto *asSystem = window->findChild<QCheckBox *>(QStringLiteral("asSystem"))) {
+            if (auto *asSystem
+                = companionWindow->findChild<QCheckBox *>(QStringLiteral("asSystem"))) {
                 QTest::mouseClick(asSystem, Qt::LeftButton);
             }
             break;
