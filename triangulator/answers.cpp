@@ -4,39 +4,15 @@
 #include "frame/core/base/errors.h"
 #include "frame/core/base/names.h"
 #include "frame/core/exact/exact.h"
+#include "frame/core/numbers/extended.h"
 #include "frame/core/numbers/numbertext.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace triangulator {
 
 namespace {
-
-// Whether the ledger follows step; any other step that changes the grid or the sign starts a new
-// ledger.
-bool followed(Step step)
-{
-    switch (step) {
-    case Step::Button1Click:
-    case Step::Button2Click:
-    case Step::Button3Click:
-    case Step::Button5Click:
-    case Step::Button6Click:
-    case Step::Button7Click:
-    case Step::Button8Click:
-    case Step::Button9Click:
-    case Step::BitBtn1Click:
-    case Step::BitBtn2Click:
-    case Step::BitBtn3Click:
-        return true;
-    case Step::Button4Click:
-    case Step::PasteMatrix:
-    case Step::Restore:
-    case Step::Edit:
-        return false;
-    }
-    return false;
-}
 
 const QString times = QStringLiteral(" × ");
 
@@ -75,12 +51,8 @@ QString fieldName(const char *prefix, int r)
 const QStringList &watchedFields()
 {
     static const QStringList fields = [] {
-        QStringList names{ QStringLiteral("ymn"), QStringLiteral("men1"), QStringLiteral("men2"),
-                           QStringLiteral("menstolb1"), QStringLiteral("menstolb2") };
-        for (int r = 1; r <= capacity; ++r) {
-            names << fieldName("ym", r);
-        }
-        return names;
+        return QStringList{ QStringLiteral("men1"), QStringLiteral("men2"),
+                            QStringLiteral("menstolb1"), QStringLiteral("menstolb2") };
     }();
     return fields;
 }
@@ -106,24 +78,65 @@ void scaleRow(frame::ExactMatrix &m, int r, const mpq_class &k)
     }
 }
 
-// A divisor in the ledger's line: in parentheses unless it is a positive integer.
-QString divisorDisplay(const mpq_class &f)
+// How the ledger's lines write values: exactly for the copies (frame::fractionDisplay), as the
+// window shows them on screen (frame::shortDisplay: a long value in scientific form).
+struct Writer
 {
-    return sgn(f) > 0 && f.get_den() == 1
-        ? frame::fractionDisplay(f)
-        : QLatin1Char('(') + frame::fractionDisplay(f) + QLatin1Char(')');
+    QString (*value)(const mpq_class &);
+    // Between the sizes of a matrix: " × ", on screen with no break.
+    QString times;
+    // A factor of a product: in parentheses when negative or in scientific form.
+    QString factor(const mpq_class &v) const
+    {
+        const QString text = value(v);
+        return sgn(v) < 0 || text.contains(QLatin1Char(' '))
+            ? QLatin1Char('(') + text + QLatin1Char(')')
+            : text;
+    }
+    // " = v", or " ≈ v" for a value shown rounded.
+    QString equalsValue(const mpq_class &v) const
+    {
+        const QString text = value(v);
+        return text.startsWith(QStringLiteral("≈ ")) ? QLatin1Char(' ') + text
+                                                     : QStringLiteral(" = ") + text;
+    }
+};
+
+const Writer exactly{ frame::fractionDisplay, times };
+const Writer onScreen{ frame::shortDisplay, QStringLiteral("\u00A0×\u00A0") };
+
+// The scaling in the ledger's line: " / 2" or " / (−2)" for an integer f, otherwise the product
+// with 1/f, as a teacher writes a division by a fraction: " · (−6)", not " / (−1/6)".
+QString scalingDisplay(const mpq_class &f, const Writer &write)
+{
+    if (f.get_den() == 1) {
+        return QStringLiteral(" / ") + write.factor(f);
+    }
+    return QStringLiteral(" · ") + write.factor(mpq_class(1 / f));
 }
 
-QString divisorLatex(const mpq_class &f)
+QString scalingLatex(const mpq_class &f)
 {
-    return sgn(f) > 0 && f.get_den() == 1
-        ? frame::fractionLatex(f)
-        : QLatin1Char('(') + frame::fractionLatex(f) + QLatin1Char(')');
+    if (f.get_den() == 1) {
+        return QStringLiteral(" / ") + frame::factorLatex(f);
+    }
+    return QStringLiteral(" \\cdot ") + frame::factorLatex(mpq_class(1 / f));
+}
+
+using SharedMatrix = std::shared_ptr<const frame::ExactMatrix>;
+
+SharedMatrix shared(frame::ExactMatrix m)
+{
+    return std::make_shared<const frame::ExactMatrix>(std::move(m));
 }
 
 const QString columnNotCleared = QStringLiteral("столбец не обнулён");
 const QString resultStale = QStringLiteral("результат устарел");
 const QString stepFailed = QStringLiteral("шаг прерван ошибкой");
+const QString partialResult
+    = QStringLiteral("перенесён неполный результат шага, прерванного ошибкой");
+const QString interruptedNote
+    = QStringLiteral("Шаг исключения прерван ошибкой: его сохранённый результат неполон");
 const QString lineBeyond = QStringLiteral("строка или столбец за пределами матрицы");
 const QString factorZero = QStringLiteral("строка умножена на 0");
 
@@ -142,8 +155,13 @@ GridTexts gridTexts(const frame::View &view)
     return texts;
 }
 
-std::optional<frame::ExactMatrix> exactGrid(const frame::View &view, QString *problem)
+std::optional<frame::ExactMatrix> exactGrid(const frame::View &view, QString *problem,
+                                            frame::AnswerReader *reader)
 {
+    frame::AnswerReader ownReader(view);
+    if (!reader) {
+        reader = &ownReader;
+    }
     const auto size = gridSize(view);
     if (!size) {
         if (problem) {
@@ -155,321 +173,618 @@ std::optional<frame::ExactMatrix> exactGrid(const frame::View &view, QString *pr
     for (int r = 1; r <= a.rows(); ++r) {
         for (int c = 1; c <= a.columns(); ++c) {
             const QString name = frame::cellName(QStringLiteral("z"), r, c);
-            const std::optional<frame::ExactValue> value = frame::fieldValue(view, name);
+            std::optional<mpq_class> value = reader->value(name);
             if (!value) {
                 if (problem) {
                     *problem = QStringLiteral("в ячейке %1 не число").arg(name);
                 }
                 return std::nullopt;
             }
-            a.at(r, c) = value->value;
+            a.at(r, c) = std::move(*value);
         }
     }
     return a;
 }
 
-DeterminantLedger::Ledger DeterminantLedger::startFrom(const frame::View &view)
+namespace {
+
+// The ledger's account of one A.
+struct Account
 {
-    Ledger ledger;
-    if (std::optional<frame::ExactMatrix> a = exactGrid(view, &ledger.problem)) {
-        ledger.numbers = true;
-        ledger.original = *a;
-        ledger.current = std::move(*a);
+    bool numbers = false; // A is a matrix of numbers
+    QString problem; // why it is not
+    SharedMatrix original = shared({}); // A
+    int sign = 1;
+    std::vector<mpq_class> pivots;
+    mpq_class factor = 1;
+    SharedMatrix current = shared({}); // M
+    QString mark;
+    // Every value read for this account, and the guesses among them (texts the program wrote,
+    // taken for the fractions they round): whatever rests on a guess is shown with "≈".
+    std::shared_ptr<const frame::AnswerReader> reader;
+
+    bool guessed() const { return reader && reader->guessed(); }
+    // The value of a control now, read for this account.
+    std::optional<mpq_class> read(const frame::View &view, const QString &name)
+    {
+        auto next = reader ? std::make_shared<frame::AnswerReader>(*reader)
+                           : std::make_shared<frame::AnswerReader>(view);
+        std::optional<mpq_class> value = next->value(name);
+        reader = std::move(next);
+        return value;
     }
-    return ledger;
+};
+
+// The last elimination step: the grid it read, M then and the exact multipliers of rows 2 … (none
+// where a text was no number); the transfer forms the result of them.
+struct Recorded
+{
+    GridTexts grid;
+    SharedMatrix matrix;
+    std::vector<std::optional<mpq_class>> multipliers;
+    bool interrupted = false; // it ended with an error after writing part of the result
+};
+
+// The multipliers "Подобрать" wrote (y2 … yR) and the cells it read (z11 … zR1).
+struct Pick
+{
+    QStringList column;
+    QStringList written;
+};
+
+Account startFrom(const frame::View &view)
+{
+    Account account;
+    auto reader = std::make_shared<frame::AnswerReader>(view);
+    std::optional<frame::ExactMatrix> a = exactGrid(view, &account.problem, reader.get());
+    account.reader = std::move(reader);
+    if (a) {
+        account.numbers = true;
+        account.original = shared(*a);
+        account.current = shared(std::move(*a));
+    }
+    return account;
+}
+
+// Whether an elimination step that ended with an error had stored its whole result, rows 1 …
+// rows and columns 1 … columns, first: each entry is what the step computes from the values it
+// read (an error in rounding the panel's thousandths comes after them all; an overflow stops the
+// result at its entry).
+bool storedWhole(const WorkbenchState &state, int rows, int columns)
+{
+    for (int c = 1; c <= columns; ++c) {
+        if (state.stepResult[1][c] != state.gridValues[1][c]) {
+            return false;
+        }
+    }
+    for (int r = 2; r <= rows; ++r) {
+        for (int c = 1; c <= columns; ++c) {
+            try {
+                const frame::Extended product
+                    = frame::mul(state.gridValues[1][c], state.rowMultipliers[r]);
+                if (frame::storeDouble(frame::add(product, state.gridValues[r][c]))
+                    != state.stepResult[r][c]) {
+                    return false;
+                }
+            } catch (const frame::Error &) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+QStringList firstColumn(const frame::View &view, int rows)
+{
+    QStringList texts;
+    for (int r = 1; r <= rows; ++r) {
+        texts << view.text(frame::cellName(QStringLiteral("z"), r, 1));
+    }
+    return texts;
+}
+
+} // namespace
+
+struct DeterminantLedger::State
+{
+    bool started = false;
+    GridTexts seen; // the grid after the last step
+    Account account;
+    std::optional<Recorded> recorded;
+    std::optional<Pick> picked;
+};
+
+// What the ledger notes before a step, to compare after it.
+struct DeterminantLedger::Before
+{
+    GridTexts grid;
+    bool signPositive = true;
+    QHash<QString, QString> fields;
+    double stepResult[capacity + 1][capacity + 1] = {};
+    // A new account when the grid was typed into since the last step.
+    std::optional<Account> typed;
+};
+
+namespace {
+
+LedgerReport reportOf(const Account &l, const QString &note);
+
+} // namespace
+
+DeterminantLedger::DeterminantLedger()
+    : m_state(std::make_shared<const State>())
+    , m_before(std::make_unique<Before>())
+{ }
+
+DeterminantLedger::~DeterminantLedger() = default;
+
+void DeterminantLedger::setState(std::shared_ptr<const State> state)
+{
+    if (state) {
+        m_state = std::move(state);
+        m_restored = true;
+    }
 }
 
 void DeterminantLedger::aboutToRun(const frame::View &view, const WorkbenchState &state)
 {
-    m_before = gridTexts(view);
-    if (!m_started || m_before != m_seen) {
-        m_ledger = startFrom(view);
-        m_started = true;
+    Before &b = *m_before;
+    b.grid = gridTexts(view);
+    b.typed.reset();
+    if (!m_state->started || b.grid != m_state->seen) {
+        b.typed = startFrom(view);
     }
-    m_signBefore = state.signPositive;
-    m_fieldsBefore.clear();
+    b.signPositive = state.signPositive;
+    b.fields.clear();
     for (const QString &name : watchedFields()) {
-        m_fieldsBefore.insert(name, view.text(name));
+        b.fields.insert(name, view.text(name));
     }
     std::copy(&state.stepResult[0][0], &state.stepResult[capacity][capacity] + 1,
-              &m_resultBefore[0][0]);
+              &b.stepResult[0][0]);
+    m_restored = false;
 }
 
+// The models' stage of a step: one new state, made from the last by the function of the step's
+// kind; the switch names every step, so that a new one cannot be forgotten.
 void DeterminantLedger::finished(Step step, const QString &error, const frame::View &view,
                                  const WorkbenchState &state)
 {
+    if (step == Step::Restore && m_restored) {
+        return; // the state of that moment is back, seen grid and all
+    }
+    State next = *m_state;
+    next.started = true;
+    if (m_before->typed) {
+        next.account = *m_before->typed;
+        next.recorded.reset();
+    }
     const GridTexts after = gridTexts(view);
-    apply(step, error, view, state, after);
-    m_seen = after;
+    const bool changed = after != m_before->grid;
+    // Only an account that holds follows a step; the pick is remembered for the next one too.
+    const bool holds = next.account.numbers && next.account.mark.isEmpty();
+    switch (step) {
+    case Step::Button2Click:
+    case Step::Button5Click:
+        if (holds) {
+            exchange(next, step == Step::Button2Click, changed, error, state);
+        }
+        break;
+    case Step::BitBtn2Click:
+    case Step::Button7Click:
+        if (holds) {
+            scale(next, step == Step::Button7Click, changed, error, view);
+        }
+        break;
+    case Step::Button6Click:
+        if (holds) {
+            combine(next, changed, error, view);
+        }
+        break;
+    case Step::Button9Click:
+        pick(next, error, view);
+        break;
+    case Step::Button1Click:
+        if (holds) {
+            eliminate(next, error, view, state);
+        }
+        break;
+    case Step::Button3Click:
+        if (holds) {
+            transfer(next, changed, error);
+        }
+        break;
+    case Step::Button4Click:
+    case Step::PasteMatrix:
+        next.account = startFrom(view);
+        next.recorded.reset();
+        break;
+    case Step::Button8Click: // the ym fields only
+    case Step::BitBtn1Click: // the saves write files, not the window
+    case Step::BitBtn3Click:
+    case Step::Restore: // an undo with nothing to undo: the window is as it was
+    case Step::Edit: // never run as a step
+        break;
+    }
+    next.seen = after;
+    m_state = std::make_shared<const State>(std::move(next));
 }
 
-void DeterminantLedger::apply(Step step, const QString &error, const frame::View &view,
-                              const WorkbenchState &state, const GridTexts &after)
+// Znak flips exactly when the exchange began; it exchanged the two lines completely unless it
+// ended with an error.
+void DeterminantLedger::exchange(State &next, bool rows, bool changed, const QString &error,
+                                 const WorkbenchState &state) const
 {
-    const bool changed = after != m_before;
-    if (step == Step::Button4Click || step == Step::PasteMatrix
-        || (!followed(step) && (changed || state.signPositive != m_signBefore))) {
-        m_ledger = startFrom(view);
+    Account &l = next.account;
+    if (!error.isEmpty()) {
+        if (changed) {
+            l.mark = stepFailed;
+        }
+        return; // the sign flipped, but no cell changed: M is the grid still
+    }
+    if (state.signPositive == m_before->signPositive) {
         return;
     }
-    Ledger &l = m_ledger;
-    if (!l.numbers || !l.mark.isEmpty()) {
+    const std::optional<int> first = integerOf(
+        m_before->fields.value(rows ? QStringLiteral("men1") : QStringLiteral("menstolb1")));
+    const std::optional<int> second = integerOf(
+        m_before->fields.value(rows ? QStringLiteral("men2") : QStringLiteral("menstolb2")));
+    const int a = std::min(first.value_or(capacity), capacity);
+    const int b = std::min(second.value_or(capacity), capacity);
+    const frame::ExactMatrix &current = *l.current;
+    const int inside = rows ? current.rows() : current.columns();
+    if (a > inside && b > inside) {
+        return; // hidden lines only: the matrix is the same
+    }
+    if (a > inside || b > inside) {
+        l.mark = lineBeyond;
         return;
     }
-    frame::ExactMatrix &m = l.current;
-    const auto mark = [&l](const QString &why) { l.mark = why; };
+    frame::ExactMatrix m = current;
+    rows ? exchangeRows(m, a, b) : exchangeColumns(m, a, b);
+    l.current = shared(std::move(m));
+    l.sign = -l.sign;
+}
 
-    if (step == Step::Button2Click || step == Step::Button5Click) {
-        // Znak flips exactly when two different lines were exchanged completely; otherwise no
-        // cell changed its value.
-        if (state.signPositive == m_signBefore) {
-            return;
-        }
-        const bool rows = step == Step::Button2Click;
-        const std::optional<int> first = integerOf(
-            m_fieldsBefore.value(rows ? QStringLiteral("men1") : QStringLiteral("menstolb1")));
-        const std::optional<int> second = integerOf(
-            m_fieldsBefore.value(rows ? QStringLiteral("men2") : QStringLiteral("menstolb2")));
-        const int a = std::min(first.value_or(capacity), capacity);
-        const int b = std::min(second.value_or(capacity), capacity);
-        const int inside = rows ? m.rows() : m.columns();
-        if (a > inside && b > inside) {
-            return; // hidden lines only: the matrix is the same
-        }
-        if (a > inside || b > inside) {
-            mark(lineBeyond);
-            return;
-        }
-        l.sign = -l.sign;
-        rows ? exchangeRows(m, a, b) : exchangeColumns(m, a, b);
-        return;
-    }
-
-    if (step == Step::BitBtn2Click || step == Step::Button7Click) {
-        if (!error.isEmpty()) {
-            if (changed) {
-                mark(stepFailed);
-            }
-            return;
-        }
-        if (m.columns() == 0) {
-            return;
-        }
-        const bool divide = step == Step::Button7Click;
-        for (int r = 1; r <= m.rows(); ++r) {
-            const std::optional<mpq_class> k = exactOf(m_fieldsBefore.value(fieldName("ym", r)));
-            if (!k || sgn(*k) == 0) {
-                mark(factorZero);
-                return;
-            }
-            const mpq_class applied = divide ? mpq_class(mpq_class(1) / *k) : *k;
-            scaleRow(m, r, applied);
-            l.factor *= applied;
+void DeterminantLedger::scale(State &next, bool divide, bool changed, const QString &error,
+                              const frame::View &view) const
+{
+    Account &l = next.account;
+    if (!error.isEmpty()) {
+        if (changed) {
+            l.mark = stepFailed;
         }
         return;
     }
+    if (l.current->columns() == 0) {
+        return;
+    }
+    frame::ExactMatrix m = *l.current;
+    mpq_class factor = l.factor;
+    for (int r = 1; r <= m.rows(); ++r) {
+        const std::optional<mpq_class> k = l.read(view, fieldName("ym", r));
+        if (!k || sgn(*k) == 0) {
+            l.mark = factorZero;
+            return;
+        }
+        const mpq_class applied = divide ? mpq_class(mpq_class(1) / *k) : *k;
+        scaleRow(m, r, applied);
+        factor *= applied;
+    }
+    l.current = shared(std::move(m));
+    l.factor = factor;
+}
 
-    if (step == Step::Button6Click) {
-        if (!error.isEmpty()) {
-            if (changed) {
-                mark(stepFailed);
-            }
+void DeterminantLedger::combine(State &next, bool changed, const QString &error,
+                                const frame::View &view) const
+{
+    Account &l = next.account;
+    if (!error.isEmpty()) {
+        if (changed) {
+            l.mark = stepFailed;
+        }
+        return;
+    }
+    const std::optional<int> source = integerOf(view.text(QStringLiteral("sl1")));
+    const std::optional<int> target = integerOf(view.text(QStringLiteral("sl2")));
+    const std::optional<mpq_class> k = l.read(view, QStringLiteral("ymn"));
+    if (!source || !target || !k) {
+        l.mark = stepFailed;
+        return;
+    }
+    if (l.current->columns() == 0 || *target > l.current->rows()) {
+        return; // a hidden row changed, or none
+    }
+    if (*source > l.current->rows()) {
+        l.mark = lineBeyond;
+        return;
+    }
+    frame::ExactMatrix m = *l.current;
+    if (*source == *target) {
+        const mpq_class g = 1 + *k;
+        if (sgn(g) == 0) {
+            l.mark = factorZero;
             return;
         }
-        const std::optional<int> source = integerOf(view.text(QStringLiteral("sl1")));
-        const std::optional<int> target = integerOf(view.text(QStringLiteral("sl2")));
-        const std::optional<mpq_class> k = exactOf(m_fieldsBefore.value(QStringLiteral("ymn")));
-        if (!source || !target || !k) {
-            mark(stepFailed);
-            return;
-        }
-        if (m.columns() == 0 || *target > m.rows()) {
-            return; // a hidden row changed, or none
-        }
-        if (*source > m.rows()) {
-            mark(lineBeyond);
-            return;
-        }
-        if (*source == *target) {
-            const mpq_class g = 1 + *k;
-            if (sgn(g) == 0) {
-                mark(factorZero);
-                return;
-            }
-            scaleRow(m, *target, g);
-            l.factor *= g;
-            return;
-        }
+        scaleRow(m, *target, g);
+        l.factor *= g;
+    } else {
         for (int j = 1; j <= m.columns(); ++j) {
             m.at(*target, j) += *k * m.at(*source, j);
         }
+    }
+    l.current = shared(std::move(m));
+}
+
+// The pick writes every multiplier, or nothing when z11 is zero; remembered with the first
+// column it read.
+void DeterminantLedger::pick(State &next, const QString &error, const frame::View &view) const
+{
+    next.picked.reset();
+    const std::optional<int> rows = integerOf(view.text(QStringLiteral("bb")));
+    const std::optional<mpq_class> z11 = exactOf(view.text(QStringLiteral("z11")));
+    if (!error.isEmpty() || !rows || *rows < 2 || *rows > capacity || !z11 || sgn(*z11) == 0) {
         return;
     }
+    Pick p;
+    p.column = firstColumn(view, *rows);
+    for (int r = 2; r <= *rows; ++r) {
+        p.written << view.text(fieldName("y", r));
+    }
+    next.picked = std::move(p);
+}
 
-    if (step == Step::Button9Click) {
-        l.pickedTexts.clear();
-        l.picked.clear();
-        const std::optional<mpq_class> z11 = exactOf(view.text(QStringLiteral("z11")));
-        // The pick writes every multiplier, or nothing when z11 is zero.
-        if (!error.isEmpty() || !z11 || sgn(*z11) == 0 || m.rows() < 1 || m.columns() < 1
-            || sgn(m.at(1, 1)) == 0) {
+// Only what the result is made of is kept, so that a step costs little; the transfer forms it.
+void DeterminantLedger::eliminate(State &next, const QString &error, const frame::View &view,
+                                  const WorkbenchState &state) const
+{
+    const bool written
+        = !std::equal(&state.stepResult[0][0], &state.stepResult[capacity][capacity] + 1,
+                      &m_before->stepResult[0][0]);
+    if (!error.isEmpty() && !written) {
+        return; // the stored result is still the one recorded before
+    }
+    const frame::ExactMatrix &m = *next.account.current;
+    Recorded recorded;
+    recorded.grid = m_before->grid;
+    recorded.matrix = next.account.current;
+    recorded.interrupted = !error.isEmpty() && !storedWhole(state, m.rows(), m.columns());
+    // A multiplier the pick wrote, from the first column it read, is the exact quotient.
+    const std::optional<Pick> &p = next.picked;
+    const bool picked = p && m.rows() >= 1 && m.columns() >= 1 && sgn(m.at(1, 1)) != 0
+        && p->column.size() >= m.rows()
+        && firstColumn(view, m.rows()) == p->column.mid(0, m.rows());
+    for (int r = 2; r <= m.rows(); ++r) {
+        const QString text = view.text(fieldName("y", r));
+        if (picked && p->written.value(r - 2) == text) {
+            recorded.multipliers.emplace_back(-m.at(r, 1) / m.at(1, 1));
+        } else {
+            recorded.multipliers.push_back(next.account.read(view, fieldName("y", r)));
+        }
+    }
+    next.recorded = std::move(recorded);
+}
+
+void DeterminantLedger::transfer(State &next, bool changed, const QString &error) const
+{
+    Account &l = next.account;
+    if (!error.isEmpty()) {
+        if (changed) {
+            l.mark = stepFailed;
+        }
+        return;
+    }
+    const std::optional<Recorded> &recorded = next.recorded;
+    if (!recorded || recorded->grid != m_before->grid || recorded->matrix->rows() < 1
+        || recorded->matrix->columns() < 1) {
+        l.mark = resultStale;
+        return;
+    }
+    if (recorded->interrupted) {
+        l.mark = partialResult;
+        return;
+    }
+    // The result: row 1 as it was, every lower row plus its multiplier times row 1.
+    const frame::ExactMatrix &before = *recorded->matrix;
+    frame::ExactMatrix result = before;
+    for (int r = 2; r <= before.rows(); ++r) {
+        const std::optional<mpq_class> &y = recorded->multipliers.at(std::size_t(r - 2));
+        if (!y) {
+            l.mark = resultStale;
             return;
         }
-        l.pickedTexts.resize(capacity + 1);
-        l.picked.resize(capacity + 1);
-        for (int r = 2; r <= m.rows(); ++r) {
-            l.pickedTexts[r] = view.text(fieldName("y", r));
-            l.picked[std::size_t(r)] = -m.at(r, 1) / m.at(1, 1);
+        for (int j = 1; j <= before.columns(); ++j) {
+            result.at(r, j) += *y * before.at(1, j);
         }
-        return;
-    }
-
-    if (step == Step::Button1Click) {
-        const bool written
-            = !std::equal(&state.stepResult[0][0], &state.stepResult[capacity][capacity] + 1,
-                          &m_resultBefore[0][0]);
-        if (!error.isEmpty() && !written) {
-            return; // the stored result is still the one recorded before
-        }
-        // Only what the result is made of is kept here, so that a step costs little; the
-        // transfer forms it.
-        l.recorded = true;
-        l.recordedGrid = m_before;
-        l.recordedMatrix = m;
-        l.recordedMultipliers.clear();
-        for (int r = 2; r <= m.rows(); ++r) {
-            l.recordedMultipliers << view.text(fieldName("y", r));
-        }
-        return;
-    }
-
-    if (step == Step::Button3Click) {
-        if (!error.isEmpty()) {
-            mark(stepFailed);
+        if (sgn(result.at(r, 1)) != 0) {
+            l.mark = columnNotCleared;
             return;
         }
-        const frame::ExactMatrix &before = l.recordedMatrix;
-        if (!l.recorded || l.recordedGrid != m_before || before.rows() < 1
-            || before.columns() < 1) {
-            mark(resultStale);
-            return;
-        }
-        // The result: row 1 as it was, every lower row plus its multiplier times row 1, the
-        // multipliers "Подобрать" wrote taken for the quotients it picked.
-        frame::ExactMatrix result = before;
-        for (int r = 2; r <= before.rows(); ++r) {
-            const QString text = l.recordedMultipliers.value(r - 2);
-            std::optional<mpq_class> y;
-            if (r < l.pickedTexts.size() && l.pickedTexts.at(r) == text) {
-                y = l.picked[std::size_t(r)];
-            } else {
-                y = exactOf(text);
-            }
-            if (!y) {
-                mark(resultStale);
-                return;
-            }
-            for (int j = 1; j <= before.columns(); ++j) {
-                result.at(r, j) += *y * before.at(1, j);
-            }
-            if (sgn(result.at(r, 1)) != 0) {
-                mark(columnNotCleared);
-                return;
-            }
-        }
-        l.pivots.push_back(result.at(1, 1));
-        m = frame::submatrix(result, 1, 1);
-        l.recorded = false;
-        return;
     }
+    l.pivots.push_back(result.at(1, 1));
+    l.current = shared(frame::submatrix(result, 1, 1));
+    next.recorded.reset();
+}
+
+QString LedgerReport::toolTip() const
+{
+    constexpr qsizetype width = 100;
+    QStringList lines;
+    for (QString rest :
+         (QStringList{ shownLine, shownDirectLine } + note.split(QLatin1Char('\n')))) {
+        if (rest.isEmpty()) {
+            continue;
+        }
+        while (rest.size() > width) {
+            qsizetype cut = rest.lastIndexOf(QLatin1Char(' '), width);
+            if (cut <= 0) {
+                cut = rest.indexOf(QLatin1Char(' '), width);
+            }
+            if (cut <= 0) {
+                break;
+            }
+            lines << rest.left(cut);
+            rest = rest.mid(cut + 1);
+        }
+        lines << rest;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 LedgerReport DeterminantLedger::report(const frame::View &view) const
 {
-    if (!m_started || gridTexts(view) != m_seen) {
-        return reportOf(startFrom(view));
+    if (!m_state->started || gridTexts(view) != m_state->seen) {
+        return reportOf(startFrom(view), QString());
     }
-    return reportOf(m_ledger);
+    const bool interrupted = m_state->recorded && m_state->recorded->interrupted;
+    return reportOf(m_state->account, interrupted ? interruptedNote : QString());
 }
 
-LedgerReport DeterminantLedger::reportOf(const Ledger &l)
-{
-    LedgerReport report;
-    if (!l.numbers) {
-        report.line = QStringLiteral("det A не вычисляется: ") + l.problem;
-        report.latex = QStringLiteral("\\det A:\\ \\text{") + l.problem + QLatin1Char('}');
-        return report;
-    }
-    const frame::ExactMatrix &a = l.original;
-    report.typed = a;
-    if (!a.isSquare()) {
-        const QString shape = QString::number(a.rows()) + times + QString::number(a.columns());
-        report.line = QStringLiteral("det A не определён: матрица ") + shape
-            + QStringLiteral(" не квадратная");
-        report.latex = QStringLiteral("\\det A:\\ \\text{матрица ") + shape
-            + QStringLiteral(" не квадратная}");
-        return report;
-    }
-    report.direct = *frame::determinant(a);
-    report.directLine
-        = QStringLiteral("Прямое вычисление: det A = ") + frame::fractionDisplay(*report.direct);
-    report.directLatex = QStringLiteral("\\det A = ") + frame::fractionLatex(*report.direct);
-    if (!l.mark.isEmpty()) {
-        report.mark = l.mark;
-        report.line = QStringLiteral("det A по шагам: ") + l.mark
-            + QStringLiteral(" — до нового ввода матрицы значение по шагам неизвестно");
-        report.latex = QStringLiteral("\\det A:\\ \\text{") + l.mark + QLatin1Char('}');
-        return report;
-    }
+namespace {
 
-    const frame::ExactMatrix &m = l.current;
-    report.current = m;
-    const mpq_class rest = m.isSquare() ? *frame::determinant(m) : mpq_class(0);
+// The product of the ledger's line, "−(2 · Δ) / 3", as write writes values, and its LaTeX.
+QString productOf(const Account &l, const Writer &write)
+{
     QStringList factors;
-    QStringList latexFactors;
     for (const mpq_class &p : l.pivots) {
-        factors << frame::factorDisplay(p);
-        latexFactors << frame::factorLatex(p);
+        factors << write.factor(p);
     }
-    report.complete = m.rows() <= 1;
+    const frame::ExactMatrix &m = *l.current;
     if (m.rows() == 1) {
-        factors << frame::factorDisplay(m.at(1, 1));
-        latexFactors << frame::factorLatex(m.at(1, 1));
+        factors << write.factor(m.at(1, 1));
     } else if (m.rows() > 1) {
         factors << QStringLiteral("Δ");
-        latexFactors << QStringLiteral("\\Delta");
     }
     QString body = factors.isEmpty() ? QStringLiteral("1") : factors.join(QStringLiteral(" · "));
-    QString latexBody = latexFactors.isEmpty() ? QStringLiteral("1")
-                                               : latexFactors.join(QStringLiteral(" \\cdot "));
     if (l.sign < 0) {
-        body = QStringLiteral("−(") + body + QLatin1Char(')');
-        latexBody = QStringLiteral("-(") + latexBody + QLatin1Char(')');
+        // "−Δ", "−(2 · Δ)": parentheses only around a product.
+        body = factors.size() > 1 ? QStringLiteral("−(") + body + QLatin1Char(')')
+                                  : QStringLiteral("−") + body;
     }
-    if (l.factor != 1) {
-        body += QStringLiteral(" / ") + divisorDisplay(l.factor);
-        latexBody += QStringLiteral(" / ") + divisorLatex(l.factor);
+    return l.factor == 1 ? body : body + scalingDisplay(l.factor, write);
+}
+
+QString productLatex(const Account &l)
+{
+    QStringList factors;
+    for (const mpq_class &p : l.pivots) {
+        factors << frame::factorLatex(p);
     }
+    const frame::ExactMatrix &m = *l.current;
+    if (m.rows() == 1) {
+        factors << frame::factorLatex(m.at(1, 1));
+    } else if (m.rows() > 1) {
+        factors << QStringLiteral("\\Delta");
+    }
+    QString body
+        = factors.isEmpty() ? QStringLiteral("1") : factors.join(QStringLiteral(" \\cdot "));
+    if (l.sign < 0) {
+        body = factors.size() > 1 ? QStringLiteral("-(") + body + QLatin1Char(')')
+                                  : QStringLiteral("-") + body;
+    }
+    return l.factor == 1 ? body : body + scalingLatex(l.factor);
+}
+
+// The ledger's line with its value, "det A = −(2 · Δ) / 3 = …, где Δ = …", as write writes
+// values.
+QString valueLine(const Account &l, const mpq_class &rest, const mpq_class &value,
+                  const QString &equals, const Writer &write)
+{
+    const QString body = productOf(l, write);
+    // "det A = 7", not "det A = 7 = 7".
+    QString line = QStringLiteral("det A") + equals + body
+        + (body == write.value(value) ? QString() : write.equalsValue(value));
+    const frame::ExactMatrix &m = *l.current;
+    if (m.rows() > 1) {
+        line += QStringLiteral(", где Δ") + write.equalsValue(rest)
+            + QStringLiteral(" — определитель текущей матрицы ") + QString::number(m.rows())
+            + write.times + QString::number(m.columns());
+    }
+    return line;
+}
+
+// The value of the ledger and its lines.
+void writeValue(const Account &l, const QString &equals, const QString &latexEquals,
+                LedgerReport &report)
+{
+    const frame::ExactMatrix &m = *l.current;
+    report.current = m;
+    report.complete = m.rows() <= 1;
+    const mpq_class rest = m.isSquare() ? *frame::determinant(m) : mpq_class(0);
     mpq_class value = rest / l.factor * l.sign;
     for (const mpq_class &p : l.pivots) {
         value *= p;
     }
     report.value = value;
-    // "det A = 7", not "det A = 7 = 7".
-    const bool plain = body == frame::fractionDisplay(value);
-    report.line = QStringLiteral("det A = ") + body
-        + (plain ? QString() : QStringLiteral(" = ") + frame::fractionDisplay(value));
-    report.latex = QStringLiteral("\\det A = ") + latexBody
-        + (plain ? QString() : QStringLiteral(" = ") + frame::fractionLatex(value));
+    report.line = valueLine(l, rest, value, equals, exactly);
+    report.shownLine = valueLine(l, rest, value, equals, onScreen);
+    const QString latexBody = productLatex(l);
+    report.latex = QStringLiteral("\\det A") + latexEquals + latexBody
+        + (latexBody == frame::fractionLatex(value)
+               ? QString()
+               : QStringLiteral(" = ") + frame::fractionLatex(value));
     if (!report.complete) {
-        const QString shape = QString::number(m.rows()) + times + QString::number(m.columns());
-        report.line += QStringLiteral(", где Δ = ") + frame::fractionDisplay(rest)
-            + QStringLiteral(" — определитель текущей матрицы ") + shape;
         report.latex += QStringLiteral(",\\quad \\Delta = ") + frame::fractionLatex(rest);
     }
-    const bool agree = value == *report.direct;
-    report.directLine += agree ? QStringLiteral(" — совпадает") : QStringLiteral(" — не совпадает");
+}
+
+LedgerReport reportOf(const Account &l, const QString &note)
+{
+    LedgerReport report;
+    if (!l.numbers) {
+        report.line = QStringLiteral("det A не вычисляется: ") + l.problem;
+        report.shownLine = report.line;
+        report.latex = QStringLiteral("\\det A:\\ \\text{") + l.problem + QLatin1Char('}');
+        return report;
+    }
+    const frame::ExactMatrix &a = *l.original;
+    report.typed = a;
+    if (!a.isSquare()) {
+        const QString shape = QString::number(a.rows()) + times + QString::number(a.columns());
+        report.line = QStringLiteral("det A не определён: матрица ") + shape
+            + QStringLiteral(" не квадратная");
+        report.shownLine = report.line;
+        report.latex = QStringLiteral("\\det A:\\ \\text{матрица ") + shape
+            + QStringLiteral(" не квадратная}");
+        return report;
+    }
+    // A value resting on a guess is "≈", and "совпадает" is never said of it.
+    const bool guessed = l.guessed();
+    const QString equals = QLatin1Char(' ') + frame::equalsSign(guessed) + QLatin1Char(' ');
+    const QString latexEquals = guessed ? QStringLiteral(" \\approx ") : QStringLiteral(" = ");
+    report.note = guessed ? l.reader->guessNote() : QString();
+    report.direct = *frame::determinant(a);
+    report.directLine = QStringLiteral("Прямое вычисление: det A") + equals
+        + frame::fractionDisplay(*report.direct);
+    // On screen: "det A = 2 · 10⁶¹⁶", "det A ≈ 1,23457 · 10³⁰⁰" where the value is long.
+    const QString shownDirect = frame::shortDisplay(*report.direct);
+    report.shownDirectLine = QStringLiteral("Прямое вычисление: det A")
+        + (guessed || shownDirect.startsWith(QStringLiteral("≈ "))
+               ? QStringLiteral(" ≈ ") + QString(shownDirect).remove(QStringLiteral("≈ "))
+               : QStringLiteral(" = ") + shownDirect);
+    report.directLatex
+        = QStringLiteral("\\det A") + latexEquals + frame::fractionLatex(*report.direct);
+    if (!l.mark.isEmpty()) {
+        report.mark = l.mark;
+        report.line = QStringLiteral("det A по шагам: ") + l.mark
+            + QStringLiteral(" — до нового ввода матрицы значение по шагам неизвестно");
+        report.shownLine = report.line;
+        report.latex = QStringLiteral("\\det A:\\ \\text{") + l.mark + QLatin1Char('}');
+        return report;
+    }
+    writeValue(l, equals, latexEquals, report);
+    if (!note.isEmpty()) {
+        report.note = report.note.isEmpty() ? note : note + QLatin1Char('\n') + report.note;
+    }
+    if (!guessed) {
+        const bool agree = *report.value == *report.direct;
+        const QString verdict
+            = agree ? QStringLiteral(" — совпадает") : QStringLiteral(" — не совпадает");
+        report.directLine += verdict;
+        report.shownDirectLine += verdict;
+    }
     return report;
 }
+
+} // namespace
 
 } // namespace triangulator

@@ -3,6 +3,7 @@
 #include "operations.h"
 #include "steps.h"
 
+#include "frame/core/answers/answertext.h"
 #include "frame/core/base/view.h"
 #include "frame/core/exact/exactmatrix.h"
 
@@ -12,6 +13,7 @@
 
 #include <gmpxx.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,9 +31,12 @@ struct GridTexts
 };
 GridTexts gridTexts(const frame::View &view);
 
-// The exact matrix of the cells inside the sizes (frame::answerValue of each text), or none when
-// a size is not a number from 0 to 8 or a cell is no number; then problem says which text.
-std::optional<frame::ExactMatrix> exactGrid(const frame::View &view, QString *problem = nullptr);
+// The exact matrix of the cells inside the sizes (each read by reader, or by a reader of its own:
+// a typed text exactly as written, a text an operation wrote as the fraction it rounds when one
+// is recognised), or none when a size is not a number from 0 to 8 or a cell is no number; then
+// problem says which text.
+std::optional<frame::ExactMatrix> exactGrid(const frame::View &view, QString *problem = nullptr,
+                                            frame::AnswerReader *reader = nullptr);
 
 // The ledger's account of det A.
 struct LedgerReport
@@ -44,6 +49,13 @@ struct LedgerReport
     // agree: "Прямое вычисление: det A = 40 — совпадает".
     QString directLine;
     QString directLatex;
+    // The two lines as the window shows them: a value of more than 30 digits in scientific form
+    // ("≈ 1,23457 · 10³⁰⁰"); line and directLine write every value exactly, for the copies.
+    QString shownLine;
+    QString shownDirectLine;
+    // What the user should know beside the line: "Шаг исключения прерван ошибкой: …"; empty
+    // mostly.
+    QString note;
     std::optional<mpq_class> value; // the ledger's value, when it has one
     std::optional<mpq_class> direct; // det A, when A is a square matrix of numbers
     QString mark; // "столбец не обнулён", "результат устарел", …; empty while the ledger holds
@@ -51,8 +63,9 @@ struct LedgerReport
     frame::ExactMatrix typed; // A
     frame::ExactMatrix current; // M, while the ledger holds
 
-    // The lines for a tooltip: the ledger's line and the direct line.
-    QString toolTip() const { return line + QLatin1Char('\n') + directLine; }
+    // The lines for a tooltip: the ledger's line, the direct line and the note, broken into
+    // lines of at most about 100 characters.
+    QString toolTip() const;
 };
 
 // The determinant ledger of the workbench. It keeps
@@ -61,24 +74,36 @@ struct LedgerReport
 // pivots the transfers dropped, f the product of the scaling factors applied, and M the current
 // matrix, kept exactly (the cells hold its values rounded to 15 digits). It follows the steps of
 // the window from outside: aboutToRun before each step's handler, finished after it, with the
-// step. A grid found different from what
-// the ledger saw after the last step was typed into: a new ledger starts from it, with s = +.
+// step; a grid found different from what the ledger saw after the last step was typed into, and
+// a new ledger starts from it, with s = +.
 //  - An exchange of two different rows or columns (Znak flips) flips s and exchanges them in M.
 //  - Scaling multiplies f by the product of ym1 … ym bb, division divides it; M's rows likewise.
 //  - The combination adds ymn · row sl1 to row sl2 of M (f is multiplied by 1 + ymn when both
 //    name one row).
-//  - The elimination step records its result exactly, from M and the multipliers' exact values
-//    (those "Подобрать" wrote are the exact quotients it picked).
-//  - The transfer takes the recorded result's top-left entry as the next pivot and the rest as
-//    M. That holds only when the result was computed from the current grid and its first column
-//    below the pivot is zero; otherwise the ledger is marked "результат устарел" or "столбец не
-//    обнулён" until the next typing. A step the ledger cannot follow (ended by an error after it
-//    changed cells, a row from beyond the size, a factor 0) marks it likewise.
-//  - "Сбросить всё", a paste, and any other step that changes the grid start a new ledger.
+//  - "Подобрать" is remembered with the cells it read (the first column): as long as they and
+//    the multipliers it wrote are unchanged, the elimination step takes each multiplier for the
+//    exact quotient −m_r1 / m_11 of M, whatever else was typed meanwhile.
+//  - The elimination step records what its result is made of: M and the multipliers' exact
+//    values; the transfer takes the result's top-left entry as the next pivot and the rest as M.
+//    That holds only when the result was computed from the current grid, completely, and its
+//    first column below the pivot is zero; otherwise the ledger is marked "результат устарел",
+//    "перенесён неполный результат" or "столбец не обнулён" until the next typing.
+//  - A step that ended with an error leaves the ledger as it was when it changed no cell;
+//    otherwise (and for a row from beyond the size, a factor 0) it is marked: the ledger never
+//    names a matrix the grid does not hold.
+//  - "Сбросить всё" and a paste start a new ledger; an undo or a return to an entry of the
+//    journal puts back the ledger's state of that moment (setState).
 // Nothing here writes to the window or its state.
 class DeterminantLedger
 {
 public:
+    // Everything a step changes, as one value: the journal's snapshots hold it (shared: a state
+    // is never changed once made, and its matrices are shared between states).
+    struct State;
+
+    DeterminantLedger();
+    ~DeterminantLedger();
+
     void aboutToRun(const frame::View &view, const WorkbenchState &state);
     void finished(Step step, const QString &error, const frame::View &view,
                   const WorkbenchState &state);
@@ -86,41 +111,27 @@ public:
     // The account for the window as it is now: a grid typed since the last step is a new A.
     LedgerReport report(const frame::View &view) const;
 
+    std::shared_ptr<const State> state() const { return m_state; }
+    // Puts back a state taken earlier, while an undo or a return runs as a step.
+    void setState(std::shared_ptr<const State> state);
+
 private:
-    struct Ledger
-    {
-        bool numbers = false; // A is a matrix of numbers
-        QString problem; // why it is not
-        frame::ExactMatrix original;
-        int sign = 1;
-        std::vector<mpq_class> pivots;
-        mpq_class factor = 1;
-        frame::ExactMatrix current;
-        QString mark;
-        // The last elimination step: the grid it read, the current matrix then and the exact
-        // multipliers (none where a text was no number); the result is formed by the transfer.
-        bool recorded = false;
-        GridTexts recordedGrid;
-        frame::ExactMatrix recordedMatrix;
-        QStringList recordedMultipliers;
-        // The multipliers "Подобрать" wrote, by row: its text and the exact quotient.
-        QStringList pickedTexts;
-        std::vector<mpq_class> picked;
-    };
+    struct Before;
 
-    static Ledger startFrom(const frame::View &view);
-    static LedgerReport reportOf(const Ledger &ledger);
-    void apply(Step step, const QString &error, const frame::View &view,
-               const WorkbenchState &state, const GridTexts &after);
+    void exchange(State &next, bool rows, bool changed, const QString &error,
+                  const WorkbenchState &state) const;
+    void scale(State &next, bool divide, bool changed, const QString &error,
+               const frame::View &view) const;
+    void combine(State &next, bool changed, const QString &error, const frame::View &view) const;
+    void pick(State &next, const QString &error, const frame::View &view) const;
+    void eliminate(State &next, const QString &error, const frame::View &view,
+                   const WorkbenchState &state) const;
+    void transfer(State &next, bool changed, const QString &error) const;
 
-    Ledger m_ledger;
-    bool m_started = false;
-    GridTexts m_seen;
-    // Taken before the running step.
-    GridTexts m_before;
-    bool m_signBefore = true;
-    QHash<QString, QString> m_fieldsBefore;
-    double m_resultBefore[capacity + 1][capacity + 1] = {};
+    std::shared_ptr<const State> m_state;
+    // Taken before the running step; a new ledger when the grid was typed into.
+    std::unique_ptr<Before> m_before;
+    bool m_restored = false;
 };
 
 } // namespace triangulator

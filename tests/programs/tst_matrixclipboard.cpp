@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -615,6 +616,17 @@ private Q_SLOTS:
         QCOMPARE(texts(g, 2, 2), (Rows{ { "0,333333333333333", "2" }, { "-1,5", "0,5" } }));
         QCOMPARE(announced,
                  (QList<QStringList>{ { g.prefix + "11", "1/3" }, { g.prefix + "21", "-3/2" } }));
+        // The fraction is one hover away.
+        const auto hover = [](QWidget *widget) {
+            QToolTip::hideText();
+            QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(widget, &event);
+            const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+            QToolTip::hideText();
+            return text;
+        };
+        QVERIFY2(hover(cell(g, 1, 1)).contains(QStringLiteral("1/3")),
+                 qPrintable(hover(cell(g, 1, 1))));
     }
 
     // Under a full stop, a block of decimal commas is read with points.

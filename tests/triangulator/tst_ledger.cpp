@@ -178,7 +178,7 @@ void TestLedger::accounts_data()
     QTest::newRow("divided rows") << (typed(withFractions)
                                       + QStringList{ "ym1=3", "ym3=-2", "run=Button7Click" }
                                       + repeated(reduce, 2))
-                                  << "det A = 1 · 5/3 · (−4/5) / (−1/6) = 8"
+                                  << "det A = 1 · 5/3 · (−4/5) · (−6) = 8"
                                   << "Прямое вычисление: det A = 8 — совпадает";
     QTest::newRow("combination instead of the pick")
         << (typed({ { "1", "2" }, { "3", "4" } })
@@ -209,6 +209,31 @@ void TestLedger::accounts_data()
         << (typed({ { "1", "2" }, { "3", "4" } })
             + QStringList{ "run=Button9Click", "run=Button1Click", "z22=5", "run=Button3Click" })
         << "det A по шагам: результат устарел" + stepsUnknown << "Прямое вычисление: det A = −1";
+    // The pick's multipliers stay its exact quotients while the cells it read are unchanged:
+    // 1/10007 has no 15-digit text that stands for it.
+    const QList<QStringList> pickedMatrix{ { "10007", "1", "2" },
+                                           { "1", "3", "4" },
+                                           { "2", "5", "7" } };
+    QTest::newRow("pick kept over typing outside the first column")
+        << (typed(pickedMatrix)
+            + QStringList{ "run=Button9Click", "z33=8", "run=Button1Click", "run=Button3Click" })
+        << "det A = 10007 · Δ = 40026, где Δ = 40026/10007 — определитель текущей матрицы 2 × 2"
+        << "Прямое вычисление: det A = 40026 — совпадает";
+    QTest::newRow("pick dropped when the first column is retyped")
+        << (typed(pickedMatrix)
+            + QStringList{ "run=Button9Click", "z21=2", "run=Button1Click", "run=Button3Click" })
+        << "det A по шагам: столбец не обнулён" + stepsUnknown
+        << "Прямое вычисление: det A = 10009";
+    // An overflow stops the step's result at its entry (2, 2): the transfer moves a stale 0.
+    QTest::newRow("elimination step stopped by an overflow")
+        << (typed({ { "1E308", "1E308" }, { "-1E308", "1E308" } }) + reduce)
+        << "det A по шагам: перенесён неполный результат шага, прерванного ошибкой" + stepsUnknown
+        << "Прямое вычисление: det A = 2" + QString(616, QLatin1Char('0'));
+    // The panel's thousandths of 1E16 do not fit: the error comes after the whole result.
+    QTest::newRow("elimination step whose rounding failed after its result")
+        << (typed({ { "1E16", "1" }, { "1", "1" } }) + reduce)
+        << "det A = 10000000000000000 · 9999999999999999/10000000000000000 = 9999999999999999"
+        << "Прямое вычисление: det A = 9999999999999999 — совпадает";
     QTest::newRow("typing starts a new ledger")
         << (typed({ { "1", "2" }, { "3", "4" } })
             + QStringList{ "run=Button1Click", "run=Button3Click", "z11=7" })

@@ -23,6 +23,14 @@ namespace {
 
 const QString companionName = QStringLiteral("frameCompanion");
 
+// What a snapshot holds beside the texts: the program's state value, then the states of the
+// models kept in snapshots, in the order they were kept.
+struct KeptStates
+{
+    std::shared_ptr<const void> program;
+    QList<std::shared_ptr<const void>> models;
+};
+
 } // namespace
 
 Companion::Companion(MainForm *form, View &view, AnswerPanel &panel, JournalSubject subject)
@@ -35,7 +43,7 @@ Companion::Companion(MainForm *form, View &view, AnswerPanel &panel, JournalSubj
     setObjectName(companionName);
     m_last = take();
     connect(&form->steps(), &Steps::aboutToRun, this, &Companion::beforeStep);
-    connect(&form->steps(), &Steps::finished, this, &Companion::afterStep);
+    connect(&form->steps(), &Steps::settled, this, &Companion::afterStep);
 
     auto *open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), form);
     connect(open, &QShortcut::activated, this, &Companion::openWindow);
@@ -106,8 +114,20 @@ Snapshot Companion::take() const
         snapshot.texts << m_view.text(name);
         snapshot.origins << m_view.origin(name);
     }
-    snapshot.state = m_subject.takeState();
+    auto states = std::make_shared<KeptStates>();
+    states->program = m_subject.takeState();
+    for (const KeptModel &model : m_models) {
+        states->models << model.take();
+    }
+    snapshot.state = std::move(states);
     return snapshot;
+}
+
+void Companion::keepInSnapshots(TakeState takeState, PutState putState)
+{
+    m_models.append({ std::move(takeState), std::move(putState) });
+    // The snapshot the next entry starts from holds the model's state too.
+    m_last = Companion::take();
 }
 
 QStringList Companion::answerLines() const
@@ -230,7 +250,11 @@ void Companion::restore(const Snapshot &snapshot)
     for (int i = 0; i < names.size(); ++i) {
         m_view.setOrigin(names.at(i), snapshot.origins.value(i, TextOrigin::Typed));
     }
-    m_subject.putState(snapshot.state.get());
+    const auto *states = static_cast<const KeptStates *>(snapshot.state.get());
+    m_subject.putState(states->program.get());
+    for (qsizetype i = 0; i < states->models.size() && i < m_models.size(); ++i) {
+        m_models.at(i).put(states->models.at(i));
+    }
 }
 
 void Companion::openWindow()

@@ -22,7 +22,8 @@ class MainForm;
 class View;
 
 // What a program gives its journal: which controls a snapshot holds, how its state value is
-// copied and put back, and the wording of its steps.
+// copied and put back, and the wording of its steps. Models that follow the steps keep their
+// states in the snapshots too (Companion::keepInSnapshots).
 struct JournalSubject
 {
     JournalLayout layout;
@@ -35,10 +36,12 @@ struct JournalSubject
 
 // The journal, undo and exact values of one main window, and its companion window "Ход решения"
 // (created when first opened). It listens to the window's Steps: before a step it takes a
-// snapshot (first recording the typing since the last step as one entry), after it records the
-// entry. It writes only to restore a snapshot, as a step of its own ("undo"), through the
+// snapshot (first recording the typing since the last step as one entry); once the step has
+// settled (every model has taken it, Steps::settled) it records the entry and refreshes the
+// window. It writes only to restore a snapshot, as a step of its own ("undo"), through the
 // window's View: the size fields first, so their change handlers nest as in any program write,
-// then the cells, the other fields and labels, then the state value; never the answer panel.
+// then the cells, the other fields and labels, then the state value and the kept models' states;
+// never the answer panel.
 // Keys: Ctrl+J opens the window, Ctrl+Alt+Z undoes (main window and companion window). The
 // context menus of the cells and the panel get an item that opens the window, and the cells and
 // fields a tooltip with the whole text and the fraction it stands for. The answer sections of an
@@ -71,6 +74,15 @@ public:
     // Whether steps are recorded (on from the start); off, the journal keeps what it has.
     void setRecording(bool on) { m_recording = on; }
 
+    // Keeps a model's state in every snapshot from now on, beside the program's state value:
+    // takeState gives the state as it is (a shared value the model does not change afterwards, so
+    // that a snapshot costs a pointer), putState puts one back during a restore, after the
+    // program's state. Called once, before the first step, by a model that follows the steps (a
+    // ledger), so that an undo or a return leaves it exactly as it was at that point.
+    using TakeState = std::function<std::shared_ptr<const void>()>;
+    using PutState = std::function<void(const std::shared_ptr<const void> &state)>;
+    void keepInSnapshots(TakeState takeState, PutState putState);
+
     // The window's snapshot now.
     Snapshot take() const;
     // The answer panel's text lines now.
@@ -99,6 +111,12 @@ private:
     View &m_view;
     AnswerPanel &m_panel;
     JournalSubject m_subject;
+    struct KeptModel
+    {
+        TakeState take;
+        PutState put;
+    };
+    QList<KeptModel> m_models;
     QList<JournalEntry> m_entries;
     Snapshot m_last;
     Snapshot m_before;

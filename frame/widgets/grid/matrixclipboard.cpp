@@ -420,8 +420,12 @@ void MatrixClipboard::paste(CellGrid *grid, QPoint origin, Paste how, QLineEdit 
             for (int c = 0; c < block.columnCount(); ++c) {
                 const QString name = grid->cell(origin.y() + r, origin.x() + c)->objectName();
                 m_view.setText(name, block.rows.at(r).at(c));
-                // A pasted text is the user's: exactly the number it says.
-                m_view.setOrigin(name, TextOrigin::Typed);
+                // A pasted text is the user's: exactly the number it says. A pasted fraction p/q
+                // is written as its rounded decimal, as an operation writes a value, so that the
+                // fraction it rounds is recognised (and marked so) on hover and in the answers.
+                m_view.setOrigin(name,
+                                 reading.fractions.at(r).at(c).isEmpty() ? TextOrigin::Typed
+                                                                         : TextOrigin::Written);
             }
         }
     });

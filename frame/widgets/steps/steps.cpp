@@ -30,7 +30,10 @@ void Steps::run(StepId step, const std::function<void()> &handler)
     runGuarded(handler);
     disconnect(failed);
     m_running = false;
+    // The models' stage, then the views': each guarded, so that a failing listener of one stage
+    // leaves the other to run.
     runGuarded([&] { Q_EMIT finished(step, error); });
+    runGuarded([&] { Q_EMIT settled(step, error); });
 }
 
 void Steps::connectButton(QAbstractButton *button, StepId step, std::function<void()> handler)

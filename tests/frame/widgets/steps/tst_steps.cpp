@@ -64,6 +64,28 @@ private Q_SLOTS:
         QVERIFY(!steps.running());
     }
 
+    // Every model hears of a step's end before any view, whatever order they were connected in:
+    // a view connected first still reads the model after it has taken the step.
+    void modelsTakeAStepBeforeViewsReadThem()
+    {
+        frame::Steps steps;
+        int model = 0;
+        QList<int> seen;
+        connect(&steps, &frame::Steps::settled, this, [&] { seen << model; });
+        connect(&steps, &frame::Steps::finished, this, [&] { ++model; });
+        connect(&steps, &frame::Steps::settled, this, [&] { seen << model; });
+        steps.run(frame::firstProgramStep, [] {});
+        QCOMPARE(seen, (QList<int>{ 1, 1 }));
+        QSignalSpy settled(&steps, &frame::Steps::settled);
+        testsupport::closeMessageBoxes([&] {
+            steps.run(frame::firstProgramStep,
+                      [] { throw frame::Error(QStringLiteral("Floating point overflow")); });
+        });
+        QCOMPARE(seen, (QList<int>{ 1, 1, 2, 2 }));
+        QCOMPARE(settled.size(), 1);
+        QCOMPARE(settled.at(0).at(1).toString(), QStringLiteral("Floating point overflow."));
+    }
+
     void aStepEndedByAnErrorCarriesItsMessage()
     {
         frame::Steps steps;
