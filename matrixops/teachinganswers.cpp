@@ -10,6 +10,7 @@
 #include "frame/core/base/errors.h"
 #include "frame/core/base/names.h"
 #include "frame/core/numbers/numbertext.h"
+#include "frame/widgets/companion/computedtooltip.h"
 #include "frame/widgets/companion/teachinganswers.h"
 #include "frame/widgets/panel/answerpanel.h"
 
@@ -53,33 +54,36 @@ std::optional<frame::ExactMatrix> gridOf(const frame::View &view, const char *pr
     return m;
 }
 
-// The entry of the result the panel's cursor is on, by the panel's layout for the operation:
-// the product a line "+" and then one line per entry, aa2 to a row with an empty line after
-// each row; the sum and the difference an empty line and then one line per row, the entries
-// separated by " | ". (1, 1) elsewhere.
-std::pair<int, int> cursorEntry(const TForm1 &form, Operation operation)
+// The entry of the result at a place of the panel (its line from 0 and the text before the
+// place in that line), by the panel's layout for the operation: the product a line "+" and then
+// one line per entry, aa2 to a row with an empty line after each row; the sum and the difference
+// an empty line and then one line per row, the entries separated by " | ". None elsewhere.
+std::optional<std::pair<int, int>> entryAt(const TForm1 &form, Operation operation, int line,
+                                           const QString &before)
 {
-    frame::AnswerPanel *panel = form.panel();
     const std::optional<int> rows = sizeOf(form.view(), "bb");
     const std::optional<int> columns
         = sizeOf(form.view(), operation == Operation::Product ? "aa2" : "aa");
-    if (!rows || !columns || *rows < 1 || *columns < 1) {
-        return { 1, 1 };
-    }
-    const QTextCursor cursor = panel->textCursor();
-    const int line = cursor.blockNumber();
-    if (line < 1) {
-        return { 1, 1 };
+    if (!rows || !columns || *rows < 1 || *columns < 1 || line < 1) {
+        return std::nullopt;
     }
     if (operation == Operation::Product) {
         const int k = line - 1;
         const int i = k / (*columns + 1) + 1;
         const int j = k % (*columns + 1) + 1;
-        return i <= *rows && j <= *columns ? std::pair(i, j) : std::pair(1, 1);
+        return i <= *rows && j <= *columns ? std::optional(std::pair(i, j)) : std::nullopt;
     }
-    const QString before = cursor.block().text().left(cursor.positionInBlock());
     const int j = int(before.count(QStringLiteral(" | "))) + 1;
-    return line <= *rows && j <= *columns ? std::pair(line, j) : std::pair(1, 1);
+    return line <= *rows && j <= *columns ? std::optional(std::pair(line, j)) : std::nullopt;
+}
+
+// The entry the panel's cursor is on; (1, 1) elsewhere.
+std::pair<int, int> cursorEntry(const TForm1 &form, Operation operation)
+{
+    const QTextCursor cursor = form.panel()->textCursor();
+    return entryAt(form, operation, cursor.blockNumber(),
+                   cursor.block().text().left(cursor.positionInBlock()))
+        .value_or(std::pair(1, 1));
 }
 
 QList<frame::AnswerSection> guidance(const TForm1 &form)
@@ -144,6 +148,31 @@ void installTeaching(TForm1 &form)
     // The hint names the entry the panel's cursor is on: it follows the cursor.
     QObject::connect(form.panel(), &QPlainTextEdit::cursorPositionChanged, teaching,
                      [teaching] { teaching->requestRefresh(); });
+    // A line of the panel's working tells, on hover, which row and column make its entry, while
+    // the panel holds the working of the operation selected (its first line "+" for the product,
+    // empty for the sum and the difference).
+    frame::AnswerPanel *panel = form.panel();
+    frame::installComputedToolTip(panel->viewport(), form.steps(), [&form, panel](QPoint at) {
+        const int selected = form.selectedOperation();
+        if (selected < 0 || selected > 2 || panel->document()->blockCount() < 2) {
+            return QString();
+        }
+        const Operation operation = Operation(selected);
+        const QString first = panel->document()->firstBlock().text();
+        if ((operation == Operation::Product) != (first == QLatin1String("+"))) {
+            return QString();
+        }
+        const QTextCursor cursor = panel->cursorForPosition(at);
+        const QString text = cursor.block().text();
+        if (text.trimmed().isEmpty()) {
+            return QString();
+        }
+        const auto entry
+            = entryAt(form, operation, cursor.blockNumber(), text.left(cursor.positionInBlock()));
+        return entry ? entryHint(operation, entry->first, entry->second,
+                                 sizeOf(form.view(), "aa").value_or(0))
+                     : QString();
+    });
 }
 
 } // namespace matrixops

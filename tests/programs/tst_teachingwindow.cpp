@@ -12,12 +12,14 @@
 #include "frame/widgets/panel/answerpanel.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolTip>
 
 using testsupport::clientEdit;
 
@@ -438,6 +440,38 @@ private Q_SLOTS:
         QApplication::processEvents();
         QVERIFY(
             testsupport::displayedSection(window, QStringLiteral("Система уравнений")).isEmpty());
+    }
+
+    // In matrixops a line of the panel's working tells on hover which row and column make its
+    // entry; elsewhere (the sign line, the empty line between rows) nothing is added.
+    void panelLineTip()
+    {
+        if (QStringLiteral(PROGRAM_NAME) != QLatin1String("matrixops")) {
+            QSKIP("the calculator's panel");
+        }
+        start(QStringList{ "aa=3", "bb=2", "aa2=2", "bb2=3", "z11=1", "z12=2", "z13=3", "z21=3",
+                           "z22=0", "z23=1", "q11=1", "q12=1", "q21=-1", "q22=0", "q31=2", "q32=4",
+                           "click=Button1" },
+              false);
+        frame::AnswerPanel *panel = m_fixture.form().panel();
+        const auto tipAt = [panel](int line) {
+            const QTextBlock block = panel->document()->findBlockByNumber(line);
+            const QRect r = panel->cursorRect(QTextCursor(block));
+            const QPoint at(r.center().x() + 2, r.center().y());
+            QHelpEvent event(QEvent::ToolTip, at, panel->viewport()->mapToGlobal(at));
+            QToolTip::hideText();
+            const bool shown = QApplication::sendEvent(panel->viewport(), &event);
+            const QString tip = shown && QToolTip::isVisible() ? QToolTip::text() : QString();
+            QToolTip::hideText();
+            return tip;
+        };
+        QCOMPARE(tipAt(3), QString()); // first: nothing shown before it
+        QCOMPARE(tipAt(4),
+                 QStringLiteral("c₂₁ — строка 2 матрицы A на столбец 1 матрицы B: c₂₁ "
+                                "= a₂₁·b₁₁ + a₂₂·b₂₁ + a₂₃·b₃₁"));
+        QCOMPARE(tipAt(2),
+                 QStringLiteral("c₁₂ — строка 1 матрицы A на столбец 2 матрицы B: c₁₂ "
+                                "= a₁₁·b₁₂ + a₁₂·b₂₂ + a₁₃·b₃₂"));
     }
 
     // "Скрыть ответ" folds every answer for the run, the hint stays; "Показать ответ" brings them
