@@ -35,7 +35,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     fi
 fi
 cmake --build "$build" --target screenshots_triangulator screenshots_minorlister \
-    screenshots_matrixops teachingshots_triangulator teachingshots_minorlister
+    screenshots_matrixops teachingshots_triangulator
 
 if ! command -v xvfb-run >/dev/null 2>&1; then
     echo "xvfb-run is needed (Debian packages xvfb and xauth)" >&2
@@ -55,11 +55,9 @@ for program in triangulator minorlister matrixops; do
 done
 
 # The companion window's teaching, for the README.
-for program in triangulator minorlister; do
-    env LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb \
-        xvfb-run -a -s "-screen 0 1280x1024x24" \
-        "$build/tests/teachingshots_$program" "$out" >/dev/null
-done
+env LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb \
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$build/tests/teachingshots_triangulator" "$out" >/dev/null
 
 if [ -n "$check" ]; then
     status=0

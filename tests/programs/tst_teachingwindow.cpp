@@ -113,8 +113,7 @@ private Q_SLOTS:
                    "(Ctrl+Enter) ещё раз";
             QTest::newRow("transferred, not picked")
                 << a3 + QStringList{ "click=Button9", "click=Button1", "click=Button3" }
-                << "Множители y₂ … y₂ не обнуляют первый столбец под z₁₁: нажмите «Подобрать» "
-                   "(F5)";
+                << "Множитель y₂ не обнуляет первый столбец под z₁₁: нажмите «Подобрать» (F5)";
             QTest::newRow("zero pivot")
                 << QStringList{ "aa=3",  "bb=3",  "z11=0", "z12=1", "z13=2", "z21=0",
                                 "z22=4", "z23=5", "z31=6", "z32=7", "z33=9" }
@@ -123,8 +122,7 @@ private Q_SLOTS:
             QTest::newRow("zero pivot exchanged")
                 << QStringList{ "aa=2",  "bb=2",   "z11=0",  "z12=1",        "z21=3",
                                 "z22=4", "men1=1", "men2=2", "click=Button2" }
-                << "Множители y₂ … y₂ не обнуляют первый столбец под z₁₁: нажмите «Подобрать» "
-                   "(F5)";
+                << "Множитель y₂ не обнуляет первый столбец под z₁₁: нажмите «Подобрать» (F5)";
             QTest::newRow("zero column")
                 << QStringList{ "aa=2", "bb=2", "z11=0", "z12=1", "z21=0", "z22=2" }
                 << "Первый столбец матрицы 2 × 2 из одних нулей: определитель равен 0, дальше "

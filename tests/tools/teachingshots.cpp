@@ -1,9 +1,9 @@
 // Pictures of the companion window's teaching for the README: starts the program's windows,
 // works an exercise in the real main window with key events and clicks, opens "Ход решения"
-// and writes it, scrolled to the part shown, as <folder>/teaching-<part>.png. Compiled once per
-// program (PROGRAM names its namespace, PROGRAM_NAME its name); triangulator shows the next
-// step, the reference solution and a system, minorlister the check of an answer.
-// Usage: teachingshots_<program> <folder>
+// and writes it, scrolled to the part shown, as <folder>/teaching-<part>.png: the next step with
+// the answers folded, the reference solution, a system and the check of an answer. Built for
+// triangulator (PROGRAM names its namespace, PROGRAM_NAME its name).
+// Usage: teachingshots_triangulator <folder>
 
 #include "program.h"
 
@@ -33,37 +33,33 @@ struct Shot
     QString name;
     QStringList actions; // "field=text" typed, "click=Button" pressed
     QString section; // the section the answers are scrolled to
-    QString check; // "what|answer": the check opened and this answer checked, folded first
+    // The answers folded ("fold"), and with "what|answer" the check opened and this answer
+    // checked.
+    QString check;
 };
 
 QList<Shot> shots()
 {
     const QString program = QStringLiteral(PROGRAM_NAME);
-    const QStringList a3{ "aa=3",  "bb=3",  "z11=2",  "z12=1", "z13=3", "z21=4",
-                          "z22=5", "z23=6", "z31=-6", "z32=0", "z33=1" };
+    const QStringList a2{ "aa=2", "bb=2", "z11=1", "z12=1", "z21=1", "z22=-1" };
+    const QStringList s2{ "aa=3", "bb=2", "z11=1", "z12=1", "z13=3", "z21=1", "z22=-1", "z23=1" };
     if (program == QLatin1String("triangulator")) {
         return {
-            { "hint", a3 + QStringList{ "click=Button9" }, "Что дальше", {} },
+            // The next step, the answers folded.
+            { "hint",
+              QStringList{ "aa=3", "bb=3", "z11=0", "z12=1", "z13=2", "z21=0", "z22=4", "z23=5",
+                           "z31=6", "z32=7", "z33=9", "click=Button8" },
+              {},
+              "fold" },
             { "solution",
-              a3
-                  + QStringList{ "men1=1", "men2=2", "click=Button2", "click=Button9",
-                                 "click=Button1", "click=Button3" },
-              "Ваши шаги и решение",
+              a2 + QStringList{ "click=Button9", "click=Button1", "click=Button3" },
+              "Решение по шагам программы",
               {} },
             { "system",
-              QStringList{ "aa=4", "bb=3", "z11=2", "z12=1", "z13=-1", "z14=8", "z21=-3", "z22=-1",
-                           "z23=2", "z24=-11", "z31=-2", "z32=1", "z33=2", "z34=-3",
-                           "click=Button9", "click=Button1", "click=Button3" },
+              s2 + QStringList{ "click=Button9", "click=Button1", "click=Button3" },
               "Система уравнений",
               {} },
-        };
-    }
-    if (program == QLatin1String("minorlister")) {
-        return {
-            { "check",
-              QStringList{ "aa=2", "bb=2", "z11=4", "z12=6", "z21=-6", "z22=1", "click=Button1" },
-              {},
-              "A⁻¹|1/40\t-3/20\n3/20\t1/5" },
+            { "check", s2 + QStringList{ "click=Button9" }, {}, "x₂|1/2" },
         };
     }
     return {};
@@ -144,7 +140,7 @@ int main(int argc, char **argv)
         frame::Companion *companion = frame::companionOf(&program.form1);
         companion->openWindow();
         frame::CompanionWindow *window = companion->window();
-        window->resize(720, 860);
+        window->resize(1100, 1000);
         if (!QTest::qWaitForWindowExposed(window)) {
             return 1;
         }
@@ -152,6 +148,8 @@ int main(int argc, char **argv)
         if (!shot.check.isEmpty()) {
             QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("foldAnswers")),
                               Qt::LeftButton);
+        }
+        if (!shot.check.isEmpty() && shot.check != QLatin1String("fold")) {
             QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("openCheck")),
                               Qt::LeftButton);
             auto *what = window->findChild<QComboBox *>(QStringLiteral("checkWhat"));
