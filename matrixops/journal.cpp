@@ -14,48 +14,62 @@ frame::JournalLayout journalLayout()
                                     capacity, QStringLiteral("A") },
                                   { QStringLiteral("q"), QStringLiteral("aa2"),
                                     QStringLiteral("bb2"), capacity, QStringLiteral("B") } },
-                                {});
+                                {},
+                                { { QStringLiteral("aa"), QStringLiteral("число столбцов A") },
+                                  { QStringLiteral("bb"), QStringLiteral("число строк A") },
+                                  { QStringLiteral("aa2"), QStringLiteral("число столбцов B") },
+                                  { QStringLiteral("bb2"), QStringLiteral("число строк B") } });
 }
 
-QString stepWording(frame::StepId step, const frame::JournalLayout &layout,
-                    const frame::Snapshot &before, const frame::Snapshot &after, int operation)
+frame::StepView stepView(frame::StepId step, const frame::JournalLayout &layout,
+                         const frame::Snapshot &before, const frame::Snapshot &after, int operation)
 {
-    Q_UNUSED(before);
     const auto size = [&layout, &after](const char *rows, const char *columns) {
         return frame::journalSize(layout.text(after, QString::fromLatin1(rows)),
                                   layout.text(after, QString::fromLatin1(columns)));
     };
+    frame::StepView view;
+    view.matrices = frame::gridMatrices(layout, before, after);
     switch (Step(step)) {
     case Step::Button1Click: {
         switch (operation) {
         case int(Operation::Product):
-            return QStringLiteral("Произведение A · B (%1 на %2)")
-                .arg(size("bb", "aa"), size("bb2", "aa2"));
+            view.heading = QStringLiteral("Произведение A · B (%1 на %2)")
+                               .arg(size("bb", "aa"), size("bb2", "aa2"));
+            break;
         case int(Operation::Sum):
-            return QStringLiteral("Сумма A + B (%1)").arg(size("bb", "aa"));
+            view.heading = QStringLiteral("Сумма A + B (%1)").arg(size("bb", "aa"));
+            break;
         case int(Operation::Difference):
-            return QStringLiteral("Разность A − B (%1)").arg(size("bb", "aa"));
+            view.heading = QStringLiteral("Разность A − B (%1)").arg(size("bb", "aa"));
+            break;
         default:
-            return QStringLiteral("Вычисление без выбранной операции");
+            view.heading = QStringLiteral("Вычисление без выбранной операции");
         }
+        break;
     }
     case Step::Button3Click: {
-        return QStringLiteral("Матрица A скопирована в B");
+        view.heading = QStringLiteral("Матрица A скопирована в B");
+        break;
     }
     case Step::Button4Click: {
-        return QStringLiteral("Сброшено всё: ячейки 0");
+        view.heading = QStringLiteral("Сброшено всё: ячейки 0");
+        break;
     }
     case Step::BitBtn1Click: {
-        return QStringLiteral("Сохранение ответа в файл");
+        view.heading = QStringLiteral("Сохранение ответа в файл");
+        view.answer = false;
+        break;
     }
     case Step::PasteMatrix: {
-        return QStringLiteral("Вставлена матрица");
+        view.heading = QStringLiteral("Вставлена матрица");
+        break;
     }
     case Step::Restore:
     case Step::Edit:
         break; // worded by the journal itself
     }
-    return QString();
+    return view;
 }
 
 } // namespace matrixops

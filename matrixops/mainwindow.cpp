@@ -266,8 +266,8 @@ TForm1::TForm1(QWidget *parent)
                                     const frame::Snapshot &before, const frame::Snapshot &after) {
                                  // The selection the step itself used: a typed text that
                                  // is no item's selects none.
-                                 return stepWording(step, layout, before, after,
-                                                    selectedIndex(m_operation));
+                                 return stepView(step, layout, before, after,
+                                                 selectedIndex(m_operation));
                              });
     // Computed answers: the result matrix with its shape for the companion window, and the shape
     // and mismatch on the compute button's tooltip.

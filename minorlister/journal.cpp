@@ -10,33 +10,41 @@ frame::JournalLayout journalLayout()
     return frame::JournalLayout({ QStringLiteral("aa"), QStringLiteral("bb") },
                                 { { QStringLiteral("z"), QStringLiteral("aa"), QStringLiteral("bb"),
                                     capacity, QString() } },
-                                {});
+                                {},
+                                { { QStringLiteral("aa"), QStringLiteral("число столбцов") },
+                                  { QStringLiteral("bb"), QStringLiteral("число строк") } });
 }
 
-QString stepWording(frame::StepId step, const frame::JournalLayout &layout,
-                    const frame::Snapshot &before, const frame::Snapshot &after)
+frame::StepView stepView(frame::StepId step, const frame::JournalLayout &layout,
+                         const frame::Snapshot &before, const frame::Snapshot &after)
 {
-    Q_UNUSED(before);
     const QString size = frame::journalSize(layout.text(after, QStringLiteral("bb")),
                                             layout.text(after, QStringLiteral("aa")));
+    frame::StepView view;
+    view.matrices = frame::gridMatrices(layout, before, after);
     switch (Step(step)) {
     case Step::Button1Click: {
-        return QStringLiteral("Выписаны миноры матрицы ") + size;
+        view.heading = QStringLiteral("Выписаны миноры матрицы ") + size;
+        break;
     }
     case Step::Button4Click: {
-        return QStringLiteral("Сброшено всё: ячейки 0");
+        view.heading = QStringLiteral("Сброшено всё: ячейки 0");
+        break;
     }
     case Step::BitBtn1Click: {
-        return QStringLiteral("Сохранение ответа в файл");
+        view.heading = QStringLiteral("Сохранение ответа в файл");
+        view.answer = false;
+        break;
     }
     case Step::PasteMatrix: {
-        return QStringLiteral("Вставлена матрица ") + size;
+        view.heading = QStringLiteral("Вставлена матрица ") + size;
+        break;
     }
     case Step::Restore:
     case Step::Edit:
         break; // worded by the journal itself
     }
-    return QString();
+    return view;
 }
 
 } // namespace minorlister

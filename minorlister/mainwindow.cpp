@@ -142,7 +142,7 @@ TForm1::TForm1(QWidget *parent)
                           frame::StepId(Step::BitBtn1Click), [this] { BitBtn1Click(); });
 
     // Beside the operations: keys, tooltips, the matrix clipboard and the companion window.
-    frame::attachWorkingAids(this, { m_grid }, buttonKeys, journalLayout(), stepWording);
+    frame::attachWorkingAids(this, { m_grid }, buttonKeys, journalLayout(), stepView);
     // Computed answers: minors, complements, det and inverse for the companion window, and the
     // tooltips of the cells and of the panel's minor numbers.
     installAnswers(*this);

@@ -289,7 +289,7 @@ TForm1::TForm1(QWidget *parent)
     }
 
     // Beside the operations: keys, tooltips, the matrix clipboard and the companion window.
-    frame::attachWorkingAids(this, { m_grid }, buttonKeys, journalLayout(), stepWording);
+    frame::attachWorkingAids(this, { m_grid }, buttonKeys, journalLayout(), stepView);
     // Computed answers: the determinant ledger for the companion window and Znak's tooltip.
     installAnswers(*this);
     // Teaching beside them: the next step, the solution, the system, the rank and the check.

@@ -3,9 +3,12 @@
 
 #include "program.h"
 
+#include "frame/core/journal/journal.h"
+#include "frame/core/numbers/numbertext.h"
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/companion/companionwindow.h"
 #include "frame/widgets/panel/answerpanel.h"
+#include "frame/widgets/steps/steps.h"
 #include "support/mainform.h"
 #include "support/savedialogs.h"
 #include "support/savefiles.h"
@@ -16,11 +19,16 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <memory>
 
@@ -167,6 +175,14 @@ private Q_SLOTS:
     void windowOpensWithAHundredEntries();
     void undoOfAPasteRestoresTheSizes();
     void oldestEntriesLeaveTheOpenWindow();
+    void undoKeyUndoesOneStepPerPress();
+    void placedBesideTheMainWindow_data();
+    void placedBesideTheMainWindow();
+    void undoReachesBackThroughEveryKeptEntry();
+    void answerTextIsSharedBetweenEntries();
+    void exportedSolutionReadsBack();
+    void longJournalOpensWithTheNewestEntries();
+    void valuesShowTheirWholeTextOnHover();
 };
 
 // After every operation of the worked example, undo gives back every control text (the panel
@@ -228,7 +244,8 @@ void JournalTest::companionUsedOrNotGivesTheSameRun()
     const QByteArray saved = savedBytes(plain.form1);
     QVERIFY(!saved.isEmpty());
     QCOMPARE(savedBytes(used.form1), saved);
-    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("\\begin{align*}")));
+    QVERIFY(
+        QGuiApplication::clipboard()->text().startsWith(QStringLiteral("\\noindent\\textbf{1. ")));
     QVERIFY(frame::companionOf(&plain.form1)->window() == nullptr);
     QVERIFY(!used.form1.findChildren<QWidget *>().contains(nullptr));
     const auto dialogs = used.form1.findChildren<QDialog *>(Qt::FindDirectChildrenOnly);
@@ -261,16 +278,17 @@ void JournalTest::journalRecordsStepsTypingAndErrors()
         QCOMPARE(last.error, boxes.value(0));
         QVERIFY(!last.wording.isEmpty());
         QVERIFY(last.wording != testsupport::stepName(last.step));
-        QCOMPARE(last.answer.join(QLatin1Char('\n')), run.form1.panel()->text());
+        QVERIFY(last.answer);
+        QCOMPARE(last.answer->join(QLatin1Char('\n')), run.form1.panel()->text());
     }
     QStringList steps;
     for (const frame::JournalEntry &entry : companion(run.form1).entries()) {
         steps << testsupport::stepName(entry.step);
     }
     QCOMPARE(steps, expectedSteps);
-    const QString text
-        = frame::journalText(companion(run.form1).entries(), companion(run.form1).layout());
-    QVERIFY(text.startsWith(QStringLiteral("1. Изменены ячейки")));
+    const QString text = frame::solutionText(companion(run.form1).solution(0, -1, false));
+    QVERIFY2(text.startsWith(QStringLiteral("Ход решения\n\n1. Введена матрица ")),
+             qPrintable(text));
 }
 
 // Ctrl+Alt+Z in the main window undoes; "Вернуться к этому шагу" restores the state after an
@@ -303,12 +321,15 @@ void JournalTest::undoKeyAndReturnToStep()
     QTest::keyClick(&run.form1, Qt::Key_J, Qt::ControlModifier);
     QVERIFY(journal.window() && journal.window()->isVisible());
     QCOMPARE(journal.window()->windowTitle(), QStringLiteral("Ход решения"));
-    QCOMPARE(journal.window()->journal()->topLevelItemCount(), int(journal.entries().size()));
+    QVERIFY(journal.window()
+                ->entryText(int(journal.entries().size()) - 1)
+                .startsWith(QStringLiteral("%1. Отменён шаг").arg(journal.entries().size())));
 }
 
 // A full 4 × 4 reduction in the workbench: an exchange, a scaling, a combination, elimination
-// steps and transfers, with the wording and the matrices (fractions, marked "≈", where the cells
-// hold values the program rounded) of every entry.
+// steps and transfers. Each entry as the open window shows it: the heading in a textbook's
+// notation, the matrix after the step with the changed rows marked, the elimination step's
+// result as a matrix, values as fractions where the cells hold rounded ones.
 void JournalTest::reductionWordingAndMatrices()
 {
     if (program != QLatin1String("triangulator")) {
@@ -316,6 +337,8 @@ void JournalTest::reductionWordingAndMatrices()
     }
     PROGRAM::Program run;
     run.form1.show();
+    frame::Companion &journal = companion(run.form1);
+    journal.openWindow();
     for (const Action &action :
          script({ "aa=4",    "bb=4",    "z11=0",   "z12=2",   "z13=1",   "z14=1",  "z21=3",
                   "z22=1",   "z23=2",   "z24=0",   "z31=1",   "z32=1",   "z33=1",  "z34=1",
@@ -324,45 +347,109 @@ void JournalTest::reductionWordingAndMatrices()
                   "Button9", "Button1", "Button3", "Button9", "Button1", "Button3" })) {
         QCOMPARE(perform(run.form1, action), QStringList());
     }
-    QString wordings;
-    for (const frame::JournalEntry &entry : companion(run.form1).entries()) {
-        wordings += entry.wording + QLatin1Char('\n');
+    QCoreApplication::processEvents();
+    QStringList shown;
+    for (int i = 0; i < journal.entries().size(); ++i) {
+        shown << journal.window()->entryText(i);
     }
+    const QString all = shown.join(QLatin1Char('\n'));
     QCOMPARE(
-        wordings,
-        QStringLiteral("Изменены ячейки (1, 2), (1, 3), (1, 4), (2, 1), (2, 2), (2, 3), (3, 1), "
-                       "(3, 2), (3, 3), (3, 4), (4, 1), (4, 3), (4, 4); поля aa, bb\n"
-                       "Переставлены строки 1 и 2: знак меняется\n"
-                       "Изменено поле ym1\n"
-                       "Строки умножены на множители: 3; 1; 1; 1\n"
-                       "Множители строк сброшены в 1\n"
-                       "Изменены поля sl1, sl2, ymn\n"
-                       "К строке 4 прибавлена строка 3, умноженная на (−2)\n"
-                       "Подобраны множители, обнуляющие первый столбец\n"
-                       "Шаг исключения: к строке 2 прибавлена строка 1, умноженная на 0; к "
-                       "строке 3 прибавлена строка 1, умноженная на (≈ −1/9); к строке 4 "
-                       "прибавлена строка 1, умноженная на 0\n"
-                       "Переход к матрице 3 × 3\n"
-                       "Подобраны множители, обнуляющие первый столбец\n"
-                       "Шаг исключения: к строке 2 прибавлена строка 1, умноженная на (≈ "
-                       "−1/3); к строке 3 прибавлена строка 1, умноженная на 1\n"
-                       "Переход к матрице 2 × 2\n"));
-    // The transfer's entry, its answer lines (the step's, still in the panel) apart.
-    QList<frame::JournalEntry> transfer = companion(run.form1).entries().mid(9, 1);
-    QVERIFY(frame::journalText(transfer, companion(run.form1).layout())
-                .endsWith(QStringLiteral("Ответ:\n") + transfer.at(0).answer.join(QLatin1Char('\n'))
-                          + QStringLiteral("\n\n")));
-    transfer[0].answer.clear();
-    const QString text = frame::journalText(transfer, companion(run.form1).layout());
-    QCOMPARE(text,
-             QStringLiteral("1. Переход к матрице 3 × 3\nМатрица:\n2\t1\t1\n≈ 2/3\t≈ 1/3\t1\n"
-                            "-2\t-1\t1\n\n"));
-    const QString latex = frame::journalLatex(transfer, companion(run.form1).layout());
-    QCOMPARE(latex,
-             QStringLiteral(
-                 "\\begin{align*}\n&\\text{1. Переход к матрице 3 × 3} && "
-                 "\\begin{pmatrix} 2 & 1 & 1 \\\\ \\approx \\frac{2}{3} & \\approx \\frac{1}{3} & "
-                 "1 \\\\ -2 & -1 & 1 \\end{pmatrix}\n\\end{align*}\n"));
+        all,
+        QStringLiteral("1. Введена матрица 4 × 4\n"
+                       "Матрица =\n"
+                       "┌ 0  2  1  1 ┐\n"
+                       "│ 3  1  2  0 │\n"
+                       "│ 1  1  1  1 │\n"
+                       "└ 2  0  1  3 ┘\n"
+                       "\n"
+                       "2. Переставлены строки 1 и 2: знак меняется\n"
+                       "Матрица =\n"
+                       "┌ 3  1  2  0 ┐\n"
+                       "│ 0  2  1  1 │\n"
+                       "│ 1  1  1  1 │\n"
+                       "└ 2  0  1  3 ┘\n"
+                       "\n"
+                       "3. Изменены поля: множитель строки 1\n"
+                       "Матрица =\n"
+                       "┌ 3  1  2  0 ┐\n"
+                       "│ 0  2  1  1 │\n"
+                       "│ 1  1  1  1 │\n"
+                       "└ 2  0  1  3 ┘\n"
+                       "\n"
+                       "4. Строки умножены на множители: I · 3\n"
+                       "Матрица =\n"
+                       "┌ 9  3  6  0 ┐\n"
+                       "│ 0  2  1  1 │\n"
+                       "│ 1  1  1  1 │\n"
+                       "└ 2  0  1  3 ┘\n"
+                       "\n"
+                       "5. Множители строк сброшены в 1\n"
+                       "Матрица =\n"
+                       "┌ 9  3  6  0 ┐\n"
+                       "│ 0  2  1  1 │\n"
+                       "│ 1  1  1  1 │\n"
+                       "└ 2  0  1  3 ┘\n"
+                       "\n"
+                       "6. Изменены поля: прибавляемая строка, строка, к которой прибавляют, "
+                       "множитель прибавляемой строки\n"
+                       "Матрица =\n"
+                       "┌ 9  3  6  0 ┐\n"
+                       "│ 0  2  1  1 │\n"
+                       "│ 1  1  1  1 │\n"
+                       "└ 2  0  1  3 ┘\n"
+                       "\n"
+                       "7. IV − 2 · III → IV: к строке 4 прибавлена строка 3, умноженная на (−2)\n"
+                       "Матрица =\n"
+                       "┌ 9   3   6  0 ┐\n"
+                       "│ 0   2   1  1 │\n"
+                       "│ 1   1   1  1 │\n"
+                       "└ 0  −2  −1  1 ┘\n"
+                       "\n"
+                       "8. Подобраны множители: y₂ = 0, y₃ ≈ −1/9, y₄ = 0\n"
+                       "Матрица =\n"
+                       "┌ 9   3   6  0 ┐\n"
+                       "│ 0   2   1  1 │\n"
+                       "│ 1   1   1  1 │\n"
+                       "└ 0  −2  −1  1 ┘\n"
+                       "\n"
+                       "9. Шаг исключения: III − (≈ 1/9) · I → III\n"
+                       "Результат шага =\n"
+                       "┌                   9      3      6  0 ┐\n"
+                       "│                   0      2      1  1 │\n"
+                       "│ 1.0547118733939E-15  ≈ 2/3  ≈ 1/3  1 │\n"
+                       "└                   0     −2     −1  1 ┘\n"
+                       "\n"
+                       "10. Переход к матрице 3 × 3: первая строка и первый столбец вычеркнуты\n"
+                       "Матрица =\n"
+                       "┌     2      1  1 ┐\n"
+                       "│ ≈ 2/3  ≈ 1/3  1 │\n"
+                       "└    −2     −1  1 ┘\n"
+                       "\n"
+                       "11. Подобраны множители: y₂ ≈ −1/3, y₃ = 1\n"
+                       "Матрица =\n"
+                       "┌     2      1  1 ┐\n"
+                       "│ ≈ 2/3  ≈ 1/3  1 │\n"
+                       "└    −2     −1  1 ┘\n"
+                       "\n"
+                       "12. Шаг исключения: II − (≈ 1/3) · I → II, III + I → III\n"
+                       "Результат шага =\n"
+                       "┌                     2  1      1 ┐\n"
+                       "│ −9.99200722162641E-16  0  ≈ 2/3 │\n"
+                       "└                     0  0      2 ┘\n"
+                       "\n"
+                       "13. Переход к матрице 2 × 2: первая строка и первый столбец вычеркнуты\n"
+                       "Матрица =\n"
+                       "┌ 0  ≈ 2/3 ┐\n"
+                       "└ 0      2 ┘\n"
+                       ""));
+    // The same entries copied: plain text as shown, LaTeX with pmatrix and \frac throughout.
+    const frame::Solution transfer = journal.solution(9, 1, false);
+    QCOMPARE(frame::solutionText(transfer),
+             QStringLiteral("Ход решения\n\n") + shown.at(9) + QLatin1Char('\n'));
+    const QString latex = frame::solutionLatex(journal.solution(8, 1, false), false);
+    QVERIFY2(latex.contains(QStringLiteral("\\text{Результат шага} = \\begin{pmatrix}")),
+             qPrintable(latex));
+    QVERIFY(!latex.contains(QStringLiteral("|")));
 }
 
 // A hundred entries, then the window opened: every entry is in the tree. The time is printed
@@ -383,8 +470,11 @@ void JournalTest::windowOpensWithAHundredEntries()
     QCoreApplication::processEvents();
     qInfo("window opened with %lld entries in %lld ms",
           qlonglong(companion(run.form1).entries().size()), qlonglong(clock.elapsed()));
-    QCOMPARE(companion(run.form1).window()->journal()->topLevelItemCount(),
-             int(companion(run.form1).entries().size()));
+    frame::CompanionWindow *window = companion(run.form1).window();
+    for (int i = 0; i < companion(run.form1).entries().size(); ++i) {
+        QVERIFY(window->entryText(i).startsWith(QString::number(i + 1) + QStringLiteral(". ")
+                                                + companion(run.form1).entries().at(i).wording));
+    }
 }
 
 int main(int argc, char **argv)
@@ -432,6 +522,8 @@ void JournalTest::oldestEntriesLeaveTheOpenWindow()
     run.form1.show();
     frame::Companion &journal = companion(run.form1);
     journal.openWindow();
+    QVERIFY(journal.window()->journal()->document()->firstBlock().text().startsWith(
+        QStringLiteral("Шагов пока нет")));
     auto *reset = run.form1.client()->findChild<QPushButton *>(QStringLiteral("Button4"));
     while (journal.dropped() == 0) {
         reset->click();
@@ -439,13 +531,327 @@ void JournalTest::oldestEntriesLeaveTheOpenWindow()
     for (int i = 0; i < 5; ++i) {
         reset->click();
     }
-    QTreeWidget *tree = journal.window()->journal();
-    QCOMPARE(tree->topLevelItemCount(), int(journal.entries().size()));
-    QVERIFY(tree->topLevelItem(0)->text(0).startsWith(QString::number(journal.dropped() + 1)
-                                                      + QStringLiteral(". ")));
-    const QString last = tree->topLevelItem(tree->topLevelItemCount() - 1)->text(0);
-    QVERIFY(last.startsWith(QString::number(journal.dropped() + int(journal.entries().size()))
-                            + QStringLiteral(". ")));
+    frame::CompanionWindow *window = journal.window();
+    QVERIFY(window->entryText(journal.dropped() - 1).isEmpty());
+    QVERIFY(window->entryText(journal.dropped())
+                .startsWith(QString::number(journal.dropped() + 1) + QStringLiteral(". ")));
+    const int last = journal.dropped() + int(journal.entries().size()) - 1;
+    QVERIFY(window->entryText(last).startsWith(QString::number(last + 1) + QStringLiteral(". ")));
+    QVERIFY(window->entryText(last + 1).isEmpty());
+    // The document holds those entries, nothing else; the answers are in their boxes below.
+    QString expected;
+    for (int place = journal.dropped(); place <= last; ++place) {
+        expected += window->entryText(place) + QLatin1Char('\n');
+    }
+    QCOMPARE(window->journal()->toPlainText().trimmed(), expected.trimmed());
+}
+
+// Every press of Ctrl+Alt+Z undoes one step, the first after the window opens included, in the
+// main window and in the companion window alike; the main window keeps its tooltips while the
+// companion window is active; the cells' menu offers the undo.
+void JournalTest::undoKeyUndoesOneStepPerPress()
+{
+    PROGRAM::Program run;
+    run.form1.show();
+    frame::Companion &journal = companion(run.form1);
+    // The example up to a step, so that no typing is pending.
+    QList<Action> actions = workedExample().mid(0, 20);
+    while (!actions.constLast().click) {
+        actions.removeLast();
+    }
+    for (const Action &action : actions) {
+        perform(run.form1, action);
+    }
+    const qsizetype entries = journal.entries().size();
+    QVERIFY(entries >= 3);
+    journal.openWindow();
+    QVERIFY(run.form1.window()->testAttribute(Qt::WA_AlwaysShowToolTips));
+    run.form1.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&run.form1));
+    QLineEdit *cell = clientEdit(run.form1, "z11");
+    cell->setFocus();
+    closeMessageBoxes(
+        [&] { QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier); });
+    QCOMPARE(journal.entries().size(), entries + 1);
+    QVERIFY(journal.entries().constLast().wording.startsWith(
+        QStringLiteral("Отменён шаг %1 ").arg(entries)));
+    closeMessageBoxes(
+        [&] { QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier); });
+    QVERIFY(journal.entries().constLast().wording.startsWith(
+        QStringLiteral("Отменены шаги %1–%2").arg(entries).arg(entries - 1)));
+    journal.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(journal.window()));
+    journal.window()->journal()->setFocus();
+    closeMessageBoxes([&] {
+        QTest::keyClick(journal.window()->journal(), Qt::Key_Z,
+                        Qt::ControlModifier | Qt::AltModifier);
+    });
+    QCOMPARE(journal.entries().size(), entries + 1);
+    QVERIFY(journal.entries().constLast().wording.startsWith(
+        QStringLiteral("Отменены шаги %1–%2").arg(entries).arg(entries - 2)));
+    QCOMPARE(journal.window()->findChild<QPushButton *>(QStringLiteral("undo"))->toolTip(),
+             QStringLiteral("Отменить последний шаг (Ctrl+Alt+Z)"));
+}
+
+void JournalTest::placedBesideTheMainWindow_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("expected");
+    const QSize wanted(640, 560);
+    Q_UNUSED(wanted);
+    // A 1920 × 1080 screen: room on the right.
+    QTest::newRow("right") << QRect(234, 156, 1005, 427) << QRect(0, 0, 1920, 1080)
+                           << QRect(1239, 156, 640, 560);
+    // The main window at the right edge: on its left.
+    QTest::newRow("left") << QRect(1000, 100, 900, 500) << QRect(0, 0, 1920, 1080)
+                          << QRect(360, 100, 640, 560);
+    // Wide and low: below it, moved up to stay on the screen's left edge.
+    QTest::newRow("below") << QRect(0, 0, 1800, 400) << QRect(0, 0, 1920, 1080)
+                           << QRect(0, 400, 640, 560);
+    // Near the bottom: the window is moved up to stay inside.
+    QTest::newRow("right, moved up")
+        << QRect(100, 800, 900, 200) << QRect(0, 0, 1920, 1080) << QRect(1000, 520, 640, 560);
+    // No room anywhere (a small screen at a scale of 1.5): narrowed on the side with the most
+    // room, covering as little of the main window as the readable width needs.
+    QTest::newRow("no room") << QRect(0, 0, 1000, 600) << QRect(0, 0, 1280, 720)
+                             << QRect(860, 0, 420, 560);
+    // A main window filling the screen but for a strip on its left: the window goes over its
+    // right side, not over the matrix typed at its top left.
+    QTest::newRow("filled screen")
+        << QRect(234, 0, 1046, 720) << QRect(0, 0, 1280, 720) << QRect(860, 0, 420, 560);
+    // A screen beside another: the area's own origin counts.
+    QTest::newRow("second screen")
+        << QRect(2000, 50, 1000, 400) << QRect(1920, 0, 1920, 1080) << QRect(3000, 50, 640, 560);
+}
+
+// The window's place against the screen's available area: beside the main window, never over
+// it where the screen has room for both, always inside the area.
+void JournalTest::placedBesideTheMainWindow()
+{
+    QFETCH(QRect, main);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, expected);
+    const QRect placed
+        = frame::CompanionWindow::placeBeside(main, QSize(640, 560), QSize(420, 360), screen);
+    QCOMPARE(placed, expected);
+    QVERIFY(screen.contains(placed));
+    if (screen.width() >= main.width() + 640 || screen.height() >= main.height() + 560) {
+        QVERIFY(!placed.intersects(main));
+    }
+    // The real window, on the test's large screen, beside its main window and kept there.
+    PROGRAM::Program run;
+    run.form1.show();
+    companion(run.form1).openWindow();
+    frame::CompanionWindow *window = companion(run.form1).window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(!window->frameGeometry().intersects(run.form1.frameGeometry()));
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    const QRect first = window->geometry();
+    window->hide();
+    companion(run.form1).openWindow();
+    QCOMPARE(window->geometry(), first);
+}
+
+// After 2,200 entries (the journal keeps at most 1,000), a run of undos reaches back through
+// every entry kept, to the state before the oldest, and stays one entry.
+void JournalTest::undoReachesBackThroughEveryKeptEntry()
+{
+    PROGRAM::Program run;
+    run.form1.show();
+    frame::Companion &journal = companion(run.form1);
+    auto *reset = run.form1.client()->findChild<QPushButton *>(QStringLiteral("Button4"));
+    QLineEdit *cell = clientEdit(run.form1, "z11");
+    for (int i = 0; journal.dropped() + journal.entries().size() < 2200; ++i) {
+        cell->setText(QString::number(i % 7 + 1)); // an edit entry, then the reset's
+        reset->click();
+    }
+    const qsizetype kept = journal.entries().size();
+    QVERIFY(journal.dropped() >= 1000);
+    const QStringList oldest = journal.entries().constFirst().before.texts;
+    for (qsizetype i = 0; i < kept; ++i) {
+        journal.undo();
+    }
+    QCOMPARE(journal.take().texts, oldest);
+    QCOMPARE(journal.entries().size(), kept + 1);
+    const qsizetype entries = journal.entries().size();
+    journal.undo(); // nothing is left to undo
+    QCOMPARE(journal.entries().size(), entries);
+    QCOMPARE(journal.take().texts, oldest);
+}
+
+// An answer panel of 1 MB and 300 steps that leave it alone: every entry holds the same one
+// copy of its lines.
+void JournalTest::answerTextIsSharedBetweenEntries()
+{
+    PROGRAM::Program run;
+    run.form1.show();
+    frame::Companion &journal = companion(run.form1);
+    QString megabyte;
+    for (int line = 0; megabyte.size() < 1024 * 1024; ++line) {
+        megabyte += QStringLiteral("строка %1 ответа: 1 | 2 | 3 |\n").arg(line);
+    }
+    run.form1.panel()->setPlainText(megabyte);
+    QLineEdit *cell = clientEdit(run.form1, "z11");
+    for (int i = 0; i < 300; ++i) {
+        cell->setText(QString::number(i + 1));
+        run.form1.steps().run(frame::pasteMatrixStep, [] {});
+    }
+    QCOMPARE(journal.entries().size(), 600);
+    const QStringList *shared = journal.entries().constLast().answer.get();
+    QVERIFY(shared);
+    QCOMPARE(shared->join(QLatin1Char('\n')), run.form1.panel()->text());
+    for (const frame::JournalEntry &entry : journal.entries().mid(1)) {
+        QCOMPARE(entry.answer.get(), shared);
+    }
+    QVERIFY(journal.entries().at(1).answerChanged);
+    QVERIFY(!journal.entries().constLast().answerChanged);
+    // Typing into the panel is a change the next step takes.
+    run.form1.panel()->appendPlainText(QStringLiteral("ещё"));
+    run.form1.steps().run(frame::pasteMatrixStep, [] {});
+    QVERIFY(journal.entries().constLast().answer.get() != shared);
+    QVERIFY(journal.entries().constLast().answerChanged);
+}
+
+// The whole solution saved as HTML, PDF and LaTeX, each read back: the HTML's text, the PDF's
+// through pdftotext, the LaTeX compiled by pdflatex (when they are installed); a file that
+// cannot be written is said inside the window.
+void JournalTest::exportedSolutionReadsBack()
+{
+    PROGRAM::Program run;
+    run.form1.show();
+    for (const Action &action : workedExample()) {
+        perform(run.form1, action);
+    }
+    frame::Companion &journal = companion(run.form1);
+    journal.openWindow();
+    frame::CompanionWindow *window = journal.window();
+    QTemporaryDir folder;
+    const QString first = journal.entries().constFirst().wording;
+    const QString last = journal.entries().constLast().wording;
+
+    const QString html = folder.filePath(QStringLiteral("ход.html"));
+    QVERIFY(window->exportTo(html, frame::CompanionWindow::formatOf(html)));
+    const QString htmlText = QString::fromUtf8(readBytes(html));
+    QVERIFY(htmlText.contains(QStringLiteral("<h3>1. ") + first.toHtmlEscaped()
+                              + QStringLiteral("</h3>")));
+    QVERIFY(htmlText.contains(QStringLiteral("<h3>%1. ").arg(journal.entries().size())
+                              + last.toHtmlEscaped()));
+    QCOMPARE(htmlText.contains(QStringLiteral("<h2>Ответ</h2>")),
+             run.form1.answerSource() != nullptr);
+
+    const QString pdf = folder.filePath(QStringLiteral("ход.pdf"));
+    QVERIFY(window->exportTo(pdf, frame::CompanionWindow::formatOf(pdf)));
+    QVERIFY(readBytes(pdf).startsWith("%PDF-"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (!pdftotext.isEmpty()) {
+        QProcess convert;
+        convert.start(
+            pdftotext,
+            { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-") });
+        QVERIFY(convert.waitForFinished(60000));
+        const QString text = QString::fromUtf8(convert.readAllStandardOutput()).simplified();
+        QVERIFY2(text.contains(QStringLiteral("Ход решения")), qPrintable(text.left(300)));
+        QVERIFY2(text.contains(QStringLiteral("1. ") + first.simplified()),
+                 qPrintable(text.left(300)));
+    } else {
+        qInfo("pdftotext is not installed: the PDF's text is not read back");
+    }
+
+    const QString latex = folder.filePath(QStringLiteral("solution.tex"));
+    QVERIFY(window->exportTo(latex, frame::CompanionWindow::formatOf(latex)));
+    QVERIFY(QString::fromUtf8(readBytes(latex)).contains(QStringLiteral("\\begin{pmatrix}")));
+    const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
+    if (!pdflatex.isEmpty()) {
+        QProcess compile;
+        compile.setWorkingDirectory(folder.path());
+        compile.start(pdflatex,
+                      { QStringLiteral("-interaction=nonstopmode"),
+                        QStringLiteral("-halt-on-error"), latex });
+        QVERIFY(compile.waitForFinished(300000));
+        QVERIFY2(compile.exitCode() == 0,
+                 qPrintable(QString::fromUtf8(compile.readAllStandardOutput()).right(2000)));
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("solution.pdf"))));
+    } else {
+        qInfo("pdflatex is not installed: the LaTeX document is not compiled");
+    }
+
+    QString error;
+    const QString missing = folder.filePath(QStringLiteral("нет/ход.html"));
+    QVERIFY(!window->exportTo(missing, frame::CompanionWindow::Format::Html, &error));
+    auto *status = window->findChild<QLabel *>(QStringLiteral("companionStatus"));
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), error);
+    QVERIFY(error.contains(missing));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// Opened on a journal of 1,000 entries, the window shows the newest under a line counting the
+// others; scrolled to the top, the earlier ones come in front, the entry read stays in view.
+void JournalTest::longJournalOpensWithTheNewestEntries()
+{
+    PROGRAM::Program run;
+    run.form1.show();
+    frame::Companion &journal = companion(run.form1);
+    auto *reset = run.form1.client()->findChild<QPushButton *>(QStringLiteral("Button4"));
+    QLineEdit *cell = clientEdit(run.form1, "z11");
+    for (int i = 0; journal.entries().size() < frame::Companion::maxEntries; ++i) {
+        cell->setText(QString::number(i % 7 + 1));
+        reset->click();
+    }
+    journal.openWindow();
+    frame::CompanionWindow *window = journal.window();
+    const int opened = frame::CompanionWindow::openedEntries;
+    const int first = int(journal.entries().size()) - opened;
+    QVERIFY(window->entryText(first - 1).isEmpty());
+    QVERIFY(window->entryText(first).startsWith(QStringLiteral("%1. ").arg(first + 1)));
+    QVERIFY(window->journal()->document()->firstBlock().text().startsWith(
+        QStringLiteral("Ранние шаги (%1)").arg(first)));
+    window->journal()->verticalScrollBar()->setValue(0);
+    QVERIFY(window->entryText(first - opened)
+                .startsWith(QStringLiteral("%1. ").arg(first - opened + 1)));
+    QVERIFY(window->journal()->verticalScrollBar()->value() > 0);
+    // New entries still come at the end.
+    reset->click();
+    QVERIFY(window->entryText(int(journal.entries().size()) - 1)
+                .startsWith(QStringLiteral("%1. ").arg(journal.entries().size())));
+}
+
+// A value of a matrix in the document shows, on hover, its whole text and the fraction it
+// stands for; a heading shows nothing.
+void JournalTest::valuesShowTheirWholeTextOnHover()
+{
+    PROGRAM::Program run;
+    run.form1.show();
+    frame::Companion &journal = companion(run.form1);
+    journal.openWindow();
+    const QString typed = QStringLiteral("1") + frame::decimalMark() + QStringLiteral("5");
+    for (const Action &action : script({ "aa=2", "bb=2", "z12=1", "z21=2", "z22=3" })) {
+        perform(run.form1, action);
+    }
+    clientEdit(run.form1, "z11")->setText(typed);
+    closeMessageBoxes([&] { click(run.form1, "Button4"); });
+    journal.undo(); // back to the typed matrix, shown as the last entry
+    QCoreApplication::processEvents();
+    frame::CompanionWindow *window = journal.window();
+    QPlainTextEdit *view = window->journal();
+    const int place = int(journal.entries().size()) - 1;
+    QTextBlock block = view->document()->firstBlock();
+    while (block.isValid() && !block.text().startsWith(QStringLiteral("%1. ").arg(place + 1))) {
+        block = block.next();
+    }
+    QVERIFY(block.isValid());
+    QTextCursor heading(block);
+    QCOMPARE(window->valueTipAt(view->cursorRect(heading).center()), QString());
+    // A typed value is shown as typed, exact; its fraction on hover.
+    while (block.isValid() && !block.text().contains(typed)) {
+        block = block.next();
+    }
+    QVERIFY2(block.isValid(), qPrintable(view->toPlainText().right(400)));
+    QTextCursor value(block);
+    value.setPosition(block.position() + int(block.text().indexOf(typed)) + 1);
+    QCOMPARE(window->valueTipAt(view->cursorRect(value).center()),
+             typed + QStringLiteral("\n= 3/2"));
 }
 
 #include "tst_journal.moc"

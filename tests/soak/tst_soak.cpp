@@ -8,7 +8,9 @@
 // program still answers.
 //
 // MW_SOAK_SEED fixes the seed, MW_SOAK_STEPS the number of actions (4000 unless set); `./mw soak`
-// runs a long soak of each program. Compiled once per program.
+// runs a long soak of each program. MW_SOAK_COMPANION=open opens the companion window before
+// the first action and keeps it open, =closed never opens it (the companion benchmark compares
+// the two). Compiled once per program.
 
 #include "program.h"
 
@@ -250,7 +252,9 @@ private:
         }
         switch (pick(5)) {
         case 0:
-            journal->openWindow();
+            if (qEnvironmentVariable("MW_SOAK_COMPANION") != QLatin1String("closed")) {
+                journal->openWindow();
+            }
             break;
         case 1:
             journal->undo();
@@ -662,6 +666,9 @@ private Q_SLOTS:
 
         PROGRAM::Program program;
         program.form1.show();
+        if (qEnvironmentVariable("MW_SOAK_COMPANION") == QLatin1String("open")) {
+            frame::companionOf(&program.form1)->openWindow();
+        }
         Soak soak(seed, home.path());
         QElapsedTimer clock;
         clock.start();

@@ -1,16 +1,19 @@
 #include "frame/core/journal/journal.h"
 
+#include "frame/core/answers/answertext.h"
 #include "frame/core/base/errors.h"
 #include "frame/core/base/names.h"
 #include "frame/core/base/sizerules.h"
 #include "frame/core/exact/exact.h"
 #include "frame/core/numbers/numbertext.h"
 
-#include <QHash>
+#include <algorithm>
 
 namespace frame {
 
 namespace {
+
+const QChar minusSign(0x2212);
 
 // The cell (row, column) a name stands for in one of the grids, with that grid; none otherwise.
 struct CellPlace
@@ -57,19 +60,117 @@ std::optional<ExactValue> recognised(const QString &text)
     return value;
 }
 
-QString matrixTitle(const GridShape &grid)
+// A shown value with the minus sign "−" for a leading "-" (after "≈ " too).
+QString displayed(QString text)
 {
-    return grid.title.isEmpty() ? QStringLiteral("Матрица")
-                                : QStringLiteral("Матрица ") + grid.title;
+    const int at = text.startsWith(QStringLiteral("≈ ")) ? 2 : 0;
+    if (text.size() > at && text.at(at) == QLatin1Char('-')) {
+        text[at] = minusSign;
+    }
+    return text;
+}
+
+bool latexKnows(char16_t c);
+const QHash<char16_t, QString> &declaredSigns();
+
+// LaTeX a program wrote, as it stands but for the characters the document cannot set: those
+// written as their code ("[U+2603]").
+QString latexSigns(const QString &latex)
+{
+    QString out;
+    out.reserve(latex.size());
+    for (const QChar c : latex) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || latexKnows(u) || declaredSigns().contains(u)) {
+            out += c;
+        } else {
+            out += QStringLiteral("[U+%1]").arg(int(u), 4, 16, QLatin1Char('0')).toUpper();
+        }
+    }
+    return out;
+}
+
+QString matrixTitle(const ShownMatrix &matrix)
+{
+    return matrix.title.isEmpty() ? QStringLiteral("Матрица") : matrix.title;
+}
+
+// The Unicode signs a LaTeX document declares, with what it writes for them.
+const QHash<char16_t, QString> &declaredSigns()
+{
+    static const QHash<char16_t, QString> signs = [] {
+        QHash<char16_t, QString> s{
+            { 0x2212, QStringLiteral("-") },        { 0x00B7, QStringLiteral("\\cdot") },
+            { 0x00D7, QStringLiteral("\\times") },  { 0x2192, QStringLiteral("\\rightarrow") },
+            { 0x2248, QStringLiteral("\\approx") }, { 0x2260, QStringLiteral("\\neq") },
+            { 0x0394, QStringLiteral("\\Delta") },  { 0x1D62, QStringLiteral("_{i}") },
+            { 0x2C7C, QStringLiteral("_{j}") },     { 0x2071, QStringLiteral("^{i}") },
+            { 0x02B2, QStringLiteral("^{j}") },     { 0x207A, QStringLiteral("^{+}") },
+            { 0x207B, QStringLiteral("^{-}") },     { 0x00B9, QStringLiteral("^{1}") },
+            { 0x00B2, QStringLiteral("^{2}") },     { 0x00B3, QStringLiteral("^{3}") },
+            { 0x2264, QStringLiteral("\\leq") },    { 0x2265, QStringLiteral("\\geq") },
+            { 0x1D40, QStringLiteral("^{T}") },     { 0x00B1, QStringLiteral("\\pm") },
+            { 0x221E, QStringLiteral("\\infty") },  { 0x2070, QStringLiteral("^{0}") },
+            { 0x2026, QStringLiteral("\\dots") },
+        };
+        for (char16_t d = 4; d <= 9; ++d) {
+            s.insert(char16_t(0x2070 + d), QStringLiteral("^{%1}").arg(int(d)));
+        }
+        for (char16_t d = 0; d <= 9; ++d) {
+            s.insert(char16_t(0x2080 + d), QStringLiteral("_{%1}").arg(int(d)));
+        }
+        return s;
+    }();
+    return signs;
+}
+
+// Characters LaTeX with T2A and utf8 input takes as they are, beside ASCII and the declared
+// signs: Cyrillic, the dashes, the ellipsis, the guillemets, the numero sign.
+bool latexKnows(char16_t c)
+{
+    return (c >= 0x0410 && c <= 0x044F) || c == 0x0401 || c == 0x0451 || c == 0x2013 || c == 0x2014
+        || c == 0x2026 || c == 0x00AB || c == 0x00BB || c == 0x2116;
+}
+
+QString latexMatrix(const ShownMatrix &matrix)
+{
+    QStringList rows;
+    for (int r = 0; r < matrix.texts.size(); ++r) {
+        QStringList shown;
+        const QStringList &row = matrix.texts.at(r);
+        for (int c = 0; c < row.size(); ++c) {
+            const QString value = latexValue(row.at(c), matrix.origin(r, c));
+            shown << (matrix.marked(r + 1, c + 1) ? QStringLiteral("\\mathbf{%1}").arg(value)
+                                                  : value);
+        }
+        rows << shown.join(QStringLiteral(" & "));
+    }
+    QString out = QStringLiteral("\\[ ");
+    out += matrix.title.isEmpty() ? QString()
+                                  : QStringLiteral("\\text{%1} = ").arg(latexText(matrix.title));
+    return out + QStringLiteral("\\begin{pmatrix} ") + rows.join(QStringLiteral(" \\\\ "))
+        + QStringLiteral(" \\end{pmatrix} \\]\n");
+}
+
+QString latexLines(const QStringList &lines)
+{
+    QStringList escaped;
+    for (const QString &line : lines) {
+        const QString text = latexText(line.trimmed());
+        escaped << (text.isEmpty() ? QStringLiteral("\\mbox{}") : text);
+    }
+    return QStringLiteral("{\\small\\noindent ") + escaped.join(QStringLiteral("\\\\\n"))
+        + QStringLiteral("\\par}\n");
 }
 
 } // namespace
 
 JournalLayout::JournalLayout(const QStringList &sizeFields, const QList<GridShape> &grids,
-                             const QStringList &otherNames)
+                             const QStringList &otherNames, const QHash<QString, QString> &titles)
     : m_names(sizeFields)
     , m_sizeCount(int(sizeFields.size()))
     , m_grids(grids)
+    , m_titles(titles)
 {
     for (const GridShape &grid : grids) {
         for (int r = 1; r <= grid.capacity; ++r) {
@@ -129,6 +230,17 @@ QList<QStringList> JournalLayout::matrix(const Snapshot &snapshot, const GridSha
     return matrix;
 }
 
+bool ShownMatrix::marked(int row, int column) const
+{
+    return markedRows.contains(row) || markedColumns.contains(column)
+        || markedCells.contains(std::pair(row, column));
+}
+
+TextOrigin ShownMatrix::origin(int row, int column) const
+{
+    return origins.value(row).value(column, TextOrigin::Written);
+}
+
 QString journalValue(const QString &text, TextOrigin origin)
 {
     const std::optional<ExactValue> value
@@ -138,6 +250,11 @@ QString journalValue(const QString &text, TextOrigin origin)
     }
     // A recognised fraction is a guess, whether or not formatReal writes it as this text.
     return QStringLiteral("≈ ") + fractionText(value->value);
+}
+
+QString shownValue(const QString &text, TextOrigin origin)
+{
+    return displayed(journalValue(text.trimmed(), origin));
 }
 
 QString valueTip(const QString &text, TextOrigin origin)
@@ -153,17 +270,16 @@ QString valueTip(const QString &text, TextOrigin origin)
     return text + QStringLiteral("\n= ") + fractionText(value->value);
 }
 
-QString journalFactor(const QString &text)
+QString journalFactor(const QString &text, TextOrigin origin)
 {
-    QString shown = journalValue(text.trimmed());
+    QString shown = journalValue(text.trimmed(), origin);
     const bool approximate = shown.startsWith(QStringLiteral("≈ "));
     if (approximate) {
         shown.remove(0, 2);
     }
     const QString approximately = approximate ? QStringLiteral("≈ ") : QString();
-    if (shown.startsWith(QLatin1Char('-'))) {
-        return QStringLiteral("(") + approximately + QStringLiteral("−") + shown.mid(1)
-            + QLatin1Char(')');
+    if (shown.startsWith(QLatin1Char('-')) || shown.startsWith(minusSign)) {
+        return QStringLiteral("(") + approximately + minusSign + shown.mid(1) + QLatin1Char(')');
     }
     return approximately + shown;
 }
@@ -173,72 +289,245 @@ QString journalSize(const QString &rows, const QString &columns)
     return rows.trimmed() + QStringLiteral(" × ") + columns.trimmed();
 }
 
-QString editWording(const QStringList &changedNames, const QList<GridShape> &grids)
+QString romanRow(int row)
 {
-    QStringList cells;
-    QStringList fields;
-    for (const QString &name : changedNames) {
-        const CellPlace place = placeOf(name, grids);
-        if (place.grid) {
-            cells << QStringLiteral("%1(%2, %3)")
-                         .arg(place.grid->title)
-                         .arg(place.row)
-                         .arg(place.column);
-        } else {
-            fields << name;
-        }
-    }
-    QStringList parts;
-    if (!cells.isEmpty()) {
-        parts << (cells.size() == 1 ? QStringLiteral("Изменена ячейка ")
-                                    : QStringLiteral("Изменены ячейки "))
-                + cells.join(QStringLiteral(", "));
-    }
-    if (!fields.isEmpty()) {
-        const QString fieldWord
-            = fields.size() == 1 ? QStringLiteral("поле ") : QStringLiteral("поля ");
-        parts << (cells.isEmpty() ? (fields.size() == 1 ? QStringLiteral("Изменено ")
-                                                        : QStringLiteral("Изменены "))
-                                  : QString())
-                + fieldWord + fields.join(QStringLiteral(", "));
-    }
-    return parts.join(QStringLiteral("; "));
+    static const char *const numerals[]
+        = { "", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X" };
+    return row >= 1 && row <= 10 ? QString::fromLatin1(numerals[row]) : QString::number(row);
 }
 
-QString journalText(const QList<JournalEntry> &entries, const JournalLayout &layout)
+QString combinationText(int target, int source, const QString &factor, TextOrigin origin)
+{
+    const QString into = QStringLiteral(" → ") + romanRow(target);
+    const std::optional<ExactValue> value = valueOf(factor, origin);
+    if (!value) {
+        return romanRow(target) + QStringLiteral(" + (") + factor.trimmed() + QStringLiteral(") · ")
+            + romanRow(source) + into;
+    }
+    const QString sign = sgn(value->value) < 0 ? QStringLiteral(" − ") : QStringLiteral(" + ");
+    QString magnitude = journalValue(factor.trimmed(), origin);
+    const bool approximate = magnitude.startsWith(QStringLiteral("≈ "));
+    if (approximate) {
+        magnitude.remove(0, 2);
+    }
+    if (magnitude.startsWith(QLatin1Char('-')) || magnitude.startsWith(minusSign)) {
+        magnitude.remove(0, 1);
+    }
+    if (!approximate && magnitude == QLatin1String("1")) {
+        return romanRow(target) + sign + romanRow(source) + into;
+    }
+    if (approximate) {
+        magnitude = QStringLiteral("(≈ ") + magnitude + QLatin1Char(')');
+    }
+    return romanRow(target) + sign + magnitude + QStringLiteral(" · ") + romanRow(source) + into;
+}
+
+QString elementName(const GridShape &grid, int row, int column)
+{
+    const QString letter = grid.title.isEmpty() ? QStringLiteral("a") : grid.title.toLower();
+    return letter + subscript(row) + subscript(column);
+}
+
+QList<ShownMatrix> gridMatrices(const JournalLayout &layout, const Snapshot &before,
+                                const Snapshot &after)
+{
+    QList<ShownMatrix> matrices;
+    for (const GridShape &grid : layout.grids()) {
+        ShownMatrix shown;
+        shown.title = grid.title;
+        shown.texts = layout.matrix(after, grid);
+        if (shown.texts.isEmpty()) {
+            continue;
+        }
+        for (int r = 0; r < shown.texts.size(); ++r) {
+            QList<TextOrigin> row;
+            for (int c = 0; c < shown.texts.at(r).size(); ++c) {
+                row << layout.origin(after, cellName(grid.prefix, r + 1, c + 1));
+            }
+            shown.origins << row;
+        }
+        const QList<QStringList> old = layout.matrix(before, grid);
+        if (!before.texts.isEmpty() && old.size() == shown.texts.size()
+            && old.first().size() == shown.texts.first().size()) {
+            for (int r = 0; r < old.size(); ++r) {
+                for (int c = 0; c < old.at(r).size(); ++c) {
+                    if (old.at(r).at(c) != shown.texts.at(r).at(c)) {
+                        shown.markedCells.append({ r + 1, c + 1 });
+                    }
+                }
+            }
+        }
+        matrices << shown;
+    }
+    return matrices;
+}
+
+StepView editView(const JournalLayout &layout, const Snapshot &before, const Snapshot &after)
+{
+    StepView view;
+    view.matrices = gridMatrices(layout, before, after);
+    const QStringList changed = layout.changed(before, after);
+    QStringList parts;
+    QStringList fields;
+    // Per grid: typed anew (a size changed, or every cell inside), or its changed elements.
+    for (const GridShape &grid : layout.grids()) {
+        const bool resized = changed.contains(grid.rows) || changed.contains(grid.columns);
+        const QList<QStringList> matrix = layout.matrix(after, grid);
+        QStringList elements;
+        int inside = 0;
+        for (const QString &name : changed) {
+            const CellPlace place = placeOf(name, layout.grids());
+            if (place.grid && place.grid->prefix == grid.prefix) {
+                const bool within = place.row <= matrix.size()
+                    && (matrix.isEmpty() || place.column <= matrix.first().size());
+                if (within) {
+                    elements << elementName(grid, place.row, place.column);
+                    ++inside;
+                }
+            }
+        }
+        const int cells = matrix.isEmpty() ? 0 : int(matrix.size() * matrix.first().size());
+        const QString title = grid.title.isEmpty() ? QString() : grid.title + QLatin1Char(' ');
+        if ((resized || (cells > 1 && inside == cells)) && !matrix.isEmpty()) {
+            parts << QStringLiteral("Введена матрица ") + title
+                    + journalSize(QString::number(matrix.size()),
+                                  QString::number(matrix.first().size()));
+        } else if (resized) {
+            parts << QStringLiteral("Изменён размер матрицы ") + title
+                    + journalSize(layout.text(after, grid.rows), layout.text(after, grid.columns));
+        } else if (!elements.isEmpty()) {
+            parts << (elements.size() == 1 ? QStringLiteral("Изменён элемент ")
+                                           : QStringLiteral("Изменены элементы "))
+                    + elements.join(QStringLiteral(", "));
+        }
+    }
+    for (const QString &name : changed) {
+        if (placeOf(name, layout.grids()).grid) {
+            continue;
+        }
+        bool size = false;
+        for (const GridShape &grid : layout.grids()) {
+            size = size || name == grid.rows || name == grid.columns;
+        }
+        if (!size) {
+            fields << layout.title(name);
+        }
+    }
+    if (!fields.isEmpty()) {
+        parts << QStringLiteral("Изменены поля: ") + fields.join(QStringLiteral(", "));
+    }
+    if (parts.isEmpty()) {
+        // Only cells beyond the sizes changed: they are not part of the matrix.
+        parts << QStringLiteral("Изменены ячейки за пределами матрицы");
+    }
+    // One sentence: the parts after the first begin in lower case.
+    for (int i = 1; i < parts.size(); ++i) {
+        parts[i][0] = parts[i].at(0).toLower();
+    }
+    view.heading = parts.join(QStringLiteral("; "));
+    return view;
+}
+
+MatrixArt matrixArt(const ShownMatrix &matrix)
+{
+    MatrixArt art;
+    const int rows = int(matrix.texts.size());
+    if (rows == 0) {
+        return art;
+    }
+    QList<QStringList> shown;
+    QList<qsizetype> widths;
+    for (int r = 0; r < rows; ++r) {
+        const QStringList &row = matrix.texts.at(r);
+        QStringList values;
+        for (int c = 0; c < row.size(); ++c) {
+            values << shownValue(row.at(c), matrix.origin(r, c));
+            if (widths.size() <= c) {
+                widths << 0;
+            }
+            widths[c] = std::max(widths[c], values.back().size());
+        }
+        shown << values;
+    }
+    for (int r = 0; r < rows; ++r) {
+        QString open = QStringLiteral("│ ");
+        QString close = QStringLiteral(" │");
+        if (rows == 1) {
+            open = QStringLiteral("[ ");
+            close = QStringLiteral(" ]");
+        } else if (r == 0) {
+            open = QStringLiteral("┌ ");
+            close = QStringLiteral(" ┐");
+        } else if (r == rows - 1) {
+            open = QStringLiteral("└ ");
+            close = QStringLiteral(" ┘");
+        }
+        QString line = open;
+        QList<int> starts;
+        QList<int> lengths;
+        for (int c = 0; c < shown.at(r).size(); ++c) {
+            if (c > 0) {
+                line += QStringLiteral("  ");
+            }
+            const QString &value = shown.at(r).at(c);
+            line += QString(widths.at(c) - value.size(), QLatin1Char(' '));
+            starts << int(line.size());
+            lengths << int(value.size());
+            line += value;
+        }
+        art.lines << line + close;
+        art.starts << starts;
+        art.lengths << lengths;
+    }
+    return art;
+}
+
+QString entryHeading(const SolutionEntry &entry)
+{
+    return QStringLiteral("%1. %2").arg(entry.number).arg(entry.view.heading);
+}
+
+QString solutionText(const Solution &solution)
 {
     QString out;
-    for (int i = 0; i < entries.size(); ++i) {
-        const JournalEntry &entry = entries.at(i);
-        out += QStringLiteral("%1. %2\n").arg(i + 1).arg(entry.wording);
+    if (!solution.title.isEmpty()) {
+        out += solution.title + QStringLiteral("\n\n");
+    }
+    for (const SolutionEntry &entry : solution.entries) {
+        out += entryHeading(entry) + QLatin1Char('\n');
         if (!entry.error.isEmpty()) {
             out += QStringLiteral("Ошибка: ") + entry.error + QLatin1Char('\n');
         }
-        for (const GridShape &grid : layout.grids()) {
-            const QList<QStringList> matrix = layout.matrix(entry.after, grid);
-            if (matrix.isEmpty()) {
-                continue;
+        for (const ShownMatrix &matrix : entry.view.matrices) {
+            out += matrixTitle(matrix) + QStringLiteral(" =\n");
+            const MatrixArt art = matrixArt(matrix);
+            for (int r = 0; r < art.lines.size(); ++r) {
+                out += art.lines.at(r)
+                    + (matrix.markedRows.contains(r + 1) ? QStringLiteral("  ←") : QString())
+                    + QLatin1Char('\n');
             }
-            out += matrixTitle(grid) + QStringLiteral(":\n");
-            for (int r = 0; r < matrix.size(); ++r) {
-                const QStringList &row = matrix.at(r);
-                QStringList shown;
-                for (int c = 0; c < row.size(); ++c) {
-                    shown << journalValue(
-                        row.at(c), layout.origin(entry.after, cellName(grid.prefix, r + 1, c + 1)));
+            if (!matrix.markedColumns.isEmpty() && !art.lines.isEmpty()) {
+                QString marks(art.lines.first().size(), QLatin1Char(' '));
+                for (const int column : matrix.markedColumns) {
+                    if (column >= 1 && column <= art.starts.first().size()) {
+                        const int c = column - 1;
+                        marks[art.starts.first().at(c) + art.lengths.first().at(c) - 1]
+                            = QChar(0x2191);
+                    }
                 }
-                out += shown.join(QLatin1Char('\t')) + QLatin1Char('\n');
+                out += marks.trimmed().isEmpty() ? QString() : marks + QLatin1Char('\n');
             }
         }
-        bool answered = false;
-        for (const QString &line : entry.answer) {
-            answered = answered || !line.isEmpty();
-        }
-        if (answered) {
-            out += QStringLiteral("Ответ:\n") + entry.answer.join(QLatin1Char('\n'))
-                + QLatin1Char('\n');
+        if (!entry.answer.isEmpty()) {
+            out += entry.answer.join(QLatin1Char('\n')) + QLatin1Char('\n');
         }
         out += QLatin1Char('\n');
+    }
+    if (!solution.answers.isEmpty()) {
+        out += QStringLiteral("Ответ\n");
+        for (const AnswerText &section : solution.answers) {
+            out += section.title + QLatin1Char('\n') + section.text + QStringLiteral("\n\n");
+        }
     }
     return out;
 }
@@ -246,11 +535,13 @@ QString journalText(const QList<JournalEntry> &entries, const JournalLayout &lay
 QString latexText(const QString &text)
 {
     QString out;
+    const QHash<char16_t, QString> &declared = declaredSigns();
     for (const QChar c : text) {
-        switch (c.unicode()) {
+        const char16_t u = c.unicode();
+        switch (u) {
         case '\\':
             out += QStringLiteral("\\textbackslash{}");
-            break;
+            continue;
         case '{':
         case '}':
         case '$':
@@ -259,18 +550,36 @@ QString latexText(const QString &text)
         case '_':
         case '%':
             out += QLatin1Char('\\') + c;
-            break;
+            continue;
         case '^':
             out += QStringLiteral("\\^{}");
-            break;
+            continue;
         case '~':
             out += QStringLiteral("\\~{}");
-            break;
-        case 0x2212: // minus sign
-            out += QLatin1Char('-');
-            break;
+            continue;
+        case '|':
+            out += QStringLiteral("\\textbar{}");
+            continue;
+        case '<':
+            out += QStringLiteral("\\textless{}");
+            continue;
+        case '>':
+            out += QStringLiteral("\\textgreater{}");
+            continue;
+        case '\t':
+        case '\n':
+        case '\r':
+            out += QLatin1Char(' ');
+            continue;
         default:
+            break;
+        }
+        if ((u >= 0x20 && u < 0x7F) || declared.contains(u) || latexKnows(u)) {
             out += c;
+        } else if (u == 0x00A0) {
+            out += QLatin1Char('~');
+        } else {
+            out += QStringLiteral("[U+%1]").arg(int(u), 4, 16, QLatin1Char('0')).toUpper();
         }
     }
     return out;
@@ -280,66 +589,62 @@ QString latexValue(const QString &text, TextOrigin origin)
 {
     const std::optional<ExactValue> value
         = origin == TextOrigin::Written ? recognised(text) : std::nullopt;
-    if (!value) {
-        QString plain = latexText(text.trimmed());
-        plain.replace(QLatin1Char(','), QStringLiteral("{,}"));
-        return plain.isEmpty() ? QStringLiteral("\\;") : plain;
+    if (value) {
+        return QStringLiteral("\\approx ") + fractionLatex(value->value);
     }
-    QString out = QStringLiteral("\\approx ");
-    const mpq_class &q = value->value;
-    if (q.get_den() == 1) {
-        return out + QString::fromStdString(q.get_str());
+    QString plain = latexText(text.trimmed());
+    if (!decimalValue(text)) {
+        // No number: text, not math (a letter of any alphabet).
+        return plain.isEmpty() ? QStringLiteral("\\;") : QStringLiteral("\\text{%1}").arg(plain);
     }
-    if (sgn(q) < 0) {
-        out += QLatin1Char('-');
-    }
-    const mpz_class numerator = abs(q.get_num());
-    return out
-        + QStringLiteral("\\frac{%1}{%2}")
-              .arg(QString::fromStdString(numerator.get_str()),
-                   QString::fromStdString(q.get_den().get_str()));
+    plain.replace(QLatin1Char(','), QStringLiteral("{,}"));
+    return plain;
 }
 
-QString journalLatex(const QList<JournalEntry> &entries, const JournalLayout &layout)
+QString solutionLatex(const Solution &solution, bool standalone)
 {
-    QStringList lines;
-    for (int i = 0; i < entries.size(); ++i) {
-        const JournalEntry &entry = entries.at(i);
-        QString line = QStringLiteral("&\\text{%1. %2}").arg(i + 1).arg(latexText(entry.wording));
+    QString body;
+    for (const SolutionEntry &entry : solution.entries) {
+        body += QStringLiteral("\\noindent\\textbf{%1}\\par\n").arg(latexText(entryHeading(entry)));
         if (!entry.error.isEmpty()) {
-            line += QStringLiteral(" && \\text{Ошибка: %1}").arg(latexText(entry.error));
+            body += QStringLiteral("\\noindent Ошибка: %1\\par\n").arg(latexText(entry.error));
         }
-        for (const GridShape &grid : layout.grids()) {
-            const QList<QStringList> matrix = layout.matrix(entry.after, grid);
-            if (matrix.isEmpty()) {
-                continue;
-            }
-            QStringList rows;
-            for (int r = 0; r < matrix.size(); ++r) {
-                const QStringList &row = matrix.at(r);
-                QStringList shown;
-                for (int c = 0; c < row.size(); ++c) {
-                    shown << latexValue(
-                        row.at(c), layout.origin(entry.after, cellName(grid.prefix, r + 1, c + 1)));
-                }
-                rows << shown.join(QStringLiteral(" & "));
-            }
-            line += QStringLiteral(" && ");
-            if (!grid.title.isEmpty()) {
-                line += grid.title + QStringLiteral(" = ");
-            }
-            line += QStringLiteral("\\begin{pmatrix} ") + rows.join(QStringLiteral(" \\\\ "))
-                + QStringLiteral(" \\end{pmatrix}");
+        for (const ShownMatrix &matrix : entry.view.matrices) {
+            body += latexMatrix(matrix);
         }
-        lines << line;
-        for (const QString &answerLine : entry.answer) {
-            if (!answerLine.isEmpty()) {
-                lines << QStringLiteral("&\\quad \\text{%1}").arg(latexText(answerLine));
+        if (!entry.answer.isEmpty()) {
+            body += latexLines(entry.answer);
+        }
+        body += QStringLiteral("\\medskip\n\n");
+    }
+    if (!solution.answers.isEmpty()) {
+        body += QStringLiteral("\\subsection*{Ответ}\n");
+        for (const AnswerText &section : solution.answers) {
+            body += QStringLiteral("\\noindent\\textbf{%1}\\par\n").arg(latexText(section.title));
+            if (!section.latex.trimmed().isEmpty()) {
+                body += QStringLiteral("\\begin{gather*}\n") + latexSigns(section.latex)
+                    + QStringLiteral("\n\\end{gather*}\n");
             }
         }
     }
-    return QStringLiteral("\\begin{align*}\n") + lines.join(QStringLiteral(" \\\\\n"))
-        + QStringLiteral("\n\\end{align*}\n");
+    if (!standalone) {
+        return body;
+    }
+    QString preamble = QStringLiteral("\\documentclass[a4paper,11pt]{article}\n"
+                                      "\\usepackage[T2A]{fontenc}\n"
+                                      "\\usepackage[utf8]{inputenc}\n"
+                                      "\\usepackage[russian]{babel}\n"
+                                      "\\usepackage{amsmath}\n");
+    QList<char16_t> signs = declaredSigns().keys();
+    std::sort(signs.begin(), signs.end());
+    for (const char16_t sign : signs) {
+        const QString code = QStringLiteral("%1").arg(int(sign), 4, 16, QLatin1Char('0')).toUpper();
+        preamble += QStringLiteral("\\DeclareUnicodeCharacter{%1}{\\ensuremath{%2}}\n")
+                        .arg(code, declaredSigns().value(sign));
+    }
+    return preamble
+        + QStringLiteral("\\begin{document}\n\\section*{%1}\n").arg(latexText(solution.title))
+        + body + QStringLiteral("\\end{document}\n");
 }
 
 } // namespace frame

@@ -1,5 +1,6 @@
 #include "frame/widgets/companion/companion.h"
 
+#include "frame/widgets/companion/answersource.h"
 #include "frame/widgets/companion/companionwindow.h"
 #include "frame/widgets/panel/answerpanel.h"
 #include "frame/widgets/steps/steps.h"
@@ -9,27 +10,23 @@
 #include "frame/core/base/view.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace frame {
 
 namespace {
 
 const QString companionName = QStringLiteral("frameCompanion");
-
-// What a snapshot holds beside the texts: the program's state value, then the states of the
-// models kept in snapshots, in the order they were kept.
-struct KeptStates
-{
-    std::shared_ptr<const void> program;
-    QList<std::shared_ptr<const void>> models;
-};
 
 } // namespace
 
@@ -45,12 +42,21 @@ Companion::Companion(MainForm *form, View &view, AnswerPanel &panel, JournalSubj
     connect(&form->steps(), &Steps::aboutToRun, this, &Companion::beforeStep);
     connect(&form->steps(), &Steps::settled, this, &Companion::afterStep);
 
+    // The panel's text is taken again only after it changed: consecutive entries share it.
+    connect(panel.document(), &QTextDocument::contentsChange, this,
+            [this] { m_answerDirty = true; });
+
     auto *open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), form);
     connect(open, &QShortcut::activated, this, &Companion::openWindow);
+    // The companion window has a key of its own, live only while the focus is in it; this one
+    // is the main window's alone, so that no press is ambiguous between the two.
     auto *undoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z), form);
     connect(undoKey, &QShortcut::activated, this, &Companion::undo);
 
     extendContextMenus(form->client(), [this](QMenu &menu, QWidget &) {
+        QAction *undoAction = menu.addAction(CompanionWindow::undoCaption());
+        undoAction->setEnabled(m_undoCursor >= 0);
+        connect(undoAction, &QAction::triggered, this, &Companion::undo);
         QAction *action = menu.addAction(CompanionWindow::title() + QStringLiteral("…"));
         action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
         connect(action, &QAction::triggered, this, &Companion::openWindow);
@@ -65,11 +71,19 @@ Companion::Companion(MainForm *form, View &view, AnswerPanel &panel, JournalSubj
         if (edit && m_subject.layout.indexOf(edit->objectName()) >= 0) {
             edit->installEventFilter(this);
             connect(edit, &QLineEdit::textEdited, m_typing, qOverload<>(&QTimer::start));
+            // Leaving the box refreshes at once; when the whole window loses the focus (another
+            // window activated, or the main window being destroyed, when nothing may be read),
+            // from the event loop.
             connect(edit, &QLineEdit::editingFinished, this, [this] {
                 if (m_typing->isActive()) {
                     m_typing->stop();
-                    refreshAnswers();
+                    if (m_windowLeft) {
+                        QTimer::singleShot(0, this, &Companion::refreshAnswers);
+                    } else {
+                        refreshAnswers();
+                    }
                 }
+                m_windowLeft = false;
             });
         } else if (auto *selector = qobject_cast<QComboBox *>(child)) {
             // Typing into an editable selector waits for the pause; choosing an item shows at once.
@@ -114,12 +128,10 @@ Snapshot Companion::take() const
         snapshot.texts << m_view.text(name);
         snapshot.origins << m_view.origin(name);
     }
-    auto states = std::make_shared<KeptStates>();
-    states->program = m_subject.takeState();
+    snapshot.state = m_subject.takeState();
     for (const KeptModel &model : m_models) {
-        states->models << model.take();
+        snapshot.models << model.take();
     }
-    snapshot.state = std::move(states);
     return snapshot;
 }
 
@@ -128,6 +140,68 @@ void Companion::keepInSnapshots(TakeState takeState, PutState putState)
     m_models.append({ std::move(takeState), std::move(putState) });
     // The snapshot the next entry starts from holds the model's state too.
     m_last = Companion::take();
+}
+
+StepView Companion::view(int index) const
+{
+    const JournalEntry &entry = m_entries.at(index);
+    StepView shown;
+    switch (entry.step) {
+    case editStep:
+        shown = editView(m_subject.layout, entry.before, entry.after);
+        break;
+    case restoreStep:
+        shown.matrices = gridMatrices(m_subject.layout, entry.before, entry.after);
+        break;
+    default:
+        shown = m_subject.describe(entry.step, entry.before, entry.after);
+        // A step that failed shows the matrices as the window holds them, not a result it may
+        // not have written.
+        if (!entry.error.isEmpty()) {
+            shown.matrices = gridMatrices(m_subject.layout, entry.before, entry.after);
+        }
+    }
+    shown.heading = entry.wording;
+    return shown;
+}
+
+Solution Companion::solution(int first, int count, bool withAnswers, int maxAnswerLines) const
+{
+    Solution solution;
+    solution.title = CompanionWindow::title();
+    const int end
+        = count < 0 ? int(m_entries.size()) : std::min(int(m_entries.size()), first + count);
+    for (int i = std::max(0, first); i < end; ++i) {
+        const JournalEntry &entry = m_entries.at(i);
+        SolutionEntry shown{ number(i), view(i), entry.error, {} };
+        if (entry.answerChanged && shown.view.answer && entry.answer) {
+            QStringList lines = *entry.answer;
+            while (!lines.isEmpty() && lines.back().isEmpty()) {
+                lines.removeLast();
+            }
+            if (maxAnswerLines >= 0 && lines.size() > maxAnswerLines) {
+                const qsizetype more = lines.size() - maxAnswerLines;
+                lines.resize(maxAnswerLines);
+                lines << QStringLiteral("… ещё строк: %1 (все — в копии и в сохранённом файле)")
+                             .arg(more);
+            }
+            shown.answer = lines;
+        }
+        solution.entries << shown;
+    }
+    if (withAnswers) {
+        solution.answers = answerSections();
+    }
+    return solution;
+}
+
+QList<AnswerText> Companion::answerSections() const
+{
+    AnswerSource *source = m_form->answerSource();
+    if (!source || m_form->steps().running()) {
+        return {};
+    }
+    return source->sections();
 }
 
 QStringList Companion::answerLines() const
@@ -151,9 +225,10 @@ void Companion::beforeStep()
     if (!changed.isEmpty()) {
         JournalEntry typed;
         typed.step = editStep;
-        typed.wording = editWording(changed, m_subject.layout.grids());
+        typed.wording = editView(m_subject.layout, m_last, m_before).heading;
         typed.before = m_last;
         typed.after = m_before;
+        typed.answer = m_answer;
         append(std::move(typed));
     }
 }
@@ -172,10 +247,49 @@ void Companion::afterStep(StepId step, const QString &error)
     entry.error = error;
     entry.before = m_before;
     entry.after = take();
-    entry.answer = answerLines();
-    entry.wording
-        = restoring ? m_restoreWording : m_subject.wording(step, entry.before, entry.after);
+    if (m_answerDirty || !m_answer) {
+        auto lines = std::make_shared<const QStringList>(answerLines());
+        entry.answerChanged = !m_answer || *lines != *m_answer;
+        // Equal lines keep the list the entries before hold.
+        if (entry.answerChanged) {
+            m_answer = std::move(lines);
+        }
+        m_answerDirty = false;
+    }
+    entry.answer = m_answer;
+    const bool undoing = restoring && m_restoreIsUndo;
+    const bool continuesRun = undoing && m_runLast > 0 && !m_entries.isEmpty()
+        && m_entries.constLast().step == restoreStep && error.isEmpty();
+    if (continuesRun) {
+        // A run of undos is one entry: it keeps the state before the run and takes the state now.
+        m_runLast = m_restoreNumber;
+        JournalEntry &run = m_entries.last();
+        run.after = entry.after;
+        run.answer = entry.answer;
+        run.answerChanged = run.answerChanged || entry.answerChanged;
+        run.wording = QStringLiteral("Отменены шаги %1–%2: возврат к состоянию перед шагом %2 (%3)")
+                          .arg(m_runFirst)
+                          .arg(m_runLast)
+                          .arg(m_restoreWording);
+        m_last = run.after;
+        m_restoreWording.clear();
+        m_undoCursor = m_restoreCursor;
+        Q_EMIT entryAdded();
+        if (m_window) {
+            m_window->refresh(CompanionWindow::LastEntry | CompanionWindow::Answers);
+        }
+        return;
+    }
+    entry.wording = restoring
+        ? (undoing
+               ? QStringLiteral("Отменён шаг %1 (%2)").arg(m_restoreNumber).arg(m_restoreWording)
+               : m_restoreWording)
+        : m_subject.describe(step, entry.before, entry.after).heading;
+    if (!error.isEmpty() && !restoring) {
+        entry.wording += QStringLiteral(" — шаг прерван ошибкой");
+    }
     m_restoreWording.clear();
+    m_runFirst = m_runLast = undoing ? m_restoreNumber : 0;
     append(std::move(entry));
     if (restoring) {
         m_undoCursor = m_restoreCursor;
@@ -185,8 +299,11 @@ void Companion::afterStep(StepId step, const QString &error)
 void Companion::append(JournalEntry entry)
 {
     m_last = entry.after;
+    // The first undo of a run may stand beyond the limit, so that the run reaches back through
+    // every entry kept before it.
+    const int limit = maxEntries + (entry.step == restoreStep && m_runFirst > 0 ? 1 : 0);
     m_entries.append(std::move(entry));
-    if (m_entries.size() > maxEntries) {
+    if (m_entries.size() > limit) {
         const int drop = maxEntries / 10;
         m_entries.remove(0, drop);
         m_dropped += drop;
@@ -195,7 +312,7 @@ void Companion::append(JournalEntry entry)
     m_undoCursor = int(m_entries.size()) - 1;
     Q_EMIT entryAdded();
     if (m_window) {
-        m_window->refresh();
+        m_window->refresh(CompanionWindow::NewEntries | CompanionWindow::Answers);
     }
 }
 
@@ -222,13 +339,15 @@ void Companion::restoreTarget(int index, bool before)
             return;
         }
         const JournalEntry &entry = m_entries.at(target);
-        const int number = m_dropped + target + 1;
+        const int stepNumber = number(target);
+        m_restoreIsUndo = before;
+        m_restoreNumber = stepNumber;
         if (before) {
-            m_restoreWording = QStringLiteral("Отменён шаг %1 (%2)").arg(number).arg(entry.wording);
+            m_restoreWording = entry.wording;
             m_restoreCursor = target - 1;
         } else {
             m_restoreWording
-                = QStringLiteral("Возврат к шагу %1 (%2)").arg(number).arg(entry.wording);
+                = QStringLiteral("Возврат к шагу %1 (%2)").arg(stepNumber).arg(entry.wording);
             m_restoreCursor = int(m_entries.size()); // the return entry itself
         }
         const Snapshot snapshot = before ? entry.before : entry.after;
@@ -250,10 +369,9 @@ void Companion::restore(const Snapshot &snapshot)
     for (int i = 0; i < names.size(); ++i) {
         m_view.setOrigin(names.at(i), snapshot.origins.value(i, TextOrigin::Typed));
     }
-    const auto *states = static_cast<const KeptStates *>(snapshot.state.get());
-    m_subject.putState(states->program.get());
-    for (qsizetype i = 0; i < states->models.size() && i < m_models.size(); ++i) {
-        m_models.at(i).put(states->models.at(i));
+    m_subject.putState(snapshot.state.get());
+    for (qsizetype i = 0; i < snapshot.models.size() && i < m_models.size(); ++i) {
+        m_models.at(i).put(snapshot.models.at(i));
     }
 }
 
@@ -261,6 +379,8 @@ void Companion::openWindow()
 {
     if (!m_window) {
         m_window = new CompanionWindow(*this, *m_form);
+        // The main window's tooltips keep working while the companion window is the active one.
+        m_form->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
     }
     m_window->show();
     m_window->raise();
@@ -269,6 +389,10 @@ void Companion::openWindow()
 
 bool Companion::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusOut) {
+        m_windowLeft = static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason;
+        return false;
+    }
     if (event->type() == QEvent::ToolTip) {
         auto *edit = static_cast<QLineEdit *>(watched);
         if (!edit->toolTip().isEmpty()) {

@@ -16,7 +16,7 @@ namespace frame {
 // What every main window carries beside its operations, none of which changes what a user who
 // does not use it sees: the keys between the cells of its grids, its buttons' tooltips and
 // keys, the matrix clipboard of its grids, and the companion window "Ход решения" whose journal
-// words each step as wording(step, layout, before, after) does.
+// shows each step as wording(step, layout, before, after) describes it (a frame::StepView).
 template <typename Form, typename Wording>
 void attachWorkingAids(Form *form, QList<CellGrid *> grids, std::span<const ButtonKey> keys,
                        const JournalLayout &layout, Wording wording)
