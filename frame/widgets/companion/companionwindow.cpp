@@ -258,7 +258,8 @@ CompanionWindow::CompanionWindow(Companion &companion, MainForm &form)
     splitter->setStretchFactor(1, 2);
     scroll->setVisible(m_form.answerSource() != nullptr);
     layout->addWidget(splitter, 1);
-    layout->addWidget(new AnswerCheckPanel(m_form, [this] { refresh(Answers); }, this));
+    layout->addWidget(new AnswerCheckPanel(
+        m_form, [this] { refresh(Answers); }, this));
     m_splitter = splitter;
     splitter->setSizes({ 3000, 2000 }); // in proportion, until the window is laid out
     connect(splitter, &QSplitter::splitterMoved, this, [this] { m_userSized = true; });
