@@ -3,7 +3,8 @@
 # program's windows under a virtual X server, types a typical exercise into the main window,
 # computes, and writes docs/triangulator.png, docs/minorlister.png, docs/matrixops.png and
 # docs/settings.png; then works the guide's exercise of each program stage by stage and writes
-# docs/guide/<program>-<n>.png and docs/guide/<program>-journal.png (the companion window).
+# docs/guide/<program>-<n>.png and docs/guide/<program>-journal.png (the companion window), and
+# the companion window's teaching as docs/teaching-<part>.png.
 # Nothing changed, the pictures come out byte for byte the same.
 #
 # Usage: docs/screenshots.sh [--check] [build folder]
@@ -34,7 +35,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     fi
 fi
 cmake --build "$build" --target screenshots_triangulator screenshots_minorlister \
-    screenshots_matrixops
+    screenshots_matrixops teachingshots_triangulator
 
 if ! command -v xvfb-run >/dev/null 2>&1; then
     echo "xvfb-run is needed (Debian packages xvfb and xauth)" >&2
@@ -52,6 +53,11 @@ for program in triangulator minorlister matrixops; do
         xvfb-run -a -s "-screen 0 1280x1024x24" \
         "$build/tests/screenshots_$program" "$out/guide" --guide >/dev/null
 done
+
+# The companion window's teaching, for the README.
+env LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb \
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$build/tests/teachingshots_triangulator" "$out" >/dev/null
 
 if [ -n "$check" ]; then
     status=0

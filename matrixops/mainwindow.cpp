@@ -3,6 +3,7 @@
 #include "answertips.h"
 #include "journal.h"
 #include "steps.h"
+#include "teachinganswers.h"
 
 #include "frame/widgets/companion/workingaids.h"
 #include "frame/widgets/grid/cellgrid.h"
@@ -271,6 +272,8 @@ TForm1::TForm1(QWidget *parent)
     // Computed answers: the result matrix with its shape for the companion window, and the shape
     // and mismatch on the compute button's tooltip.
     installAnswers(*this);
+    // Teaching beside them: the next step, the worked answers, the rank and the check.
+    installTeaching(*this);
 }
 
 int TForm1::selectedOperation() const

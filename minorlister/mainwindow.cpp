@@ -3,6 +3,7 @@
 #include "answertips.h"
 #include "journal.h"
 #include "steps.h"
+#include "teachinganswers.h"
 
 #include "frame/widgets/companion/workingaids.h"
 #include "frame/widgets/grid/cellgrid.h"
@@ -145,6 +146,8 @@ TForm1::TForm1(QWidget *parent)
     // Computed answers: minors, complements, det and inverse for the companion window, and the
     // tooltips of the cells and of the panel's minor numbers.
     installAnswers(*this);
+    // Teaching beside them: the next step, the worked answers, the rank and the check.
+    installTeaching(*this);
 }
 
 TForm1::~TForm1() = default;

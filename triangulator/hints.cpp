@@ -130,10 +130,14 @@ Hint nextStep(const WorkbenchSituation &s)
                                 "0 = b; если хоть одно b не 0, система несовместна") };
     }
     if (!picked(s)) {
+        // Two rows have one multiplier: "y₂ … y₂" would read oddly.
         return { Hint::Pick, QStringLiteral("F5"),
-                 QStringLiteral("Множители y₂ … y%1 не обнуляют первый столбец под z₁₁: нажмите "
-                                "«Подобрать» (F5)")
-                     .arg(frame::subscript(m.rows())) };
+                 m.rows() == 2
+                     ? QStringLiteral("Множитель y₂ не обнуляет первый столбец под z₁₁: нажмите "
+                                      "«Подобрать» (F5)")
+                     : QStringLiteral("Множители y₂ … y%1 не обнуляют первый столбец под z₁₁: "
+                                      "нажмите «Подобрать» (F5)")
+                           .arg(frame::subscript(m.rows())) };
     }
     if (s.step != WorkbenchSituation::CurrentStep) {
         return { Hint::Compute, QStringLiteral("Ctrl+Enter"),

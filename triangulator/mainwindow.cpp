@@ -3,6 +3,7 @@
 #include "answertips.h"
 #include "journal.h"
 #include "steps.h"
+#include "teaching.h"
 
 #include "frame/core/base/names.h"
 #include "frame/core/numbers/numbertext.h"
@@ -291,6 +292,8 @@ TForm1::TForm1(QWidget *parent)
     frame::attachWorkingAids(this, { m_grid }, buttonKeys, journalLayout(), stepView);
     // Computed answers: the determinant ledger for the companion window and Znak's tooltip.
     installAnswers(*this);
+    // Teaching beside them: the next step, the solution, the system, the rank and the check.
+    installTeaching(*this);
 }
 
 TForm1::~TForm1() = default;

@@ -1,20 +1,25 @@
 // The computed answers change nothing: the worked examples of one program run twice on its real
 // window, once as a user who never looks at them and once with the companion window open (its
-// sections following the typing) and every computed tooltip asked for after each step. Both runs
-// must give the same control texts and visibility, panel text, state, message boxes and saved
-// bytes. Compiled once per program (PROGRAM names its namespace, PROGRAM_NAME its name).
+// sections following the typing), every computed tooltip asked for, and the companion's teaching
+// used after each step (the sections as it displays them, the answers it offers checked, the
+// answers folded and unfolded, the matrix taken as a system). Both runs must give the same
+// control texts and visibility, panel text, state, message boxes and saved bytes. Compiled once
+// per program (PROGRAM names its namespace, PROGRAM_NAME its name).
 
 #include "program.h"
 
+#include "support/companiontext.h"
 #include "support/programfixture.h"
 
 #include "frame/widgets/companion/answersource.h"
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/panel/answerpanel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QToolTip>
 
@@ -139,6 +144,40 @@ int lookAtEverything(PROGRAM::TForm1 &form)
     return shown;
 }
 
+// The teaching of the companion window, used as a student uses it: the sections read as
+// displayed, a few of the answers on offer checked (the first ones and the last), the answers
+// folded and unfolded.
+int useTeaching(PROGRAM::TForm1 &form)
+{
+    frame::CompanionWindow *window = testsupport::openCompanion(&form);
+    int used = int(testsupport::displayedSections(window).size());
+    auto *open = window->findChild<QPushButton *>(QStringLiteral("openCheck"));
+    if (!open->isChecked()) {
+        QTest::mouseClick(open, Qt::LeftButton);
+    }
+    auto *what = window->findChild<QComboBox *>(QStringLiteral("checkWhat"));
+    QStringList names;
+    for (int i = 0; i < what->count(); ++i) {
+        if (i < 4 || i == what->count() - 1) {
+            names << what->itemText(i);
+        }
+    }
+    for (const QString &name : names) {
+        used += testsupport::checkAnswer(window, name, QStringLiteral("1/2")).isEmpty() ? 0 : 1;
+    }
+    if (auto *asSystem = window->findChild<QCheckBox *>(QStringLiteral("asSystem"))) {
+        QTest::mouseClick(asSystem, Qt::LeftButton);
+        used += int(testsupport::displayedSections(window).size());
+        QTest::mouseClick(asSystem, Qt::LeftButton);
+    }
+    auto *fold = window->findChild<QPushButton *>(QStringLiteral("foldAnswers"));
+    QTest::mouseClick(fold, Qt::LeftButton);
+    used += int(testsupport::displayedSections(window).size());
+    QTest::mouseClick(fold, Qt::LeftButton);
+    QApplication::processEvents();
+    return used;
+}
+
 struct Run
 {
     QStringList snapshots;
@@ -190,6 +229,7 @@ private:
             }
             if (look) {
                 result.looked += lookAtEverything(form);
+                result.looked += useTeaching(form);
             }
             result.snapshots << snapshot(form);
             result.states << form.state();

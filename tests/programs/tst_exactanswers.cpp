@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
@@ -210,12 +211,25 @@ struct Section
     QStringList lines; // the shown text's non-empty lines (a table's entries one a line)
 };
 
-// The answer sections the companion window shows: each box's title and its text as displayed.
+// Whether a section is one of the teaching's (the hint, the worked answers, the rank), which
+// this test leaves to its own tests.
+bool teachingSection(const QString &title)
+{
+    return title == QStringLiteral("Что дальше") || title.startsWith(QStringLiteral("Ранг матрицы"))
+        || title == QStringLiteral("Обратная матрица через алгебраические дополнения")
+        || title.startsWith(QStringLiteral("Элементы "));
+}
+
+// The answer sections the companion window shows: each box's title and its text as displayed
+// (the teaching's left out).
 QList<Section> shownSections(const frame::CompanionWindow *window)
 {
     QList<Section> sections;
     const QWidget *answers = window->findChild<QWidget *>(QStringLiteral("answers"));
     for (const QGroupBox *box : answers->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
+        if (teachingSection(box->title())) {
+            continue;
+        }
         const QLabel *label = box->findChild<QLabel *>();
         QTextDocument document;
         document.setHtml(label->text());
@@ -432,7 +446,11 @@ class TestExactAnswers : public QObject
         }
         const std::size_t n = std::size_t(rows);
         if (sections.size() != 4) {
-            fail(QStringLiteral("%1 sections").arg(sections.size()));
+            QStringList titles;
+            for (const Section &t : sections) {
+                titles << t.title;
+            }
+            fail(QStringLiteral("%1 sections: %2").arg(sections.size()).arg(titles.join(" / ")));
             return;
         }
         // Minors, complements: the last n² lines of each table.
@@ -503,7 +521,11 @@ class TestExactAnswers : public QObject
         const bool selected
             = index >= 0 && selector()->currentText() == selector()->itemText(index);
         if (sections.size() != 1) {
-            fail(QStringLiteral("%1 sections").arg(sections.size()));
+            QStringList titles;
+            for (const Section &t : sections) {
+                titles << t.title;
+            }
+            fail(QStringLiteral("%1 sections: %2").arg(sections.size()).arg(titles.join(" / ")));
             return;
         }
         const QStringList &lines = sections.first().lines;
@@ -871,11 +893,16 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QLabel *inverse = nullptr;
         for (QGroupBox *box : window->findChildren<QGroupBox *>()) {
-            if (box->title().startsWith(QStringLiteral("Обратная"))) {
+            if (box->title().startsWith(QStringLiteral("Обратная"))
+                && !teachingSection(box->title())) {
                 inverse = box->findChild<QLabel *>();
             }
         }
         QVERIFY(inverse);
+        // Scrolled into view, as the user scrolls to it below the other sections.
+        window->findChild<QScrollArea *>(QStringLiteral("answersArea"))
+            ->ensureWidgetVisible(inverse);
+        QApplication::processEvents();
         // 1/(7·10³⁰⁰): the table's one entry, somewhere on the label.
         QString tip;
         for (int y = 0; y < inverse->height() && tip.isEmpty(); y += 3) {

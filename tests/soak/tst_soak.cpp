@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -31,6 +32,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -234,12 +236,18 @@ private:
     }
 
     // The companion window: opened, an undo, a return to a step, a copy of the journal, a pause
-    // in the typing (after which its answers follow what was typed).
+    // in the typing (after which its answers follow what was typed), or its teaching (the check
+    // opened or closed, an answer chosen, typed or pasted and checked, the answers folded or
+    // unfolded, the matrix taken as a system).
     void companionAction()
     {
         frame::Companion *journal = frame::companionOf(m_main->window());
         if (!journal) {
             fail(QStringLiteral("no companion window"));
+            return;
+        }
+        if (pick(2) == 0) {
+            teachingAction(journal);
             return;
         }
         switch (pick(5)) {
@@ -265,6 +273,66 @@ private:
                 QTest::mouseClick(
                     companionWindow->findChild<QPushButton *>(QString::fromLatin1(name)),
                     Qt::LeftButton);
+            }
+        }
+    }
+
+    void teachingAction(frame::Companion *journal)
+    {
+        frame::CompanionWindow *companionWindow = journal->window();
+        if (!companionWindow || !companionWindow->isVisible()) {
+            journal->openWindow();
+            return;
+        }
+        auto *open = companionWindow->findChild<QPushButton *>(QStringLiteral("openCheck"));
+        auto *fold = companionWindow->findChild<QPushButton *>(QStringLiteral("foldAnswers"));
+        auto *what = companionWindow->findChild<QComboBox *>(QStringLiteral("checkWhat"));
+        auto *answer = companionWindow->findChild<QPlainTextEdit *>(QStringLiteral("checkAnswer"));
+        auto *check = companionWindow->findChild<QPushButton *>(QStringLiteral("checkButton"));
+        auto *verdict = companionWindow->findChild<QLabel *>(QStringLiteral("checkVerdict"));
+        if (!open || !fold || !what || !answer || !check || !verdict) {
+            fail(QStringLiteral("the companion window lacks its check"));
+            return;
+        }
+        switch (pick(6)) {
+        case 0:
+            QTest::mouseClick(open, Qt::LeftButton);
+            break;
+        case 5:
+            if (auto *asSystem
+                = companionWindow->findChild<QCheckBox *>(QStringLiteral("asSystem"))) {
+                QTest::mouseClick(asSystem, Qt::LeftButton);
+            }
+            break;
+        case 1:
+            QTest::mouseClick(fold, Qt::LeftButton);
+            break;
+        case 2:
+            if (what->count() > 0) {
+                what->setCurrentIndex(pick(what->count()));
+            }
+            break;
+        case 3:
+            if (answer->isVisible()) {
+                answer->setFocus();
+                if (pick(2)) {
+                    answer->selectAll();
+                }
+                if (pick(3) == 0) {
+                    QApplication::clipboard()->setText(
+                        pick(2) ? randomBlock() : randomText().repeated(1 + pick(2000)));
+                    QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    testsupport::typeInto(answer, randomText());
+                }
+            }
+            break;
+        default:
+            if (check->isVisible()) {
+                QTest::mouseClick(check, Qt::LeftButton);
+                if (what->count() > 0 && verdict->text().isEmpty()) {
+                    fail(QStringLiteral("the check gave no verdict"));
+                }
             }
         }
     }

@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QRandomGenerator>
@@ -74,7 +75,8 @@ QString shownText(const QWidget *widget)
     return {};
 }
 
-// The ledger's lines the companion window shows (its answers area), in order; empty while it is
+// The ledger's lines the companion window shows (its section "Определитель" among the answers;
+// the teaching's sections beside it are tested on their own), in order; empty while it is
 // closed.
 QStringList windowLines(const frame::MainForm &form)
 {
@@ -83,6 +85,13 @@ QStringList windowLines(const frame::MainForm &form)
         return {};
     }
     const QWidget *area = window->findChild<QWidget *>(QStringLiteral("answers"));
+    if (area) {
+        for (const QGroupBox *box : area->findChildren<QGroupBox *>()) {
+            if (box->title() == QStringLiteral("Определитель")) {
+                area = box;
+            }
+        }
+    }
     QStringList lines;
     for (const QWidget *w : (area ? area : window)->findChildren<QWidget *>()) {
         if (!w->isVisibleTo(window)) {

@@ -579,6 +579,10 @@ private Q_SLOTS:
         QTest::newRow("multipliers not picked")
             << at(example, { "1", "1" }, WorkbenchSituation::NoStep) << int(Hint::Pick) << "F5"
             << "Множители y₂ … y₃ не обнуляют первый столбец под z₁₁: нажмите «Подобрать» (F5)";
+        QTest::newRow("one multiplier not picked")
+            << at(matrixOf(2, 2, { 2, 1, 4, 3 }), { "0" }, WorkbenchSituation::NoStep)
+            << int(Hint::Pick) << "F5"
+            << "Множитель y₂ не обнуляет первый столбец под z₁₁: нажмите «Подобрать» (F5)";
         QTest::newRow("multipliers stale, the step current")
             << at(example, { "-2", "2" }, WorkbenchSituation::CurrentStep) << int(Hint::Pick)
             << "F5"

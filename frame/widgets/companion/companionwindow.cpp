@@ -1,5 +1,6 @@
 #include "frame/widgets/companion/companionwindow.h"
 
+#include "frame/widgets/companion/answercheckpanel.h"
 #include "frame/widgets/companion/answersource.h"
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/steps/steps.h"
@@ -257,6 +258,8 @@ CompanionWindow::CompanionWindow(Companion &companion, MainForm &form)
     splitter->setStretchFactor(1, 2);
     scroll->setVisible(m_form.answerSource() != nullptr);
     layout->addWidget(splitter, 1);
+    layout->addWidget(new AnswerCheckPanel(
+        m_form, [this] { refresh(Answers); }, this));
     m_splitter = splitter;
     splitter->setSizes({ 3000, 2000 }); // in proportion, until the window is laid out
     connect(splitter, &QSplitter::splitterMoved, this, [this] { m_userSized = true; });

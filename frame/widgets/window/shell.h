@@ -57,6 +57,7 @@ public:
     // window.
     AnswerSource *answerSource() const { return m_answers.get(); }
     void setAnswerSource(std::unique_ptr<AnswerSource> source) { m_answers = std::move(source); }
+    std::unique_ptr<AnswerSource> takeAnswerSource() { return std::move(m_answers); }
 
     // The dialogs the menu and the save button open; set once they are created.
     void setDialogs(QDialog *saveAnswer, QDialog *settings, QDialog *about);

@@ -1,0 +1,463 @@
+#include "teaching.h"
+
+#include "answers.h"
+#include "answertips.h"
+#include "mainwindow.h"
+#include "operations.h"
+
+#include "frame/core/answers/answertext.h"
+#include "frame/core/answers/sectionbuilder.h"
+#include "frame/core/answers/systemtext.h"
+#include "frame/core/base/errors.h"
+#include "frame/core/base/names.h"
+#include "frame/core/exact/echelon.h"
+#include "frame/core/exact/linearsystem.h"
+#include "frame/widgets/companion/companion.h"
+#include "frame/widgets/companion/teachinganswers.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace triangulator {
+
+namespace {
+
+// The window's texts as read, with the writes of one operation kept aside.
+class OverlayView : public frame::View
+{
+public:
+    explicit OverlayView(const frame::View &view)
+        : m_view(view)
+    { }
+    bool exists(const QString &name) const override { return m_view.exists(name); }
+    QString text(const QString &name) const override
+    {
+        const auto it = m_written.constFind(name);
+        return it != m_written.constEnd() ? *it : m_view.text(name);
+    }
+    void setText(const QString &name, const QString &text) override
+    {
+        m_written.insert(name, text);
+    }
+    void refreshGrid() override { }
+
+private:
+    const frame::View &m_view;
+    QHash<QString, QString> m_written;
+};
+
+class NoPanel : public frame::AnswerView
+{
+public:
+    void clear() override { }
+    void append(const QString &) override { }
+    void addLine() override { }
+    QString lineAt(int) const override { return {}; }
+};
+
+QString yName(int r)
+{
+    return frame::cellName(QStringLiteral("y"), r);
+}
+
+// Whether the typing of an edit entry changed the matrix: a size or a cell.
+bool changesMatrix(const frame::JournalEntry &entry, const frame::JournalLayout &layout)
+{
+    for (const QString &name : layout.changed(entry.before, entry.after)) {
+        if (name == QLatin1String("aa") || name == QLatin1String("bb")
+            || name.startsWith(QLatin1Char('z'))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where a new matrix A begins: typing into it, a paste, "Сбросить всё", an undo or return.
+bool startsMatrix(const frame::JournalEntry &entry, const frame::JournalLayout &layout)
+{
+    switch (Step(entry.step)) {
+    case Step::PasteMatrix:
+    case Step::Restore:
+    case Step::Button4Click:
+        return true;
+    case Step::Edit:
+        return changesMatrix(entry, layout);
+    case Step::Button1Click:
+    case Step::Button2Click:
+    case Step::Button3Click:
+    case Step::Button5Click:
+    case Step::Button6Click:
+    case Step::Button7Click:
+    case Step::Button8Click:
+    case Step::Button9Click:
+    case Step::BitBtn1Click:
+    case Step::BitBtn2Click:
+    case Step::BitBtn3Click:
+        return false;
+    }
+    return false;
+}
+
+// The grid of a snapshot, each cell read exactly; none when a cell is no number.
+std::optional<frame::ExactMatrix> snapshotGrid(const frame::Snapshot &snapshot,
+                                               const frame::JournalLayout &layout)
+{
+    const QList<QStringList> texts = layout.matrix(snapshot, layout.grids().first());
+    frame::ExactMatrix m(int(texts.size()), texts.isEmpty() ? 0 : int(texts.first().size()));
+    for (int r = 1; r <= m.rows(); ++r) {
+        for (int c = 1; c <= m.columns(); ++c) {
+            const std::optional<mpq_class> v = frame::answerValue(texts.at(r - 1).value(c - 1));
+            if (!v) {
+                return std::nullopt;
+            }
+            m.at(r, c) = *v;
+        }
+    }
+    return m;
+}
+
+int fieldNumber(const frame::JournalLayout &layout, const frame::Snapshot &s, const char *name)
+{
+    bool ok = false;
+    const int n = layout.text(s, QString::fromLatin1(name)).trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+void swapRows(frame::ExactMatrix &m, int a, int b)
+{
+    for (int j = 1; j <= m.columns(); ++j) {
+        std::swap(m.at(a, j), m.at(b, j));
+    }
+}
+
+void swapColumns(frame::ExactMatrix &m, int a, int b)
+{
+    for (int i = 1; i <= m.rows(); ++i) {
+        std::swap(m.at(i, a), m.at(i, b));
+    }
+}
+
+frame::AnswerText oneLine(const QString &title, const QString &line)
+{
+    frame::SectionBuilder b(title);
+    b.line(line);
+    return b.section();
+}
+
+} // namespace
+
+std::vector<WorkStep> studentSteps(const QList<frame::JournalEntry> &entries,
+                                   const frame::JournalLayout &layout,
+                                   const frame::ExactMatrix &typed)
+{
+    qsizetype first = entries.size();
+    while (first > 0 && !startsMatrix(entries.at(first - 1), layout)) {
+        --first;
+    }
+    std::vector<WorkStep> steps;
+    frame::ExactMatrix m = typed;
+    // The last pick: the texts it wrote and its quotients, while the matrix is the one it read.
+    QStringList pickedTexts;
+    std::vector<mpq_class> picked;
+    std::optional<frame::ExactMatrix> result;
+    const auto changed = [&] {
+        pickedTexts.clear();
+        picked.clear();
+        result.reset();
+    };
+    for (qsizetype i = first; i < entries.size(); ++i) {
+        const frame::JournalEntry &e = entries.at(i);
+        const Step step = Step(e.step);
+        if (step == Step::Edit) {
+            continue; // multipliers or fields typed: the steps read them
+        }
+        const std::optional<WorkStep::Kind> kind = workStepKind(step);
+        if (!kind) {
+            continue;
+        }
+        switch (*kind) {
+        case WorkStep::ExchangeRows:
+        case WorkStep::ExchangeColumns: {
+            const bool rows = *kind == WorkStep::ExchangeRows;
+            if (layout.text(e.before, QStringLiteral("Znak"))
+                == layout.text(e.after, QStringLiteral("Znak"))) {
+                break; // nothing was exchanged
+            }
+            const int a = fieldNumber(layout, e.before, rows ? "men1" : "menstolb1");
+            const int b = fieldNumber(layout, e.before, rows ? "men2" : "menstolb2");
+            const int inside = rows ? m.rows() : m.columns();
+            if (a < 1 || b < 1 || a > inside || b > inside) {
+                return steps; // lines beyond the matrix: the steps cannot be followed
+            }
+            rows ? swapRows(m, a, b) : swapColumns(m, a, b);
+            changed();
+            steps.push_back({ *kind, a, b, {}, m });
+            break;
+        }
+        case WorkStep::Pick: {
+            WorkStep s{ WorkStep::Pick, 0, 0, {}, m };
+            pickedTexts.clear();
+            picked.clear();
+            if (m.rows() >= 1 && m.columns() >= 1 && sgn(m.at(1, 1)) != 0) {
+                for (int r = 2; r <= m.rows(); ++r) {
+                    s.multipliers.push_back(-m.at(r, 1) / m.at(1, 1));
+                    pickedTexts << layout.text(e.after, yName(r));
+                }
+                picked = s.multipliers;
+            }
+            steps.push_back(std::move(s));
+            break;
+        }
+        case WorkStep::Eliminate: {
+            frame::ExactMatrix r = m;
+            bool known = m.columns() >= 1;
+            for (int row = 2; row <= m.rows() && known; ++row) {
+                const QString text = layout.text(e.before, yName(row));
+                std::optional<mpq_class> y;
+                if (row - 2 < pickedTexts.size() && pickedTexts.at(row - 2) == text) {
+                    y = picked[std::size_t(row - 2)];
+                } else {
+                    y = frame::answerValue(text);
+                }
+                known = y.has_value();
+                for (int j = 1; known && j <= m.columns(); ++j) {
+                    r.at(row, j) += *y * m.at(1, j);
+                }
+            }
+            if (!known || !e.error.isEmpty()) {
+                result.reset();
+                steps.push_back({ WorkStep::Other, 0, 0, {}, m });
+                break;
+            }
+            result = r;
+            steps.push_back({ WorkStep::Eliminate, 0, 0, {}, r });
+            break;
+        }
+        case WorkStep::Transfer: {
+            if (result && result->rows() >= 1 && result->columns() >= 1 && e.error.isEmpty()) {
+                m = frame::submatrix(*result, 1, 1);
+            } else if (std::optional<frame::ExactMatrix> g = snapshotGrid(e.after, layout)) {
+                m = *g;
+            } else {
+                return steps;
+            }
+            pickedTexts.clear();
+            picked.clear();
+            // The result stays what studentEchelonRows reads the transfer by: it resets it.
+            steps.push_back({ WorkStep::Transfer, 0, 0, {}, m });
+            result.reset();
+            break;
+        }
+        case WorkStep::Other: {
+            std::optional<frame::ExactMatrix> g = snapshotGrid(e.after, layout);
+            if (!g) {
+                return steps;
+            }
+            if (*g != m) {
+                m = *g;
+                changed();
+            }
+            steps.push_back({ WorkStep::Other, 0, 0, {}, m });
+            break;
+        }
+        }
+    }
+    return steps;
+}
+
+namespace {
+
+class WorkbenchTeaching
+{
+public:
+    WorkbenchTeaching(TForm1 &form, WorkbenchAnswers &ledger)
+        : m_form(form)
+        , m_ledger(ledger)
+    { }
+
+    QList<frame::AnswerSection> guidance() const;
+    QList<frame::AnswerSection> answers() const;
+    QList<frame::CheckableAnswer> checkables() const;
+    void setSource(const frame::TeachingAnswers *source) { m_source = source; }
+
+private:
+    // Whether a is taken as (A | b): n rows and n + 1 columns, or any matrix when asked.
+    bool system(const frame::ExactMatrix &a) const
+    {
+        return (a.rows() >= 1 && a.columns() == a.rows() + 1)
+            || (m_source && m_source->asSystem() && a.columns() >= 1);
+    }
+
+    // A, the matrix as last typed: the ledger's, else the grid; none when a text is no number.
+    std::optional<frame::ExactMatrix> typed(const LedgerReport &report, QString *problem) const;
+    WorkbenchSituation situation(const LedgerReport &report) const;
+    WorkbenchSituation::Step stepState() const;
+
+    TForm1 &m_form;
+    WorkbenchAnswers &m_ledger;
+    const frame::TeachingAnswers *m_source = nullptr;
+};
+
+std::optional<frame::ExactMatrix> WorkbenchTeaching::typed(const LedgerReport &report,
+                                                           QString *problem) const
+{
+    std::optional<frame::ExactMatrix> grid = exactGrid(m_form.view(), problem);
+    if (!grid) {
+        return std::nullopt;
+    }
+    if (report.typed.rows() > 0 || report.typed.columns() > 0) {
+        return report.typed;
+    }
+    return grid;
+}
+
+WorkbenchSituation::Step WorkbenchTeaching::stepState() const
+{
+    const WorkbenchState &state = m_form.state();
+    WorkbenchState copy = state;
+    OverlayView overlay(m_form.view());
+    NoPanel panel;
+    bool current = true;
+    try {
+        eliminationStep(overlay, panel, copy);
+    } catch (const frame::Error &) {
+        current = false;
+    }
+    current = current
+        && std::equal(&copy.stepResult[0][0], &copy.stepResult[capacity][capacity] + 1,
+                      &state.stepResult[0][0]);
+    if (current) {
+        return WorkbenchSituation::CurrentStep;
+    }
+    // Stale when the last step that made or used a result was an elimination step.
+    if (const frame::Companion *companion = frame::companionOf(&m_form)) {
+        const QList<frame::JournalEntry> &entries = companion->entries();
+        for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+            const frame::JournalEntry &e = entries.at(i);
+            if (Step(e.step) == Step::Button1Click) {
+                return WorkbenchSituation::StaleStep;
+            }
+            if (Step(e.step) == Step::Button3Click
+                || (Step(e.step) != Step::Edit && startsMatrix(e, companion->layout()))) {
+                break;
+            }
+        }
+    }
+    return WorkbenchSituation::NoStep;
+}
+
+WorkbenchSituation WorkbenchTeaching::situation(const LedgerReport &report) const
+{
+    WorkbenchSituation s;
+    std::optional<frame::ExactMatrix> grid = exactGrid(m_form.view(), &s.problem);
+    if (!grid) {
+        return s;
+    }
+    const bool ledgerHolds = report.mark.isEmpty() && report.value
+        && report.current.rows() == grid->rows() && report.current.columns() == grid->columns();
+    s.grid = ledgerHolds ? report.current : *grid;
+    for (int r = 2; r <= s.grid.rows(); ++r) {
+        s.multiplierTexts << m_form.view().text(yName(r));
+    }
+    s.pickTexts = pickTexts(m_form.view());
+    s.step = stepState();
+    s.system = system(s.grid);
+    s.ledgerLine = report.line;
+    return s;
+}
+
+QList<frame::AnswerSection> WorkbenchTeaching::guidance() const
+{
+    const Hint hint = nextStep(situation(m_ledger.report()));
+    return { oneLine(QStringLiteral("Что дальше"), hint.sentence) };
+}
+
+QList<frame::AnswerSection> WorkbenchTeaching::answers() const
+{
+    const LedgerReport report = m_ledger.report();
+    QString problem;
+    const std::optional<frame::ExactMatrix> a = typed(report, &problem);
+    if (!a) {
+        return { oneLine(QStringLiteral("Решение по шагам программы"),
+                         QStringLiteral("Решения нет: ") + problem) };
+    }
+    QList<frame::AnswerSection> out;
+    const ReferenceSolution reference = referenceSolution(*a);
+    out += referenceSections(reference);
+    std::vector<WorkStep> student;
+    if (const frame::Companion *companion = frame::companionOf(&m_form)) {
+        student = studentSteps(companion->entries(), companion->layout(), *a);
+    }
+    if (reference.problem.isEmpty()) {
+        out << comparisonSection(
+            compareWithReference(reference, student, report.value, report.mark, report.complete));
+    }
+    const bool asSystem = system(*a);
+    if (asSystem) {
+        out += frame::systemSections(*a);
+        const StudentRows rows = studentEchelonRows(*a, student);
+        const int unknowns = a->columns() - 1;
+        frame::AnswerText own;
+        if (!rows.problem.isEmpty()) {
+            own = oneLine(QString(),
+                          QStringLiteral("Обратного хода по вашим шагам нет: ") + rows.problem);
+        } else if (!frame::backSubstitute(rows.rows, unknowns).echelon) {
+            own = oneLine(QString(),
+                          QStringLiteral("Ваши шаги ещё не привели матрицу к "
+                                         "ступенчатому виду: продолжайте (см. «Что "
+                                         "дальше»)"));
+        } else {
+            own = frame::backSubstitutionSection(rows.rows, unknowns);
+        }
+        own.title = QStringLiteral("Обратный ход по вашим шагам");
+        out << own;
+    }
+    out << (asSystem
+                ? frame::rankSection(*a, QStringLiteral("(A | b)"), QStringLiteral("(A \\mid b)"))
+                : frame::rankSection(*a));
+    return out;
+}
+
+QList<frame::CheckableAnswer> WorkbenchTeaching::checkables() const
+{
+    QString problem;
+    const std::optional<frame::ExactMatrix> a = typed(m_ledger.report(), &problem);
+    if (!a || a->rows() == 0 || a->columns() == 0) {
+        return {};
+    }
+    QList<frame::CheckableAnswer> out;
+    if (a->isSquare()) {
+        out << frame::CheckableAnswer{ QStringLiteral("det A"), frame::determinant(*a), {}, {} };
+    }
+    out << frame::CheckableAnswer{ QStringLiteral("rang A"), mpq_class(frame::rank(*a)), {}, {} };
+    if (system(*a)) {
+        if (const std::optional<frame::SystemSolution> s = frame::solveSystem(*a);
+            s && s->kind == frame::SystemSolution::Unique) {
+            for (int i = 1; i <= s->unknowns; ++i) {
+                out << frame::CheckableAnswer{
+                    frame::unknownName(i), s->values[std::size_t(i - 1)].constant, {}, {}
+                };
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void installTeaching(TForm1 &form)
+{
+    auto *ledger = dynamic_cast<WorkbenchAnswers *>(form.answerSource());
+    if (!ledger) {
+        return;
+    }
+    auto teaching = std::make_shared<WorkbenchTeaching>(form, *ledger);
+    frame::TeachingAnswers *source = frame::installTeaching(
+        form,
+        { [teaching] { return teaching->guidance(); }, [teaching] { return teaching->answers(); },
+          [teaching] { return teaching->checkables(); }, true });
+    teaching->setSource(source);
+}
+
+} // namespace triangulator
