@@ -40,6 +40,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTextStream>
@@ -387,6 +389,19 @@ template <typename Windows> int guidePictures(Windows &program, const QDir &fold
             if (!companion || !QTest::qWaitForWindowExposed(companion)) {
                 std::fprintf(stderr, "the companion window did not open\n");
                 return 1;
+            }
+            // A section holding a table keeps its lines unwrapped, and the answers' page is then
+            // wider than the window's first width: widened to the page, no box is cut at the
+            // right edge.
+            if (auto *answers
+                = companion->findChild<QScrollArea *>(QStringLiteral("answersArea"))) {
+                for (int pass = 0; pass < 2 && answers->horizontalScrollBar()->maximum() > 0;
+                     ++pass) {
+                    companion->resize(companion->width()
+                                          + answers->horizontalScrollBar()->maximum(),
+                                      companion->height());
+                    QTest::qWait(50);
+                }
             }
             if (!save(companion, folder.filePath(QStringLiteral(PROGRAM_NAME "-journal.png")))) {
                 return 1;
