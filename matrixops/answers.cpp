@@ -149,9 +149,9 @@ CalculatorAnswer calculatorAnswer(const frame::View &view, int selectedIndex)
     return answer;
 }
 
-QList<frame::AnswerText> calculatorSections(const CalculatorAnswer &answer)
+QList<frame::AnswerSection> calculatorSections(const CalculatorAnswer &answer)
 {
-    frame::AnswerText section;
+    frame::AnswerSection section;
     section.title = QStringLiteral("Результат");
     QStringList lines;
     for (const QString &line : { answer.guessNote, answer.shape, answer.mismatch }) {

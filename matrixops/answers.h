@@ -2,7 +2,7 @@
 
 #include "operations.h"
 
-#include "frame/core/answers/answertext.h"
+#include "frame/core/answers/answerformat.h"
 #include "frame/core/base/view.h"
 #include "frame/core/exact/exactmatrix.h"
 
@@ -36,7 +36,7 @@ struct CalculatorAnswer
 CalculatorAnswer calculatorAnswer(const frame::View &view, int selectedIndex);
 
 // The companion window's section "Результат": the shape, the mismatch and the result matrix.
-QList<frame::AnswerText> calculatorSections(const CalculatorAnswer &answer);
+QList<frame::AnswerSection> calculatorSections(const CalculatorAnswer &answer);
 
 // The tooltip of the compute button: the shape, then the mismatch a sentence a line; empty with
 // no operation.

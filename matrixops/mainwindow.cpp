@@ -1,15 +1,15 @@
 #include "mainwindow.h"
 
-#include "answertips.h"
 #include "journal.h"
 #include "steps.h"
 #include "teachinganswers.h"
+#include "windowanswers.h"
 
-#include "frame/widgets/companion/workingaids.h"
 #include "frame/widgets/grid/cellgrid.h"
 #include "frame/widgets/panel/answerpanel.h"
 #include "frame/widgets/steps/guard.h"
 #include "frame/widgets/steps/steps.h"
+#include "frame/widgets/window/additions.h"
 #include "frame/widgets/window/layout.h"
 #include "frame/widgets/window/windowview.h"
 
@@ -261,14 +261,14 @@ TForm1::TForm1(QWidget *parent)
                           frame::StepId(Step::BitBtn1Click), [this] { BitBtn1Click(); });
 
     // Beside the operations: keys, tooltips, the matrix clipboard and the companion window.
-    frame::attachWorkingAids(this, { m_first, m_second }, buttonKeys, journalLayout(),
-                             [this](frame::StepId step, const frame::JournalLayout &layout,
-                                    const frame::Snapshot &before, const frame::Snapshot &after) {
-                                 // The selection the step itself used: a typed text that
-                                 // is no item's selects none.
-                                 return stepView(step, layout, before, after,
-                                                 selectedIndex(m_operation));
-                             });
+    frame::attachAdditions(this, { m_first, m_second }, buttonKeys, journalLayout(),
+                           [this](frame::StepId step, const frame::JournalLayout &layout,
+                                  const frame::Snapshot &before, const frame::Snapshot &after) {
+                               // The selection the step itself used: a typed text that
+                               // is no item's selects none.
+                               return stepView(step, layout, before, after,
+                                               selectedIndex(m_operation));
+                           });
     // Computed answers: the result matrix with its shape for the companion window, and the shape
     // and mismatch on the compute button's tooltip.
     installAnswers(*this);

@@ -1,6 +1,6 @@
 #include "teaching.h"
 
-#include "frame/core/answers/answertext.h"
+#include "frame/core/answers/answerformat.h"
 #include "frame/core/answers/sectionbuilder.h"
 #include "frame/core/base/errors.h"
 #include "frame/core/base/names.h"
@@ -58,8 +58,8 @@ std::optional<frame::ExactMatrix> cells(const frame::View &view, const QString &
 
 } // namespace
 
-frame::AnswerText entriesWorking(Operation operation, const frame::ExactMatrix &a,
-                                 const frame::ExactMatrix &b)
+frame::AnswerSection entriesWorking(Operation operation, const frame::ExactMatrix &a,
+                                    const frame::ExactMatrix &b)
 {
     frame::SectionBuilder s(title(operation));
     const bool product = operation == Operation::Product;
@@ -118,7 +118,7 @@ frame::AnswerText entriesWorking(Operation operation, const frame::ExactMatrix &
     return s.section();
 }
 
-frame::AnswerText entriesWorking(const frame::View &view, int selectedIndex)
+frame::AnswerSection entriesWorking(const frame::View &view, int selectedIndex)
 {
     const int bb = sizeOf(view, "bb");
     const int aa = sizeOf(view, "aa");

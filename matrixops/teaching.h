@@ -15,14 +15,14 @@ namespace matrixops {
 //  - the product A · B (A m × k, B k × p): "c₁₂ = 1·1 + 2·(−1) + 1/2·2 = 0", row by row;
 //  - the sum and the difference (equal shapes): "c₁₂ = 3 + (−1) = 2", "c₁₂ = 3 − (−1) = 4".
 // None of the shapes fit: one line that says so. Matrices up to 6 × 6.
-frame::AnswerText entriesWorking(Operation operation, const frame::ExactMatrix &a,
-                                 const frame::ExactMatrix &b);
+frame::AnswerSection entriesWorking(Operation operation, const frame::ExactMatrix &a,
+                                    const frame::ExactMatrix &b);
 
 // The same for the window: A is the bb × aa cells z, B the cells q as the computation reads them
 // (for the product aa × aa2, for the sum and the difference bb × aa, its entries beyond bb2 × aa2
 // taken as 0), each cell frame::answerValue of its text. A cell that is no number, or no
 // operation selected, gives one line that says why.
-frame::AnswerText entriesWorking(const frame::View &view, int selectedIndex);
+frame::AnswerSection entriesWorking(const frame::View &view, int selectedIndex);
 
 // Which row of A and which column of B make the entry c(i, j), as the next step:
 // "c₂₃ — строка 2 матрицы A на столбец 3 матрицы B: c₂₃ = a₂₁·b₁₃ + a₂₂·b₂₃" (inner terms);

@@ -4,7 +4,7 @@
 #include "mainwindow.h"
 #include "teaching.h"
 
-#include "frame/core/answers/answertext.h"
+#include "frame/core/answers/answerformat.h"
 #include "frame/core/answers/sectionbuilder.h"
 #include "frame/core/answers/systemtext.h"
 #include "frame/core/base/errors.h"

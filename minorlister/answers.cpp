@@ -43,7 +43,7 @@ QString formulaParagraph(const QString &html)
 }
 
 // The sentence that the answers rest on guessed fractions, before a section's own content.
-frame::AnswerText withNote(frame::AnswerText section, const QString &note)
+frame::AnswerSection withNote(frame::AnswerSection section, const QString &note)
 {
     if (!note.isEmpty()) {
         section.html.prepend(paragraph(note.toHtmlEscaped()));
@@ -53,8 +53,8 @@ frame::AnswerText withNote(frame::AnswerText section, const QString &note)
     return section;
 }
 
-frame::AnswerText tableSection(const QString &title, const frame::ExactMatrix &m,
-                               const QString &formulaHtml = {}, const QString &formula = {})
+frame::AnswerSection tableSection(const QString &title, const frame::ExactMatrix &m,
+                                  const QString &formulaHtml = {}, const QString &formula = {})
 {
     const QString head = formula.isEmpty() ? title : title + QStringLiteral(": ") + formula;
     return { title,
@@ -63,14 +63,14 @@ frame::AnswerText tableSection(const QString &title, const frame::ExactMatrix &m
              head + QLatin1Char('\n') + frame::matrixText(m), frame::matrixLatex(m) };
 }
 
-frame::AnswerText lineSection(const QString &title, const QString &line, const QString &latex)
+frame::AnswerSection lineSection(const QString &title, const QString &line, const QString &latex)
 {
     QString html = line.toHtmlEscaped();
     html.replace(QStringLiteral("Mᵢⱼ"), QStringLiteral("M<sub>ij</sub>"));
     return { title, paragraph(html), line, latex };
 }
 
-frame::AnswerText textSection(const QString &title, const QString &line)
+frame::AnswerSection textSection(const QString &title, const QString &line)
 {
     return lineSection(title, line, QStringLiteral("\\text{") + line + QLatin1Char('}'));
 }
@@ -156,7 +156,7 @@ MinorAnswers minorAnswers(const frame::View &view)
     return answers;
 }
 
-QList<frame::AnswerText> minorSections(const MinorAnswers &answers)
+QList<frame::AnswerSection> minorSections(const MinorAnswers &answers)
 {
     const QString title = QStringLiteral("Миноры");
     if (!answers.problem.isEmpty()) {
@@ -180,7 +180,7 @@ QList<frame::AnswerText> minorSections(const MinorAnswers &answers)
     const bool guessed = !answers.guessNote.isEmpty();
     const QString is = frame::equalsSign(guessed);
     const QString &note = answers.guessNote;
-    QList<frame::AnswerText> sections;
+    QList<frame::AnswerSection> sections;
     sections << withNote(tableSection(QStringLiteral("Миноры Mᵢⱼ"), *answers.minorValues), note);
     sections << withNote(
         tableSection(QStringLiteral("Алгебраические дополнения"), *answers.complements,

@@ -2,7 +2,7 @@
 
 #include "operations.h"
 
-#include "frame/core/answers/answertext.h"
+#include "frame/core/answers/answerformat.h"
 #include "frame/core/base/view.h"
 #include "frame/core/exact/exactmatrix.h"
 
@@ -37,7 +37,7 @@ MinorAnswers minorAnswers(const frame::View &view);
 // The companion window's sections: the minors, the complements, the determinant and the inverse
 // (each a table or a line); for a matrix that is not square, or has no cells, or has a cell that
 // is no number, one section that says why they are absent.
-QList<frame::AnswerText> minorSections(const MinorAnswers &answers);
+QList<frame::AnswerSection> minorSections(const MinorAnswers &answers);
 
 // The tooltip of cell z r c: "минор № k = Mrc = …; Arc = …" for a cell inside a square matrix
 // (k its number in the listing), what stands in the way otherwise; empty outside the sizes.

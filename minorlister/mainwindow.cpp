@@ -1,15 +1,15 @@
 #include "mainwindow.h"
 
-#include "answertips.h"
 #include "journal.h"
 #include "steps.h"
 #include "teachinganswers.h"
+#include "windowanswers.h"
 
-#include "frame/widgets/companion/workingaids.h"
 #include "frame/widgets/grid/cellgrid.h"
 #include "frame/widgets/panel/answerpanel.h"
 #include "frame/widgets/steps/guard.h"
 #include "frame/widgets/steps/steps.h"
+#include "frame/widgets/window/additions.h"
 #include "frame/widgets/window/fonts.h"
 #include "frame/widgets/window/layout.h"
 #include "frame/widgets/window/windowview.h"
@@ -142,7 +142,7 @@ TForm1::TForm1(QWidget *parent)
                           frame::StepId(Step::BitBtn1Click), [this] { BitBtn1Click(); });
 
     // Beside the operations: keys, tooltips, the matrix clipboard and the companion window.
-    frame::attachWorkingAids(this, { m_grid }, buttonKeys, journalLayout(), stepView);
+    frame::attachAdditions(this, { m_grid }, buttonKeys, journalLayout(), stepView);
     // Computed answers: minors, complements, det and inverse for the companion window, and the
     // tooltips of the cells and of the panel's minor numbers.
     installAnswers(*this);

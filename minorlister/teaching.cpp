@@ -2,7 +2,7 @@
 
 #include "operations.h"
 
-#include "frame/core/answers/answertext.h"
+#include "frame/core/answers/answerformat.h"
 #include "frame/core/answers/sectionbuilder.h"
 
 namespace minorlister {
@@ -133,7 +133,7 @@ DeterminantWorking determinantWorking(const frame::ExactMatrix &m)
     return w;
 }
 
-QList<frame::AnswerText> inverseSections(const frame::ExactMatrix &a)
+QList<frame::AnswerSection> inverseSections(const frame::ExactMatrix &a)
 {
     frame::SectionBuilder b(QStringLiteral("Обратная матрица через алгебраические дополнения"));
     if (a.rows() > capacity || a.columns() > capacity) {

@@ -26,7 +26,7 @@ DeterminantWorking determinantWorking(const frame::ExactMatrix &m);
 // Mij with its determinant worked out and Aij = (−1)^(i+j) Mij; the matrix of the complements,
 // its transpose and A⁻¹ = (1/det A) · (Aji); or why there is no inverse (not square, det A = 0).
 // Square matrices up to 8 × 8; a larger one is refused in one line.
-QList<frame::AnswerText> inverseSections(const frame::ExactMatrix &a);
+QList<frame::AnswerSection> inverseSections(const frame::ExactMatrix &a);
 
 // How the inverse follows from the listing, as the next step: for a square matrix with
 // det A ≠ 0 the order of the work; otherwise why there is no inverse.

@@ -1,6 +1,6 @@
 #include "answers.h"
 
-#include "frame/core/answers/answertext.h"
+#include "frame/core/answers/answerformat.h"
 #include "frame/core/base/errors.h"
 #include "frame/core/base/names.h"
 #include "frame/core/exact/exact.h"

@@ -3,7 +3,7 @@
 #include "operations.h"
 #include "steps.h"
 
-#include "frame/core/answers/answertext.h"
+#include "frame/core/answers/answerformat.h"
 #include "frame/core/base/view.h"
 #include "frame/core/exact/exactmatrix.h"
 

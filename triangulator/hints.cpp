@@ -2,7 +2,7 @@
 
 #include "operations.h"
 
-#include "frame/core/answers/answertext.h"
+#include "frame/core/answers/answerformat.h"
 #include "frame/core/base/errors.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "operations.h"
 #include "steps.h"
 
-#include "frame/core/answers/answertext.h"
+#include "frame/core/answers/answerformat.h"
 #include "frame/core/base/errors.h"
 #include "frame/core/base/names.h"
 #include "frame/core/base/sizerules.h"

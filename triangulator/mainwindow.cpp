@@ -1,17 +1,17 @@
 #include "mainwindow.h"
 
-#include "answertips.h"
 #include "journal.h"
 #include "steps.h"
 #include "teaching.h"
+#include "windowanswers.h"
 
 #include "frame/core/base/names.h"
 #include "frame/core/numbers/numbertext.h"
-#include "frame/widgets/companion/workingaids.h"
 #include "frame/widgets/grid/cellgrid.h"
 #include "frame/widgets/panel/answerpanel.h"
 #include "frame/widgets/steps/guard.h"
 #include "frame/widgets/steps/steps.h"
+#include "frame/widgets/window/additions.h"
 #include "frame/widgets/window/layout.h"
 
 #include <QLabel>
@@ -289,7 +289,7 @@ TForm1::TForm1(QWidget *parent)
     }
 
     // Beside the operations: keys, tooltips, the matrix clipboard and the companion window.
-    frame::attachWorkingAids(this, { m_grid }, buttonKeys, journalLayout(), stepView);
+    frame::attachAdditions(this, { m_grid }, buttonKeys, journalLayout(), stepView);
     // Computed answers: the determinant ledger for the companion window and Znak's tooltip.
     installAnswers(*this);
     // Teaching beside them: the next step, the solution, the system, the rank and the check.

@@ -2,7 +2,7 @@
 
 #include "operations.h"
 
-#include "frame/core/answers/answertext.h"
+#include "frame/core/answers/answerformat.h"
 #include "frame/core/answers/sectionbuilder.h"
 #include "frame/core/answers/systemtext.h"
 
@@ -270,7 +270,7 @@ QString stepDescription(const WorkStep &step)
     return {};
 }
 
-QList<frame::AnswerText> referenceSections(const ReferenceSolution &s)
+QList<frame::AnswerSection> referenceSections(const ReferenceSolution &s)
 {
     frame::SectionBuilder b(QStringLiteral("Решение по шагам программы"));
     if (!s.problem.isEmpty()) {
@@ -354,7 +354,7 @@ QList<frame::AnswerText> referenceSections(const ReferenceSolution &s)
             break;
         }
     }
-    QList<frame::AnswerText> sections;
+    QList<frame::AnswerSection> sections;
     if (s.system) {
         b.line(QStringLiteral("Осталась одна строка: ступенчатый вид получен, неизвестные "
                               "находятся обратным ходом"));
@@ -496,7 +496,7 @@ Comparison compareWithReference(const ReferenceSolution &solution,
     return c;
 }
 
-frame::AnswerText comparisonSection(const Comparison &comparison)
+frame::AnswerSection comparisonSection(const Comparison &comparison)
 {
     frame::SectionBuilder b(QStringLiteral("Ваши шаги и решение"));
     b.line(comparison.sentence);

@@ -72,7 +72,7 @@ QString stepDescription(const WorkStep &step);
 // "Решение по шагам программы": the typed matrix, every step numbered with what it does and the
 // matrix after it, and the determinant (or, for a system, the echelon rows and the back
 // substitution). Bounded: the workbench's matrices are at most 8 × 8, a larger one is refused.
-QList<frame::AnswerText> referenceSections(const ReferenceSolution &solution);
+QList<frame::AnswerSection> referenceSections(const ReferenceSolution &solution);
 
 // The echelon rows the student's own steps produced for a system (A | b): the first row of each
 // transferred result, its columns standing for the unknowns as the column exchanges left them,
@@ -101,6 +101,6 @@ Comparison compareWithReference(const ReferenceSolution &solution,
                                 const std::vector<WorkStep> &student,
                                 const std::optional<mpq_class> &studentValue,
                                 const QString &studentMark, bool studentComplete);
-frame::AnswerText comparisonSection(const Comparison &comparison);
+frame::AnswerSection comparisonSection(const Comparison &comparison);
 
 } // namespace triangulator

@@ -1,11 +1,11 @@
 #include "teaching.h"
 
 #include "answers.h"
-#include "answertips.h"
 #include "mainwindow.h"
 #include "operations.h"
+#include "windowanswers.h"
 
-#include "frame/core/answers/answertext.h"
+#include "frame/core/answers/answerformat.h"
 #include "frame/core/answers/sectionbuilder.h"
 #include "frame/core/answers/systemtext.h"
 #include "frame/core/base/errors.h"
@@ -138,7 +138,7 @@ void swapColumns(frame::ExactMatrix &m, int a, int b)
     }
 }
 
-frame::AnswerText oneLine(const QString &title, const QString &line)
+frame::AnswerSection oneLine(const QString &title, const QString &line)
 {
     frame::SectionBuilder b(title);
     b.line(line);
@@ -398,7 +398,7 @@ QList<frame::AnswerSection> WorkbenchTeaching::answers() const
         out += frame::systemSections(*a);
         const StudentRows rows = studentEchelonRows(*a, student);
         const int unknowns = a->columns() - 1;
-        frame::AnswerText own;
+        frame::AnswerSection own;
         if (!rows.problem.isEmpty()) {
             own = oneLine(QString(),
                           QStringLiteral("Обратного хода по вашим шагам нет: ") + rows.problem);

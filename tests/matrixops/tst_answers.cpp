@@ -142,7 +142,7 @@ void TestCalculatorAnswers::texts()
     }
     const matrixops::CalculatorAnswer answer = matrixops::calculatorAnswer(cells, operation);
     QCOMPARE(matrixops::computeToolTip(answer), tip);
-    const QList<frame::AnswerText> sections = matrixops::calculatorSections(answer);
+    const QList<frame::AnswerSection> sections = matrixops::calculatorSections(answer);
     QCOMPARE(sections.size(), 1);
     QCOMPARE(sections.first().title, QStringLiteral("Результат"));
     QCOMPARE(sections.first().text, section);
@@ -189,7 +189,7 @@ void TestCalculatorAnswers::longDecimals()
     for (const QString &name : written) {
         cells.setText(name, cells.text(name));
     }
-    const QList<frame::AnswerText> sections
+    const QList<frame::AnswerSection> sections
         = matrixops::calculatorSections(matrixops::calculatorAnswer(cells, 0));
     QCOMPARE(sections.first().text, section);
 }

@@ -43,10 +43,10 @@ mpq_class cofactorDeterminant(const ExactMatrix &a)
     return sum;
 }
 
-QString sectionTexts(const QList<frame::AnswerText> &sections)
+QString sectionTexts(const QList<frame::AnswerSection> &sections)
 {
     QStringList texts;
-    for (const frame::AnswerText &s : sections) {
+    for (const frame::AnswerSection &s : sections) {
         texts << s.text;
     }
     return texts.join(QStringLiteral("\n\n"));

@@ -4,7 +4,7 @@
 #include "minorlister/answers.h"
 #include "minorlister/teaching.h"
 
-#include "frame/core/answers/answertext.h"
+#include "frame/core/answers/answerformat.h"
 #include "frame/core/base/names.h"
 #include "frame/core/exact/exactmatrix.h"
 #include "frame/core/numbers/numbertext.h"
@@ -85,7 +85,7 @@ private Q_SLOTS:
 
     void inverseOfATwoByTwo()
     {
-        const QList<frame::AnswerText> sections
+        const QList<frame::AnswerSection> sections
             = minorlister::inverseSections(matrixOf(2, 2, { 2, 1, 5, 3 }));
         QCOMPARE(sections.size(), 1);
         QCOMPARE(sections[0].text,

@@ -9,7 +9,7 @@
 
 #include "fakeworkbench.h"
 
-#include "frame/core/answers/answertext.h"
+#include "frame/core/answers/answerformat.h"
 #include "frame/core/exact/exact.h"
 #include "frame/core/exact/linearsystem.h"
 #include "frame/core/numbers/numbertext.h"
@@ -221,7 +221,7 @@ private Q_SLOTS:
         const triangulator::ReferenceSolution s
             = triangulator::referenceSolution(matrixOf(3, 3, { 2, 1, 3, 4, 5, 6, -6, 0, 1 }));
         QCOMPARE(*s.determinant, mpq_class(60));
-        const QList<frame::AnswerText> sections = triangulator::referenceSections(s);
+        const QList<frame::AnswerSection> sections = triangulator::referenceSections(s);
         QCOMPARE(sections.size(), 1);
         QCOMPARE(sections[0].text,
                  lines({ "Решение по шагам программы",
@@ -297,7 +297,7 @@ private Q_SLOTS:
         QFETCH(frame::ExactMatrix, a);
         QFETCH(QString, firstStep);
         QFETCH(QString, last);
-        const QList<frame::AnswerText> sections
+        const QList<frame::AnswerSection> sections
             = triangulator::referenceSections(triangulator::referenceSolution(a));
         const QStringList text = sections.last().text.split(QLatin1Char('\n'));
         QCOMPARE(text.last(), last);
@@ -404,7 +404,7 @@ private Q_SLOTS:
         const triangulator::ReferenceSolution s
             = triangulator::referenceSolution(matrixOf(2, 3, { 0, 1, 3, 0, 2, 6 }));
         QCOMPARE(s.steps.front().kind, WorkStep::ExchangeColumns);
-        const QList<frame::AnswerText> sections = triangulator::referenceSections(s);
+        const QList<frame::AnswerSection> sections = triangulator::referenceSections(s);
         QCOMPARE(sections.size(), 2);
         QCOMPARE(sections[1].text.split(QLatin1Char('\n')).last(),
                  QStringLiteral("Общее решение: x₁ = t₁, x₂ = 3"));

@@ -6,14 +6,14 @@ namespace frame {
 
 // One table or line of computed answers, in the three forms the companion window and the
 // clipboard take: its title, rich text for the window, plain text and LaTeX.
-struct AnswerText
+struct AnswerSection
 {
     QString title;
     QString html;
     QString text;
     QString latex;
 
-    bool operator==(const AnswerText &) const = default;
+    bool operator==(const AnswerSection &) const = default;
 };
 
 } // namespace frame

@@ -1,6 +1,6 @@
 #include "sectionbuilder.h"
 
-#include "answertext.h"
+#include "answerformat.h"
 
 namespace frame {
 
@@ -77,7 +77,7 @@ void SectionBuilder::matrix(const QString &label, const QString &labelLatex, con
     m_latex << labelLatex + QStringLiteral(" = ") + matrixLatex(m);
 }
 
-AnswerText SectionBuilder::section() const
+AnswerSection SectionBuilder::section() const
 {
     return { m_title, m_html, m_text.join(QLatin1Char('\n')),
              m_latex.join(QStringLiteral(" \\\\\n")) };

@@ -14,7 +14,7 @@
 
 namespace frame {
 
-// Builds one section of worked text, line by line, in the three forms of AnswerText: the HTML a
+// Builds one section of worked text, line by line, in the three forms of AnswerSection: the HTML a
 // paragraph per line and a bordered table per matrix; the plain text the title, then the lines
 // and the matrices one under another; the LaTeX the lines as math, joined by "\\".
 class SectionBuilder
@@ -28,7 +28,7 @@ public:
     // alone when label is empty.
     void matrix(const QString &label, const QString &labelLatex, const ExactMatrix &m);
 
-    AnswerText section() const;
+    AnswerSection section() const;
 
 private:
     QString m_title;

@@ -1,6 +1,6 @@
 #include "systemtext.h"
 
-#include "answertext.h"
+#include "answerformat.h"
 #include "sectionbuilder.h"
 
 #include "frame/core/exact/echelon.h"
@@ -34,7 +34,7 @@ QString sizeText(int rows, int columns)
     return QStringLiteral("%1 × %2").arg(rows).arg(columns);
 }
 
-AnswerText tooLarge(const QString &title, const ExactMatrix &m)
+AnswerSection tooLarge(const QString &title, const ExactMatrix &m)
 {
     SectionBuilder b(title);
     b.line(QStringLiteral("Матрица %1 больше %2 × %2: решение не расписывается")
@@ -103,7 +103,7 @@ QString equationLatex(const EquationRow &row)
         + fractionLatex(row.constant);
 }
 
-AnswerText rankSection(const ExactMatrix &m, const QString &name, const QString &nameLatex)
+AnswerSection rankSection(const ExactMatrix &m, const QString &name, const QString &nameLatex)
 {
     const QString title = QStringLiteral("Ранг матрицы ") + name;
     if (m.rows() > maxWorkedSize || m.columns() > maxWorkedSize) {
@@ -125,7 +125,7 @@ AnswerText rankSection(const ExactMatrix &m, const QString &name, const QString 
     return b.section();
 }
 
-QList<AnswerText> systemSections(const ExactMatrix &augmented)
+QList<AnswerSection> systemSections(const ExactMatrix &augmented)
 {
     const QString title = QStringLiteral("Система уравнений");
     if (augmented.rows() > maxWorkedSize || augmented.columns() > maxWorkedSize + 1) {
@@ -186,7 +186,7 @@ QList<AnswerText> systemSections(const ExactMatrix &augmented)
         break;
     }
     }
-    QList<AnswerText> sections{ b.section() };
+    QList<AnswerSection> sections{ b.section() };
 
     if (augmented.columns() == augmented.rows() + 1) {
         SectionBuilder c(QStringLiteral("Правило Крамера"));
@@ -229,7 +229,7 @@ QList<AnswerText> systemSections(const ExactMatrix &augmented)
     return sections;
 }
 
-AnswerText backSubstitutionSection(const std::vector<EquationRow> &rows, int unknowns)
+AnswerSection backSubstitutionSection(const std::vector<EquationRow> &rows, int unknowns)
 {
     SectionBuilder b(QStringLiteral("Обратный ход"));
     if (int(rows.size()) > maxWorkedSize || unknowns > maxWorkedSize) {

@@ -28,8 +28,8 @@ inline constexpr int maxWorkedSize = 16;
 
 // "Ранг матрицы": the echelon form by row operations and "rang A = 2" (name and nameLatex name
 // the matrix).
-AnswerText rankSection(const ExactMatrix &m, const QString &name = QStringLiteral("A"),
-                       const QString &nameLatex = QStringLiteral("A"));
+AnswerSection rankSection(const ExactMatrix &m, const QString &name = QStringLiteral("A"),
+                          const QString &nameLatex = QStringLiteral("A"));
 
 // The matrix taken as (A | b), its last column b:
 //  - "Система уравнений": the equations, the ranks of A and (A | b) and what they say, and the
@@ -38,11 +38,11 @@ AnswerText rankSection(const ExactMatrix &m, const QString &name = QStringLitera
 //  - for n equations in n unknowns, "Правило Крамера": Δ and Δ1 … Δn with their matrices and
 //    xi = Δi / Δ, or why the rule does not apply (Δ = 0).
 // A matrix without columns has one section that says there is no system.
-QList<AnswerText> systemSections(const ExactMatrix &augmented);
+QList<AnswerSection> systemSections(const ExactMatrix &augmented);
 
 // "Обратный ход": the echelon rows as equations, then each unknown from the last row up with the
 // values already found substituted ("x₂ = (5 − 2·2) / 3 = 1/3"), the free unknowns named; or the
 // row 0 = c that makes the system inconsistent; or that the rows are not an echelon form.
-AnswerText backSubstitutionSection(const std::vector<EquationRow> &rows, int unknowns);
+AnswerSection backSubstitutionSection(const std::vector<EquationRow> &rows, int unknowns);
 
 } // namespace frame

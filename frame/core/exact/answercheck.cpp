@@ -1,6 +1,6 @@
 #include "answercheck.h"
 
-#include "frame/core/answers/answertext.h"
+#include "frame/core/answers/answerformat.h"
 #include "frame/core/clipboard/matrixblock.h"
 #include "frame/core/numbers/numbertext.h"
 

@@ -1,6 +1,6 @@
 #include "frame/core/journal/journal.h"
 
-#include "frame/core/answers/answertext.h"
+#include "frame/core/answers/answerformat.h"
 #include "frame/core/base/errors.h"
 #include "frame/core/base/names.h"
 #include "frame/core/base/sizerules.h"
@@ -525,7 +525,7 @@ QString solutionText(const Solution &solution)
     }
     if (!solution.answers.isEmpty()) {
         out += QStringLiteral("Ответ\n");
-        for (const AnswerText &section : solution.answers) {
+        for (const AnswerSection &section : solution.answers) {
             out += section.title + QLatin1Char('\n') + section.text + QStringLiteral("\n\n");
         }
     }
@@ -619,7 +619,7 @@ QString solutionLatex(const Solution &solution, bool standalone)
     }
     if (!solution.answers.isEmpty()) {
         body += QStringLiteral("\\subsection*{Ответ}\n");
-        for (const AnswerText &section : solution.answers) {
+        for (const AnswerSection &section : solution.answers) {
             body += QStringLiteral("\\noindent\\textbf{%1}\\par\n").arg(latexText(section.title));
             if (!section.latex.trimmed().isEmpty()) {
                 body += QStringLiteral("\\begin{gather*}\n") + latexSigns(section.latex)

@@ -182,7 +182,7 @@ struct Solution
 {
     QString title;
     QList<SolutionEntry> entries;
-    QList<AnswerText> answers;
+    QList<AnswerSection> answers;
 };
 
 // The heading line of an entry: "3. II − 2 · I → II".

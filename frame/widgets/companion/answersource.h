@@ -9,10 +9,6 @@
 
 namespace frame {
 
-// One table or line of answers a program computes from its window: shown in the companion
-// window under its title (html), copied as plain text or as LaTeX.
-using AnswerSection = AnswerText;
-
 // What a program computes from the texts of its window and its state between steps (never
 // while a handler runs). The companion window asks for the sections after every step while it
 // is open; nothing is computed while nobody asks.

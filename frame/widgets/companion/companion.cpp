@@ -195,7 +195,7 @@ Solution Companion::solution(int first, int count, bool withAnswers, int maxAnsw
     return solution;
 }
 
-QList<AnswerText> Companion::answerSections() const
+QList<AnswerSection> Companion::answerSections() const
 {
     AnswerSource *source = m_form->answerSource();
     if (!source || m_form->steps().running()) {

@@ -101,7 +101,7 @@ public:
     // -1 for all).
     Solution solution(int first, int count, bool withAnswers, int maxAnswerLines = -1) const;
     // The program's answer sections now; none without an answer source or while a step runs.
-    QList<AnswerText> answerSections() const;
+    QList<AnswerSection> answerSections() const;
     // The step number of entry index in the run.
     int number(int index) const { return m_dropped + index + 1; }
 

@@ -6,7 +6,7 @@
 #include "frame/widgets/steps/steps.h"
 #include "frame/widgets/window/shell.h"
 
-#include "frame/core/answers/answertext.h"
+#include "frame/core/answers/answerformat.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -209,7 +209,7 @@ QString solutionHtml(const Solution &solution)
     }
     if (!solution.answers.isEmpty()) {
         html += QStringLiteral("<h2>Ответ</h2>\n");
-        for (const AnswerText &section : solution.answers) {
+        for (const AnswerSection &section : solution.answers) {
             html += QStringLiteral("<h3>") + section.title.toHtmlEscaped()
                 + QStringLiteral("</h3>\n") + section.html + QLatin1Char('\n');
         }
@@ -599,7 +599,7 @@ void CompanionWindow::writeAnswersIfChanged(bool force)
     if (QWidget *area = findChild<QWidget *>(QStringLiteral("answersArea"))) {
         area->setVisible(source != nullptr);
     }
-    const QList<AnswerText> sections = m_companion.answerSections();
+    const QList<AnswerSection> sections = m_companion.answerSections();
     if (!force && m_answersShown && sections == m_shownAnswers) {
         return; // the same sections: nothing is made again
     }
@@ -610,7 +610,7 @@ void CompanionWindow::writeAnswersIfChanged(bool force)
         delete item;
     }
     for (int i = 0; i < sections.size(); ++i) {
-        const AnswerText &section = sections.at(i);
+        const AnswerSection &section = sections.at(i);
         auto *box = new QGroupBox(section.title, m_answers);
         box->setObjectName(QStringLiteral("answer%1").arg(i + 1));
         auto *boxLayout = new QVBoxLayout(box);

@@ -136,7 +136,7 @@ private:
     int m_headerBlocks = 0;
     int m_earlierShown = 0;
     bool m_emptyShown = false;
-    QList<AnswerText> m_shownAnswers;
+    QList<AnswerSection> m_shownAnswers;
     bool m_answersShown = false;
     bool m_placed = false;
 };

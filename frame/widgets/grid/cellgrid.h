@@ -33,9 +33,8 @@ class CellGrid : public QObject
 {
     Q_OBJECT
 public:
-    // Which size rules validate the size fields: A those of applyEightByEightRules, B those of
-    // applySixBySixRules (sizerules.h).
-    // The size rules of a lone 8 x 8 grid, or of a 6 x 6 grid that may be coupled to another.
+    // The size rules of a lone 8 x 8 grid (applyEightByEightRules), or of a 6 x 6 grid that may
+    // be coupled to another (applySixBySixRules, sizerules.h).
     enum class Rules { EightByEight, SixBySix };
 
     // A field beside the grid that belongs to one of its rows: it shows exactly while its row is

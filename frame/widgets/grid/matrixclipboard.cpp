@@ -59,7 +59,7 @@ KeyAction actionOf(const QKeyEvent &key)
 
 // A size field's number for the clipboard: within 0 ... capacity; raises EConvertError for a
 // text that is no integer (a letter under the 8 x 8 rules).
-int sizeOf(const QLineEdit *field, int capacity)
+int clampedSizeOf(const QLineEdit *field, int capacity)
 {
     return std::clamp(int(parseInteger(field->text())), 0, capacity);
 }
@@ -332,8 +332,8 @@ void MatrixClipboard::copyMatrix(QLineEdit *cell, bool latex)
     int rows = 0;
     int columns = 0;
     try {
-        rows = sizeOf(grid->rowsField(), grid->capacity());
-        columns = sizeOf(grid->columnsField(), grid->capacity());
+        rows = clampedSizeOf(grid->rowsField(), grid->capacity());
+        columns = clampedSizeOf(grid->columnsField(), grid->capacity());
     } catch (const Error &) {
         tell(cell, QStringLiteral("Не скопировано: размер матрицы — не число"));
         return;
@@ -397,7 +397,7 @@ void MatrixClipboard::paste(CellGrid *grid, QPoint origin, Paste how, QLineEdit 
         // A size that is no number (a letter under the 8 x 8 rules) has no cells to keep.
         auto current = [capacity](const QLineEdit *field) {
             try {
-                return sizeOf(field, capacity);
+                return clampedSizeOf(field, capacity);
             } catch (const Error &) {
                 return 0;
             }

@@ -69,7 +69,7 @@ private Q_SLOTS:
 
     void uniqueSystem()
     {
-        const QList<AnswerText> sections
+        const QList<AnswerSection> sections
             = systemSections(matrixOf(2, 3, { "1", "1", "3", "1", "-1", "1" }));
         QCOMPARE(sections.size(), 2);
         QCOMPARE(sections[0].text,
@@ -98,7 +98,7 @@ private Q_SLOTS:
 
     void inconsistentSystem()
     {
-        const QList<AnswerText> sections
+        const QList<AnswerSection> sections
             = systemSections(matrixOf(2, 3, { "1", "2", "3", "2", "4", "7" }));
         QCOMPARE(sections.size(), 2);
         QCOMPARE(sections[0].text.split(QLatin1Char('\n')).last(),
@@ -110,7 +110,7 @@ private Q_SLOTS:
 
     void underdeterminedSystem()
     {
-        const QList<AnswerText> sections
+        const QList<AnswerSection> sections
             = systemSections(matrixOf(2, 4, { "1", "2", "-1", "1", "0", "1", "1", "2" }));
         // Two equations in three unknowns: no Cramer's rule.
         QCOMPARE(sections.size(), 1);

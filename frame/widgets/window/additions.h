@@ -18,8 +18,8 @@ namespace frame {
 // keys, the matrix clipboard of its grids, and the companion window "Ход решения" whose journal
 // shows each step as wording(step, layout, before, after) describes it (a frame::StepView).
 template <typename Form, typename Wording>
-void attachWorkingAids(Form *form, QList<CellGrid *> grids, std::span<const ButtonKey> keys,
-                       const JournalLayout &layout, Wording wording)
+void attachAdditions(Form *form, QList<CellGrid *> grids, std::span<const ButtonKey> keys,
+                     const JournalLayout &layout, Wording wording)
 {
     for (CellGrid *grid : grids) {
         addGridKeys(grid);

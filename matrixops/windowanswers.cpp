@@ -1,4 +1,4 @@
-#include "answertips.h"
+#include "windowanswers.h"
 
 #include "answers.h"
 #include "mainwindow.h"

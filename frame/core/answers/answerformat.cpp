@@ -1,4 +1,4 @@
-#include "frame/core/answers/answertext.h"
+#include "frame/core/answers/answerformat.h"
 
 #include "frame/core/exact/exact.h"
 #include "frame/core/numbers/numbertext.h"
