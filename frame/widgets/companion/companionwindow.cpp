@@ -632,7 +632,21 @@ void CompanionWindow::writeAnswersIfChanged(bool force)
                 QToolTip::showText(QCursor::pos(), exact, shown);
             }
         });
-        boxLayout->addWidget(shown);
+        if (shown->wordWrap()) {
+            boxLayout->addWidget(shown);
+        } else {
+            // A table scrolls sideways in its own box, so that the other sections still wrap to
+            // the window's width and their buttons stay in view.
+            auto *sideways = new QScrollArea(box);
+            sideways->setObjectName(QStringLiteral("answerTable"));
+            sideways->setFrameShape(QFrame::NoFrame);
+            sideways->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            sideways->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            sideways->setWidget(shown);
+            sideways->setFixedHeight(shown->sizeHint().height()
+                                     + sideways->horizontalScrollBar()->sizeHint().height());
+            boxLayout->addWidget(sideways);
+        }
         auto *row = new QHBoxLayout;
         QPushButton *text = makeButton(QStringLiteral("Копировать как текст"), box,
                                        QStringLiteral("answerCopyText"),
