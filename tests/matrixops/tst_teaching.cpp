@@ -2,6 +2,7 @@
 
 #include "matrixops/answers.h"
 #include "matrixops/teaching.h"
+#include "support/exactcases.h"
 
 #include "frame/core/base/names.h"
 #include "frame/core/exact/exactmatrix.h"
@@ -15,27 +16,8 @@ using matrixops::Operation;
 
 namespace {
 
-ExactMatrix matrixOf(int rows, int columns, const std::vector<const char *> &values)
-{
-    ExactMatrix m(rows, columns);
-    for (int i = 1; i <= rows; ++i) {
-        for (int j = 1; j <= columns; ++j) {
-            mpq_class v(values[std::size_t((i - 1) * columns + j - 1)]);
-            v.canonicalize();
-            m.at(i, j) = v;
-        }
-    }
-    return m;
-}
-
-QString lines(std::initializer_list<const char *> parts)
-{
-    QStringList out;
-    for (const char *p : parts) {
-        out << QString::fromUtf8(p);
-    }
-    return out.join(QLatin1Char('\n'));
-}
+using testsupport::lines;
+using testsupport::matrixOf;
 
 } // namespace
 

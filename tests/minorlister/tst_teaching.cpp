@@ -3,6 +3,7 @@
 
 #include "minorlister/answers.h"
 #include "minorlister/teaching.h"
+#include "support/exactcases.h"
 
 #include "frame/core/answers/answerformat.h"
 #include "frame/core/base/names.h"
@@ -18,6 +19,8 @@ using frame::ExactMatrix;
 
 namespace {
 
+using testsupport::lines;
+
 ExactMatrix matrixOf(int rows, int columns, const std::vector<long> &values)
 {
     ExactMatrix m(rows, columns);
@@ -27,15 +30,6 @@ ExactMatrix matrixOf(int rows, int columns, const std::vector<long> &values)
         }
     }
     return m;
-}
-
-QString lines(std::initializer_list<const char *> parts)
-{
-    QStringList out;
-    for (const char *p : parts) {
-        out << QString::fromUtf8(p);
-    }
-    return out.join(QLatin1Char('\n'));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // played on the workbench's real operations (over the plain fakes of its controls), whose
 // determinant ledger must reach the same determinant.
 
+#include "support/exactcases.h"
 #include "triangulator/answers.h"
 #include "triangulator/hints.h"
 #include "triangulator/reference.h"
@@ -26,6 +27,8 @@ using triangulator::WorkStep;
 
 namespace {
 
+using testsupport::lines;
+
 frame::ExactMatrix matrixOf(int rows, int columns, const std::vector<long> &values)
 {
     frame::ExactMatrix m(rows, columns);
@@ -35,15 +38,6 @@ frame::ExactMatrix matrixOf(int rows, int columns, const std::vector<long> &valu
         }
     }
     return m;
-}
-
-QString lines(std::initializer_list<const char *> parts)
-{
-    QStringList out;
-    for (const char *p : parts) {
-        out << QString::fromUtf8(p);
-    }
-    return out.join(QLatin1Char('\n'));
 }
 
 // The workbench's fakes with the ledger following their steps, as the window tells it.

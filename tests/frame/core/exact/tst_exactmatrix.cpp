@@ -1,5 +1,6 @@
 #include "frame/core/exact/exact.h"
 #include "frame/core/exact/exactmatrix.h"
+#include "support/exactcases.h"
 
 #include <QTest>
 
@@ -9,19 +10,7 @@ using namespace frame;
 
 namespace {
 
-// Rows of fractions written as texts ("5/3", "-2").
-ExactMatrix matrixOf(int rows, int columns, const std::vector<const char *> &values)
-{
-    ExactMatrix m(rows, columns);
-    for (int i = 1; i <= rows; ++i) {
-        for (int j = 1; j <= columns; ++j) {
-            mpq_class v(values[std::size_t((i - 1) * columns + j - 1)]);
-            v.canonicalize();
-            m.at(i, j) = v;
-        }
-    }
-    return m;
-}
+using testsupport::matrixOf;
 
 // Entries like the cells': integers -9 … 9 or decimals of up to two places, some fractions.
 ExactMatrix randomMatrix(std::mt19937 &random, int rows, int columns)

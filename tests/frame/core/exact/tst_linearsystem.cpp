@@ -2,6 +2,7 @@
 
 #include "frame/core/exact/echelon.h"
 #include "frame/core/exact/linearsystem.h"
+#include "support/exactcases.h"
 
 #include "support/systemcases.h"
 
@@ -11,18 +12,7 @@ using namespace frame;
 
 namespace {
 
-ExactMatrix matrixOf(int rows, int columns, const std::vector<const char *> &values)
-{
-    ExactMatrix m(rows, columns);
-    for (int i = 1; i <= rows; ++i) {
-        for (int j = 1; j <= columns; ++j) {
-            mpq_class v(values[std::size_t((i - 1) * columns + j - 1)]);
-            v.canonicalize();
-            m.at(i, j) = v;
-        }
-    }
-    return m;
-}
+using testsupport::matrixOf;
 
 // A · x(t) = b for the general solution at the parameters t.
 bool solves(const ExactMatrix &augmented, const std::vector<AffineValue> &values,
