@@ -72,7 +72,8 @@ int main(int argc, char **argv)
     frame::AnswerSource *source = form.answerSource();
     for (int round = 0; round < rounds; ++round) {
         answers.push_back(timeMs([&] {
-            if (source->sections().size() != 4) {
+            // Minors, complements, det and inverse, beside the teaching's sections.
+            if (source->sections().size() < 4) {
                 std::abort();
             }
         }));
