@@ -243,6 +243,28 @@ QList<frame::AnswerSection> minorSections(const MinorAnswers &answers)
     return sections;
 }
 
+const MinorAnswers &currentMinorAnswers(const frame::View &view)
+{
+    // What minorAnswers reads: the sizes, then each cell inside them with its origin.
+    QStringList read{ view.text(QStringLiteral("bb")), view.text(QStringLiteral("aa")) };
+    const int rows = frame::sizeWithinCapacity(read.at(0), capacity).value_or(0);
+    const int columns = frame::sizeWithinCapacity(read.at(1), capacity).value_or(0);
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= columns; ++c) {
+            read << view.text(cell(r, c)) << QString::number(int(view.origin(cell(r, c))));
+        }
+    }
+    static QStringList lastRead;
+    static MinorAnswers last;
+    static bool computed = false;
+    if (!computed || read != lastRead) {
+        last = minorAnswers(view);
+        lastRead = std::move(read);
+        computed = true;
+    }
+    return last;
+}
+
 QString cellToolTip(const frame::View &view, int r, int c)
 {
     const std::optional<int> rows

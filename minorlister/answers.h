@@ -33,6 +33,10 @@ struct MinorAnswers
     std::optional<frame::ExactMatrix> inverse;
 };
 MinorAnswers minorAnswers(const frame::View &view);
+// minorAnswers for the view as it is now, computed again only when the texts it reads (the size
+// fields and the cells inside them) or their origins changed since the last call: the window's
+// sections and the teaching's all ask for the same answers after each step.
+const MinorAnswers &currentMinorAnswers(const frame::View &view);
 
 // The companion window's sections: the minors, the complements, the determinant and the inverse
 // (each a table or a line); for a matrix that is not square, or has no cells, or has a cell that

@@ -35,7 +35,7 @@ std::optional<std::pair<int, int>> cursorCell(const TForm1 &form)
 
 QList<frame::AnswerSection> guidance(const TForm1 &form)
 {
-    const MinorAnswers answers = minorAnswers(form.view());
+    const MinorAnswers &answers = currentMinorAnswers(form.view());
     frame::SectionBuilder b(QStringLiteral("Что дальше"));
     if (!answers.matrix) {
         b.line(QStringLiteral("Сначала исправьте матрицу: ") + answers.problem);
@@ -53,7 +53,7 @@ QList<frame::AnswerSection> guidance(const TForm1 &form)
 
 QList<frame::AnswerSection> worked(const TForm1 &form)
 {
-    const MinorAnswers answers = minorAnswers(form.view());
+    const MinorAnswers &answers = currentMinorAnswers(form.view());
     if (!answers.matrix) {
         return {};
     }
@@ -67,7 +67,7 @@ QList<frame::AnswerSection> worked(const TForm1 &form)
 
 QList<frame::CheckableAnswer> checkables(const TForm1 &form)
 {
-    const MinorAnswers answers = minorAnswers(form.view());
+    const MinorAnswers &answers = currentMinorAnswers(form.view());
     if (!answers.matrix || answers.matrix->rows() == 0 || answers.matrix->columns() == 0) {
         return {};
     }

@@ -39,7 +39,7 @@ void installAnswers(TForm1 &form)
         return panelToolTip(form.view(), form.state(), block.blockNumber(), block.text());
     });
     form.setAnswerSource(std::make_unique<frame::ComputedAnswers>(
-        [&form] { return minorSections(minorAnswers(form.view())); }));
+        [&form] { return minorSections(currentMinorAnswers(form.view())); }));
 }
 
 } // namespace minorlister
