@@ -7,6 +7,17 @@
 
 namespace matrixops {
 
+const QList<frame::GridShape> &grids()
+{
+    static const QList<frame::GridShape> shapes{
+        { QStringLiteral("z"), QStringLiteral("aa"), QStringLiteral("bb"), capacity,
+          QStringLiteral("A") },
+        { QStringLiteral("q"), QStringLiteral("aa2"), QStringLiteral("bb2"), capacity,
+          QStringLiteral("B") }
+    };
+    return shapes;
+}
+
 namespace {
 
 // "1 строки", "3 строк": after "до".
@@ -40,7 +51,8 @@ std::optional<frame::ExactMatrix> readMatrix(frame::AnswerReader &reader, const 
             const QString name = frame::cellName(prefix, r, c);
             const std::optional<mpq_class> value = reader.value(name);
             if (!value) {
-                *problem = QStringLiteral("в ячейке %1 не число").arg(name);
+                *problem = QStringLiteral("в ячейке %1 не число")
+                               .arg(frame::elementNameOf(grids(), name));
                 return std::nullopt;
             }
             m.at(r, c) = *value;
@@ -110,7 +122,7 @@ CalculatorAnswer calculatorAnswer(const frame::View &view, int selectedIndex)
         return answer;
     }
 
-    frame::AnswerReader reader(view);
+    frame::AnswerReader reader(view, grids());
     const std::optional<frame::ExactMatrix> first
         = readMatrix(reader, QStringLiteral("z"), bb, aa, &answer.problem);
     if (!first) {

@@ -13,6 +13,11 @@
 
 namespace matrixops {
 
+// The window's grids: A, the cells z11 … z66, its elements named a₁₁ … a₆₆, and B, the cells
+// q11 … q66, named b₁₁ … b₆₆.
+// The journal and every answer name the cells by these: "в ячейке a₂₁ не число".
+const QList<frame::GridShape> &grids();
+
 // The exact result of the operation the selector names (an Operation's value; any other index
 // is no operation), computed as "Вычислить" computes it: A is bb × aa, B is bb2 × aa2, and an
 // entry of B outside its size reads 0. The product is bb × aa2 and sums over the aa columns of

@@ -1,5 +1,6 @@
 #include "journal.h"
 
+#include "answers.h"
 #include "operations.h"
 #include "steps.h"
 
@@ -10,11 +11,7 @@ frame::JournalLayout journalLayout()
     // bb's handler writes bb into aa2: aa2 is written after it, bb2 last.
     return frame::JournalLayout({ QStringLiteral("aa"), QStringLiteral("bb"), QStringLiteral("aa2"),
                                   QStringLiteral("bb2") },
-                                { { QStringLiteral("z"), QStringLiteral("aa"), QStringLiteral("bb"),
-                                    capacity, QStringLiteral("A") },
-                                  { QStringLiteral("q"), QStringLiteral("aa2"),
-                                    QStringLiteral("bb2"), capacity, QStringLiteral("B") } },
-                                {},
+                                grids(), {},
                                 { { QStringLiteral("aa"), QStringLiteral("число столбцов A") },
                                   { QStringLiteral("bb"), QStringLiteral("число строк A") },
                                   { QStringLiteral("aa2"), QStringLiteral("число столбцов B") },

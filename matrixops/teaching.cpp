@@ -1,5 +1,7 @@
 #include "teaching.h"
 
+#include "answers.h"
+
 #include "frame/core/answers/answerformat.h"
 #include "frame/core/answers/sectionbuilder.h"
 #include "frame/core/base/errors.h"
@@ -47,7 +49,8 @@ std::optional<frame::ExactMatrix> cells(const frame::View &view, const QString &
             const QString name = frame::cellName(prefix, r, c);
             const std::optional<mpq_class> value = frame::answerValue(view.text(name));
             if (!value) {
-                *problem = QStringLiteral("в ячейке %1 не число").arg(name);
+                *problem = QStringLiteral("в ячейке %1 не число")
+                               .arg(frame::elementNameOf(grids(), name));
                 return std::nullopt;
             }
             m.at(r, c) = *value;

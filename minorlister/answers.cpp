@@ -13,11 +13,24 @@
 
 namespace minorlister {
 
+const QList<frame::GridShape> &grids()
+{
+    static const QList<frame::GridShape> shapes{ { QStringLiteral("z"), QStringLiteral("aa"),
+                                                   QStringLiteral("bb"), capacity, QString() } };
+    return shapes;
+}
+
 namespace {
 
 QString cell(int r, int c)
 {
     return frame::cellName(QStringLiteral("z"), r, c);
+}
+
+// The cell as the journal names its element: "a₂₁".
+QString element(int r, int c)
+{
+    return frame::elementName(grids().first(), r, c);
 }
 
 QString shapeText(int rows, int columns)
@@ -107,13 +120,13 @@ MinorAnswers minorAnswers(const frame::View &view)
     }
     answers.rows = *rows;
     answers.columns = *columns;
-    frame::AnswerReader reader(view);
+    frame::AnswerReader reader(view, grids());
     frame::ExactMatrix a(*rows, *columns);
     for (int r = 1; r <= *rows; ++r) {
         for (int c = 1; c <= *columns; ++c) {
             const std::optional<mpq_class> value = reader.value(cell(r, c));
             if (!value) {
-                answers.problem = QStringLiteral("в ячейке %1 не число").arg(cell(r, c));
+                answers.problem = QStringLiteral("в ячейке %1 не число").arg(element(r, c));
                 return answers;
             }
             a.at(r, c) = *value;
@@ -283,13 +296,13 @@ QString cellToolTip(const frame::View &view, int r, int c)
                   .arg(c)
                   .arg(shapeText(*rows - 1, *columns - 1), indices(r, c));
     }
-    frame::AnswerReader reader(view);
+    frame::AnswerReader reader(view, grids());
     frame::ExactMatrix a(*rows, *columns);
     for (int i = 1; i <= *rows; ++i) {
         for (int j = 1; j <= *columns; ++j) {
             const std::optional<mpq_class> value = reader.value(cell(i, j));
             if (!value) {
-                return number + QStringLiteral(": в ячейке %1 не число").arg(cell(i, j));
+                return number + QStringLiteral(": в ячейке %1 не число").arg(element(i, j));
             }
             a.at(i, j) = *value;
         }
@@ -341,7 +354,7 @@ QString panelToolTip(const frame::View &view, const ListerState &state, int line
     const int j = (k - 1) % columns + 1;
     return QStringLiteral("минор № %1: вычеркнута ячейка %2 (строка %3, столбец %4)")
         .arg(k)
-        .arg(cell(i, j))
+        .arg(element(i, j))
         .arg(i)
         .arg(j);
 }

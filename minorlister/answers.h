@@ -13,6 +13,10 @@
 
 namespace minorlister {
 
+// The window's one grid, z11 … z88, its elements named a₁₁ … a₈₈.
+// The journal and every answer name the cells by these: "в ячейке a₂₁ не число".
+const QList<frame::GridShape> &grids();
+
 // The exact answers for the matrix inside the sizes: for a square matrix the minors Mij (the
 // determinants of the submatrices the listing shows), the algebraic complements
 // Aij = (-1)^(i+j) Mij, det A expanded along the first row and, when det A is not 0, the inverse
@@ -49,7 +53,7 @@ QString cellToolTip(const frame::View &view, int r, int c);
 
 // The tooltip of panel line lineNumber (from 0) holding text: for the header of a minor in the
 // listing (the first line "1", or a number followed by two blanks) the cell the minor struck
-// out, "минор № k: вычеркнута ячейка zij (строка i, столбец j)". The listing's shape comes from
+// out, "минор № k: вычеркнута ячейка aᵢⱼ (строка i, столбец j)". The listing's shape comes from
 // the state it left; with no rows collected, from the sizes. Empty for any other line.
 QString panelToolTip(const frame::View &view, const ListerState &state, int lineNumber,
                      const QString &text);

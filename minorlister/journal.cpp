@@ -1,5 +1,6 @@
 #include "journal.h"
 
+#include "answers.h"
 #include "operations.h"
 #include "steps.h"
 
@@ -7,10 +8,7 @@ namespace minorlister {
 
 frame::JournalLayout journalLayout()
 {
-    return frame::JournalLayout({ QStringLiteral("aa"), QStringLiteral("bb") },
-                                { { QStringLiteral("z"), QStringLiteral("aa"), QStringLiteral("bb"),
-                                    capacity, QString() } },
-                                {},
+    return frame::JournalLayout({ QStringLiteral("aa"), QStringLiteral("bb") }, grids(), {},
                                 { { QStringLiteral("aa"), QStringLiteral("число столбцов") },
                                   { QStringLiteral("bb"), QStringLiteral("число строк") } });
 }

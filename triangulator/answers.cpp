@@ -12,6 +12,13 @@
 
 namespace triangulator {
 
+const QList<frame::GridShape> &grids()
+{
+    static const QList<frame::GridShape> shapes{ { QStringLiteral("z"), QStringLiteral("aa"),
+                                                   QStringLiteral("bb"), capacity, QString() } };
+    return shapes;
+}
+
 namespace {
 
 const QString times = QStringLiteral(" × ");
@@ -158,7 +165,7 @@ GridTexts gridTexts(const frame::View &view)
 std::optional<frame::ExactMatrix> exactGrid(const frame::View &view, QString *problem,
                                             frame::AnswerReader *reader)
 {
-    frame::AnswerReader ownReader(view);
+    frame::AnswerReader ownReader(view, grids());
     if (!reader) {
         reader = &ownReader;
     }
@@ -176,7 +183,8 @@ std::optional<frame::ExactMatrix> exactGrid(const frame::View &view, QString *pr
             std::optional<mpq_class> value = reader->value(name);
             if (!value) {
                 if (problem) {
-                    *problem = QStringLiteral("в ячейке %1 не число").arg(name);
+                    *problem = QStringLiteral("в ячейке %1 не число")
+                                   .arg(frame::elementNameOf(grids(), name));
                 }
                 return std::nullopt;
             }
@@ -208,7 +216,7 @@ struct Account
     std::optional<mpq_class> read(const frame::View &view, const QString &name)
     {
         auto next = reader ? std::make_shared<frame::AnswerReader>(*reader)
-                           : std::make_shared<frame::AnswerReader>(view);
+                           : std::make_shared<frame::AnswerReader>(view, grids());
         std::optional<mpq_class> value = next->value(name);
         reader = std::move(next);
         return value;
@@ -235,7 +243,7 @@ struct Pick
 Account startFrom(const frame::View &view)
 {
     Account account;
-    auto reader = std::make_shared<frame::AnswerReader>(view);
+    auto reader = std::make_shared<frame::AnswerReader>(view, grids());
     std::optional<frame::ExactMatrix> a = exactGrid(view, &account.problem, reader.get());
     account.reader = std::move(reader);
     if (a) {

@@ -8,6 +8,7 @@
 #include "frame/core/exact/exactmatrix.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,10 @@
 #include <vector>
 
 namespace triangulator {
+
+// The window's one grid, z11 … z88, its elements named a₁₁ … a₈₈.
+// The journal and every answer name the cells by these: "в ячейке a₂₁ не число".
+const QList<frame::GridShape> &grids();
 
 // The sizes and the texts of the cells inside them, row by row: what the ledger compares to
 // notice typing between steps.

@@ -1,5 +1,6 @@
 #include "hints.h"
 
+#include "answers.h"
 #include "operations.h"
 
 #include "frame/core/answers/answerformat.h"
@@ -131,13 +132,15 @@ Hint nextStep(const WorkbenchSituation &s)
     }
     if (!picked(s)) {
         // Two rows have one multiplier: "y₂ … y₂" would read oddly.
+        const QString corner = frame::elementName(grids().first(), 1, 1);
         return { Hint::Pick, QStringLiteral("F5"),
                  m.rows() == 2
-                     ? QStringLiteral("Множитель y₂ не обнуляет первый столбец под z₁₁: нажмите "
+                     ? QStringLiteral("Множитель y₂ не обнуляет первый столбец под %1: нажмите "
                                       "«Подобрать» (F5)")
-                     : QStringLiteral("Множители y₂ … y%1 не обнуляют первый столбец под z₁₁: "
+                           .arg(corner)
+                     : QStringLiteral("Множители y₂ … y%1 не обнуляют первый столбец под %2: "
                                       "нажмите «Подобрать» (F5)")
-                           .arg(frame::subscript(m.rows())) };
+                           .arg(frame::subscript(m.rows()), corner) };
     }
     if (s.step != WorkbenchSituation::CurrentStep) {
         return { Hint::Compute, QStringLiteral("Ctrl+Enter"),

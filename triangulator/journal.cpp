@@ -1,5 +1,6 @@
 #include "journal.h"
 
+#include "answers.h"
 #include "operations.h"
 #include "steps.h"
 
@@ -89,10 +90,8 @@ frame::JournalLayout journalLayout()
                            QStringLiteral("menstolb1"), QStringLiteral("menstolb2"),
                            QStringLiteral("sl1"),       QStringLiteral("sl2"),
                            QStringLiteral("ymn"),       QStringLiteral("Znak") };
-    return frame::JournalLayout({ QStringLiteral("aa"), QStringLiteral("bb") },
-                                { { QStringLiteral("z"), QStringLiteral("aa"), QStringLiteral("bb"),
-                                    capacity, QString() } },
-                                others, titles);
+    return frame::JournalLayout({ QStringLiteral("aa"), QStringLiteral("bb") }, grids(), others,
+                                titles);
 }
 
 frame::StepView stepView(frame::StepId step, const frame::JournalLayout &layout,

@@ -1,5 +1,6 @@
 #include "reference.h"
 
+#include "answers.h"
 #include "operations.h"
 
 #include "frame/core/answers/answerformat.h"
@@ -286,9 +287,9 @@ QList<frame::AnswerSection> referenceSections(const ReferenceSolution &s)
         const QString head = QStringLiteral("%1. ").arg(++number);
         switch (step.kind) {
         case WorkStep::ExchangeRows:
-            b.line(head
-                   + QStringLiteral("z₁₁ = 0: поменять строки %1 и %2 — поставьте %1 и %2 в "
-                                    "поля строк и нажмите F2; знак меняется")
+            b.line(head + frame::elementName(grids().first(), 1, 1)
+                   + QStringLiteral(" = 0: поменять строки %1 и %2 — поставьте %1 и %2 в поля "
+                                    "строк и нажмите F2; знак меняется")
                          .arg(step.first)
                          .arg(step.second));
             b.matrix(QStringLiteral("M"), QStringLiteral("M"), step.after);

@@ -128,7 +128,7 @@ private Q_SLOTS:
         view.type(QStringLiteral("q11"), QStringLiteral("1"));
         QCOMPARE(matrixops::entriesWorking(view, 0).text,
                  lines({ "Элементы произведения C = A · B",
-                         "Элементы не вычисляются: в ячейке z11 не число" }));
+                         "Элементы не вычисляются: в ячейке a₁₁ не число" }));
         QCOMPARE(matrixops::entriesWorking(view, -1).text,
                  lines({ "Элементы результата", "Операция не выбрана" }));
     }

@@ -97,7 +97,7 @@ void TestMinorAnswers::sections_data()
            "2000000000000000/666666666666667  −1000000000000000/666666666666667\n"
            "−333333333333333/666666666666667    500000000000000/666666666666667";
     const QString note = "≈ Числа, записанные программой с округлением до 15 цифр, взяты как "
-                         "дроби, которые они округляют: z21 = 0,333333333333333 как 1/3. Ответ "
+                         "дроби, которые они округляют: a₂₁ = 0,333333333333333 как 1/3. Ответ "
                          "точен для этих дробей, но они лишь предположение.\n";
     QTest::newRow("a written third is taken for 1/3, and says so")
         << QList<QStringList>{ { "0,5", "1" }, { "0,333333333333333", "2" } }
@@ -141,7 +141,7 @@ void TestMinorAnswers::sections_data()
                               << "Матрица 0 × 0 пуста: миноров нет; det A = 1 (по соглашению)";
     QTest::newRow("not a number") << QList<QStringList>{ { "1", "2" }, { "x", "4" } }
                                   << QStringList()
-                                  << "Миноры не вычисляются: в ячейке z21 не число";
+                                  << "Миноры не вычисляются: в ячейке a₂₁ не число";
 }
 
 void TestMinorAnswers::sections()
@@ -247,7 +247,7 @@ void TestMinorAnswers::cellToolTips_data()
         << QList<QStringList>{ { "1", "3" }, { "7", "1234567,891e300" } } << 1 << 2
         << "минор № 2 = M₁₂ = 7; A₁₂ = −7";
     QTest::newRow("not a number") << QList<QStringList>{ { "1", "a" }, { "3", "4" } } << 2 << 2
-                                  << "минор № 4: в ячейке z12 не число";
+                                  << "минор № 4: в ячейке a₁₂ не число";
 }
 
 void TestMinorAnswers::cellToolTips()
@@ -270,11 +270,15 @@ void TestMinorAnswers::panelToolTips_data()
     QTest::addColumn<QString>("tip");
 
     QTest::newRow("first minor") << 2 << 3 << 0 << "1"
-                                 << "минор № 1: вычеркнута ячейка z11 (строка 1, столбец 1)";
+                                 << "минор № 1: вычеркнута ячейка a₁₁ (строка 1, столбец 1)";
     QTest::newRow("fourth of 2 x 3") << 2 << 3 << 9 << "4  "
-                                     << "минор № 4: вычеркнута ячейка z21 (строка 2, столбец 1)";
+                                     << "минор № 4: вычеркнута ячейка a₂₁ (строка 2, столбец 1)";
+    QTest::newRow("15th of 8 x 8: row 2, column 7")
+        << 8 << 8 << 126 << "15  "
+        << "минор № 15: вычеркнута ячейка a₂₇ (строка 2, "
+           "столбец 7)";
     QTest::newRow("last of 8 x 8") << 8 << 8 << 573 << "64  "
-                                   << "минор № 64: вычеркнута ячейка z88 (строка 8, столбец 8)";
+                                   << "минор № 64: вычеркнута ячейка a₈₈ (строка 8, столбец 8)";
     QTest::newRow("beyond the listing") << 2 << 3 << 9 << "7  "
                                         << "";
     QTest::newRow("a row of values") << 2 << 3 << 1 << "5 | 6 | "
@@ -283,7 +287,7 @@ void TestMinorAnswers::panelToolTips_data()
                                          << "";
     QTest::newRow("single row, no rows collected")
         << 1 << 3 << 0 << "1"
-        << "минор № 1: вычеркнута ячейка z11 (строка 1, столбец 1)";
+        << "минор № 1: вычеркнута ячейка a₁₁ (строка 1, столбец 1)";
 }
 
 // The listing's shape is the one the state holds, whatever the sizes read since.

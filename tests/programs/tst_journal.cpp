@@ -16,10 +16,14 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -30,6 +34,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using namespace testsupport;
@@ -152,6 +157,46 @@ QByteArray savedBytes(const frame::MainForm &form)
     return readBytes(home.filePath(QStringLiteral("saved.txt")));
 }
 
+// The text of a PDF file as pdftotext reads it, its blanks and line breaks simplified; a null
+// text when pdftotext is not installed.
+QString pdfText(const QString &path)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        return {};
+    }
+    QProcess convert;
+    convert.start(pdftotext,
+                  { QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-") });
+    if (!convert.waitForFinished(60000) || convert.exitCode() != 0) {
+        return QStringLiteral("(pdftotext failed: %1)")
+            .arg(QString::fromUtf8(convert.readAllStandardError()));
+    }
+    return QString::fromUtf8(convert.readAllStandardOutput()).simplified();
+}
+
+// Presses "Печать…" of the window; answer is what the user does in the print dialog that opens
+// (QDialog::accept or QDialog::reject), after checking it is that dialog. The dialog's title.
+QString printThroughDialog(frame::CompanionWindow *window, void (QDialog::*answer)())
+{
+    QString title;
+    bool answered = false;
+    std::function<void()> answerWhenOpen;
+    answerWhenOpen = [&]() {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->inherits("QPrintDialog")) {
+            title = modal->windowTitle();
+            answered = true;
+            (static_cast<QDialog *>(modal)->*answer)();
+        } else {
+            QTimer::singleShot(10, window, answerWhenOpen);
+        }
+    };
+    QTimer::singleShot(0, window, answerWhenOpen);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("print")), Qt::LeftButton);
+    return answered ? title : QStringLiteral("(no print dialog)");
+}
+
 // What a run of the worked example leaves after each action: texts, state, boxes.
 struct Trace
 {
@@ -181,6 +226,7 @@ private Q_SLOTS:
     void undoReachesBackThroughEveryKeptEntry();
     void answerTextIsSharedBetweenEntries();
     void exportedSolutionReadsBack();
+    void printedSolutionReadsBack();
     void longJournalOpensWithTheNewestEntries();
     void valuesShowTheirWholeTextOnHover();
 };
@@ -743,14 +789,7 @@ void JournalTest::exportedSolutionReadsBack()
     const QString pdf = folder.filePath(QStringLiteral("ход.pdf"));
     QVERIFY(window->exportTo(pdf, frame::CompanionWindow::formatOf(pdf)));
     QVERIFY(readBytes(pdf).startsWith("%PDF-"));
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (!pdftotext.isEmpty()) {
-        QProcess convert;
-        convert.start(
-            pdftotext,
-            { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-") });
-        QVERIFY(convert.waitForFinished(60000));
-        const QString text = QString::fromUtf8(convert.readAllStandardOutput()).simplified();
+    if (const QString text = pdfText(pdf); !text.isNull()) {
         QVERIFY2(text.contains(QStringLiteral("Ход решения")), qPrintable(text.left(300)));
         QVERIFY2(text.contains(QStringLiteral("1. ") + first.simplified()),
                  qPrintable(text.left(300)));
@@ -783,6 +822,58 @@ void JournalTest::exportedSolutionReadsBack()
     QVERIFY(status->isVisible());
     QCOMPARE(status->text(), error);
     QVERIFY(error.contains(missing));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// "Печать…" prints the whole solution where the accepted print dialog says: here a PDF file,
+// read back through pdftotext (when it is installed). A cancelled dialog prints nothing and says
+// nothing; a printer that cannot be opened is said inside the window, not taken for success.
+void JournalTest::printedSolutionReadsBack()
+{
+    PROGRAM::Program run;
+    run.form1.show();
+    for (const Action &action : workedExample()) {
+        perform(run.form1, action);
+    }
+    frame::Companion &journal = companion(run.form1);
+    journal.openWindow();
+    frame::CompanionWindow *window = journal.window();
+    auto *status = window->findChild<QLabel *>(QStringLiteral("companionStatus"));
+    QTemporaryDir folder;
+    QString target;
+    window->setPrinterSetup([&target](QPrinter &printer) { printer.setOutputFileName(target); });
+
+    target = folder.filePath(QStringLiteral("отменено.pdf"));
+    QCOMPARE(printThroughDialog(window, &QDialog::reject), QStringLiteral("Печать хода решения"));
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(status->isHidden());
+    QCOMPARE(status->text(), QString());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+    target = folder.filePath(QStringLiteral("напечатано.pdf"));
+    QCOMPARE(printThroughDialog(window, &QDialog::accept), QStringLiteral("Печать хода решения"));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(status->text(), QStringLiteral("Отправлено на печать"));
+    QVERIFY(status->isVisible());
+    QVERIFY(readBytes(target).startsWith("%PDF-"));
+    if (const QString text = pdfText(target); !text.isNull()) {
+        const QString first = journal.entries().constFirst().wording.simplified();
+        const QString last = journal.entries().constLast().wording.simplified();
+        QVERIFY2(text.contains(QStringLiteral("Ход решения")), qPrintable(text.left(300)));
+        QVERIFY2(text.contains(QStringLiteral("1. ") + first), qPrintable(text.left(300)));
+        QVERIFY2(text.contains(QStringLiteral("%1. ").arg(journal.entries().size()) + last),
+                 qPrintable(text.right(300)));
+        QCOMPARE(text.contains(QStringLiteral("Ответ")), run.form1.answerSource() != nullptr);
+    } else {
+        qInfo("pdftotext is not installed: the printed PDF's text is not read back");
+    }
+
+    // A folder that does not exist: nothing can be printed there.
+    target = folder.filePath(QStringLiteral("нет/ход.pdf"));
+    QCOMPARE(printThroughDialog(window, &QDialog::accept), QStringLiteral("Печать хода решения"));
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(status->text(),
+             QStringLiteral("Не удалось напечатать в «%1»").arg(QDir::toNativeSeparators(target)));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 

@@ -99,7 +99,7 @@ private Q_SLOTS:
         };
         if (program == QLatin1String("triangulator")) {
             QTest::newRow("not picked") << a3
-                                        << "Множители y₂ … y₃ не обнуляют первый столбец под z₁₁: "
+                                        << "Множители y₂ … y₃ не обнуляют первый столбец под a₁₁: "
                                            "нажмите «Подобрать» (F5)";
             QTest::newRow("picked") << a3 + QStringList{ "click=Button9" }
                                     << "Множители подобраны: нажмите «Вычислить» (Ctrl+Enter)";
@@ -113,7 +113,7 @@ private Q_SLOTS:
                    "(Ctrl+Enter) ещё раз";
             QTest::newRow("transferred, not picked")
                 << a3 + QStringList{ "click=Button9", "click=Button1", "click=Button3" }
-                << "Множитель y₂ не обнуляет первый столбец под z₁₁: нажмите «Подобрать» (F5)";
+                << "Множитель y₂ не обнуляет первый столбец под a₁₁: нажмите «Подобрать» (F5)";
             QTest::newRow("zero pivot")
                 << QStringList{ "aa=3",  "bb=3",  "z11=0", "z12=1", "z13=2", "z21=0",
                                 "z22=4", "z23=5", "z31=6", "z32=7", "z33=9" }
@@ -122,7 +122,7 @@ private Q_SLOTS:
             QTest::newRow("zero pivot exchanged")
                 << QStringList{ "aa=2",  "bb=2",   "z11=0",  "z12=1",        "z21=3",
                                 "z22=4", "men1=1", "men2=2", "click=Button2" }
-                << "Множитель y₂ не обнуляет первый столбец под z₁₁: нажмите «Подобрать» (F5)";
+                << "Множитель y₂ не обнуляет первый столбец под a₁₁: нажмите «Подобрать» (F5)";
             QTest::newRow("zero column")
                 << QStringList{ "aa=2", "bb=2", "z11=0", "z12=1", "z21=0", "z22=2" }
                 << "Первый столбец матрицы 2 × 2 из одних нулей: определитель равен 0, дальше "
@@ -147,7 +147,7 @@ private Q_SLOTS:
                 << "Осталось одно уравнение: ступенчатый вид получен — найдите неизвестные "
                    "обратным ходом, начиная с этого уравнения";
             QTest::newRow("not a number") << QStringList{ "aa=2", "bb=2", "z21=x" }
-                                          << "Сначала исправьте матрицу: в ячейке z21 не число";
+                                          << "Сначала исправьте матрицу: в ячейке a₂₁ не число";
             QTest::newRow("empty") << QStringList{ "aa=0", "bb=2" }
                                    << "Матрица пуста: задайте число столбцов в поле a= и строк в "
                                       "поле b=";
@@ -320,6 +320,74 @@ private Q_SLOTS:
             QVERIFY2(shownLines.contains(line),
                      qPrintable(line + QStringLiteral("\nnot in\n") + shown));
         }
+    }
+
+    // A cell that is no number is named as the journal names the element ("a₇₈", "b₅₆" for a
+    // cell of B), in the answers, the hint and a cell's tooltip as a hover shows it; the row
+    // before the column, whatever the grid's size.
+    void notNumberCellNamed_data()
+    {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QString>("where"); // a section's title, or "tip=" and a cell's name
+        QTest::addColumn<QString>("line");
+        const QString program = QStringLiteral(PROGRAM_NAME);
+        const QStringList full = program == QLatin1String("matrixops")
+            ? QStringList{ "aa=6", "bb=6", "aa2=6", "bb2=6" }
+            : QStringList{ "aa=8", "bb=8" };
+        if (program == QLatin1String("triangulator")) {
+            QTest::newRow("hint, row 7 column 8 of 8 x 8")
+                << full + QStringList{ "z78=x" } << "Что дальше"
+                << "Сначала исправьте матрицу: в ячейке a₇₈ не число";
+            QTest::newRow("determinant, row 8 column 7 of 8 x 8")
+                << full + QStringList{ "z87=x" } << "Определитель"
+                << "det A не вычисляется: в ячейке a₈₇ не число";
+            QTest::newRow("hint, row 1 column 2")
+                << QStringList{ "aa=2", "bb=2", "z12=x" } << "Что дальше"
+                << "Сначала исправьте матрицу: в ячейке a₁₂ не число";
+        } else if (program == QLatin1String("minorlister")) {
+            QTest::newRow("minors, row 7 column 8 of 8 x 8")
+                << full + QStringList{ "z78=x" } << "Миноры"
+                << "Миноры не вычисляются: в ячейке a₇₈ не число";
+            QTest::newRow("tooltip of another cell, row 8 column 7")
+                << full + QStringList{ "z87=x" } << "tip=z11"
+                << "минор № 1: в ячейке a₈₇ не число";
+            QTest::newRow("row 2 column 1") << QStringList{ "aa=2", "bb=2", "z21=x" } << "Миноры"
+                                            << "Миноры не вычисляются: в ячейке a₂₁ не число";
+        } else {
+            QTest::newRow("product, A row 6 column 5")
+                << full + QStringList{ "z65=x" } << "Результат"
+                << "Результат не вычисляется: в ячейке a₆₅ не число";
+            QTest::newRow("entries of the product, B row 5 column 6")
+                << full + QStringList{ "q56=x" } << "Элементы произведения C = A · B"
+                << "Элементы не вычисляются: в ячейке b₅₆ не число";
+            QTest::newRow("sum, B row 1 column 2")
+                << QStringList{ "aa=2", "bb=2", "aa2=2", "bb2=2", "q12=x", "select=1" }
+                << "Результат"
+                << "Результат не вычисляется: в ячейке b₁₂ не число";
+        }
+    }
+
+    void notNumberCellNamed()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(QString, where);
+        QFETCH(QString, line);
+        frame::CompanionWindow *window = start(actions, false);
+        if (where.startsWith(QLatin1String("tip="))) {
+            QLineEdit *cell = clientEdit(m_fixture.form(), where.mid(4));
+            QToolTip::hideText();
+            const QPoint at = cell->rect().center();
+            QHelpEvent event(QEvent::ToolTip, at, cell->mapToGlobal(at));
+            QApplication::sendEvent(cell, &event);
+            QVERIFY(QToolTip::isVisible());
+            // The cell's text, then what its minor would be.
+            QCOMPARE(QToolTip::text().section(QLatin1Char('\n'), -1), line);
+            QToolTip::hideText();
+            return;
+        }
+        const QString shown = testsupport::displayedSection(window, where);
+        QVERIFY2(shown.split(QLatin1Char('\n')).contains(line),
+                 qPrintable(testsupport::displayedSections(window).join("\n--\n")));
     }
 
     // The check's verdicts: equal values in any form are right, the first wrong entry of a

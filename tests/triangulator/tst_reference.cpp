@@ -258,7 +258,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("last");
         QTest::newRow("zero pivot: rows exchanged, the sign in the line")
             << matrixOf(3, 3, { 0, 1, 2, 1, 0, 3, 4, -3, 8 })
-            << "1. z₁₁ = 0: поменять строки 1 и 2 — поставьте 1 и 2 в поля строк и нажмите F2; "
+            << "1. a₁₁ = 0: поменять строки 1 и 2 — поставьте 1 и 2 в поля строк и нажмите F2; "
                "знак меняется"
             << "det A = −(1 · 1 · 2) = −2";
         QTest::newRow("zero first column: det A = 0")
@@ -543,9 +543,9 @@ private Q_SLOTS:
             return s;
         };
         WorkbenchSituation notNumbers;
-        notNumbers.problem = QStringLiteral("в ячейке z12 не число");
+        notNumbers.problem = QStringLiteral("в ячейке a₁₂ не число");
         QTest::newRow("a cell is no number") << notNumbers << int(Hint::FixGrid) << ""
-                                             << "Сначала исправьте матрицу: в ячейке z12 не число";
+                                             << "Сначала исправьте матрицу: в ячейке a₁₂ не число";
         QTest::newRow("empty")
             << at(frame::ExactMatrix(0, 3), {}, WorkbenchSituation::NoStep) << int(Hint::EmptyGrid)
             << ""
@@ -572,18 +572,18 @@ private Q_SLOTS:
                "одно b не 0, система несовместна";
         QTest::newRow("multipliers not picked")
             << at(example, { "1", "1" }, WorkbenchSituation::NoStep) << int(Hint::Pick) << "F5"
-            << "Множители y₂ … y₃ не обнуляют первый столбец под z₁₁: нажмите «Подобрать» (F5)";
+            << "Множители y₂ … y₃ не обнуляют первый столбец под a₁₁: нажмите «Подобрать» (F5)";
         QTest::newRow("one multiplier not picked")
             << at(matrixOf(2, 2, { 2, 1, 4, 3 }), { "0" }, WorkbenchSituation::NoStep)
             << int(Hint::Pick) << "F5"
-            << "Множитель y₂ не обнуляет первый столбец под z₁₁: нажмите «Подобрать» (F5)";
+            << "Множитель y₂ не обнуляет первый столбец под a₁₁: нажмите «Подобрать» (F5)";
         QTest::newRow("multipliers stale, the step current")
             << at(example, { "-2", "2" }, WorkbenchSituation::CurrentStep) << int(Hint::Pick)
             << "F5"
-            << "Множители y₂ … y₃ не обнуляют первый столбец под z₁₁: нажмите «Подобрать» (F5)";
+            << "Множители y₂ … y₃ не обнуляют первый столбец под a₁₁: нажмите «Подобрать» (F5)";
         QTest::newRow("the same value in another form")
             << at(example, { "-2", "3,0" }, WorkbenchSituation::NoStep) << int(Hint::Pick) << "F5"
-            << "Множители y₂ … y₃ не обнуляют первый столбец под z₁₁: нажмите «Подобрать» (F5)";
+            << "Множители y₂ … y₃ не обнуляют первый столбец под a₁₁: нажмите «Подобрать» (F5)";
         QTest::newRow("multipliers beyond the size do not count")
             << at(example, { "-2", "3", "7" }, WorkbenchSituation::NoStep) << int(Hint::Compute)
             << "Ctrl+Enter"

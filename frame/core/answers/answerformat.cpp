@@ -43,7 +43,7 @@ std::optional<mpq_class> AnswerReader::value(const QString &name)
         return std::nullopt;
     }
     if (isGuess(*value)) {
-        const QString guess = name + QStringLiteral(" = ") + text.trimmed()
+        const QString guess = elementNameOf(m_grids, name) + QStringLiteral(" = ") + text.trimmed()
             + QStringLiteral(" как ") + fractionDisplay(value->value);
         if (!m_guesses.contains(guess)) {
             m_guesses << guess;

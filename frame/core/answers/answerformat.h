@@ -3,6 +3,7 @@
 #include "frame/core/answers/answersection.h"
 #include "frame/core/base/view.h"
 #include "frame/core/exact/exactmatrix.h"
+#include "frame/core/journal/journal.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <gmpxx.h>
 
 #include <optional>
+#include <utility>
 
 namespace frame {
 
@@ -24,12 +26,14 @@ std::optional<mpq_class> answerValue(const QString &text);
 
 // The values one answer reads from a window (fieldValue: typed texts exactly as written, a text an
 // operation wrote as the fraction it rounds when one is recognised), and the guesses among them.
-// An answer that read a guess says so: guessNote() is the sentence, approx(…) the "≈".
+// An answer that read a guess says so: guessNote() is the sentence, approx(…) the "≈", naming
+// the cells of grids as the journal does (elementNameOf).
 class AnswerReader
 {
 public:
-    explicit AnswerReader(const View &view)
+    AnswerReader(const View &view, QList<GridShape> grids)
         : m_view(view)
+        , m_grids(std::move(grids))
     { }
 
     // The control's value; none for a text that is no number.
@@ -37,14 +41,15 @@ public:
     // Whether a value read was a recognised fraction (Recovered or Approximate) rather than the
     // text's own decimal value.
     bool guessed() const { return !m_guesses.isEmpty(); }
-    // "Числа, которые записала программа, взяты как дроби, которые они округляют: z12 = 0,333…
-    // как 1/3. Ответ верен для этих дробей (≈)." with at most four controls named; empty
-    // without guesses.
+    // "≈ Числа, записанные программой с округлением до 15 цифр, взяты как дроби, которые они
+    // округляют: a₁₂ = 0,333… как 1/3. …" with at most four controls named; empty without
+    // guesses.
     QString guessNote() const;
 
 private:
     const View &m_view;
-    QStringList m_guesses; // "z12 = 0,333333333333333 как 1/3"
+    QList<GridShape> m_grids;
+    QStringList m_guesses; // "a₁₂ = 0,333333333333333 как 1/3"
 };
 
 // "=" for an answer resting on known values, "≈" for one resting on guesses.

@@ -328,6 +328,12 @@ QString elementName(const GridShape &grid, int row, int column)
     return letter + subscript(row) + subscript(column);
 }
 
+QString elementNameOf(const QList<GridShape> &grids, const QString &name)
+{
+    const CellPlace place = placeOf(name, grids);
+    return place.grid ? elementName(*place.grid, place.row, place.column) : name;
+}
+
 QList<ShownMatrix> gridMatrices(const JournalLayout &layout, const Snapshot &before,
                                 const Snapshot &after)
 {

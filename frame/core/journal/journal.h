@@ -147,6 +147,9 @@ QString combinationText(int target, int source, const QString &factor,
                         TextOrigin origin = TextOrigin::Written);
 // An element of a grid in a heading: "a₁₂" ("b₂₁" for the grid titled B).
 QString elementName(const GridShape &grid, int row, int column);
+// The element a cell of one of grids stands for, as elementName names it ("a₂₁"; "b₁₂" for the
+// cell q12 of the grid titled B); the name itself for a control of no grid.
+QString elementNameOf(const QList<GridShape> &grids, const QString &name);
 
 // The window's grids after a step, each its cells inside the sizes, with the cells that differ
 // from before marked when the size stayed.

@@ -985,6 +985,11 @@ void CompanionWindow::saveAs()
 void CompanionWindow::print()
 {
     QPrinter printer;
+    // The job's name in the printer's queue, and the file the dialog offers when it prints to one.
+    printer.setDocName(title());
+    if (m_printerSetup) {
+        m_printerSetup(printer);
+    }
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Печать хода решения"));
     if (dialog.exec() != QDialog::Accepted) {
@@ -992,6 +997,17 @@ void CompanionWindow::print()
     }
     std::unique_ptr<QTextDocument> document(solutionDocument(nullptr));
     document->print(&printer);
+    // A printer that could not be opened (a file in a folder that cannot be written, a printer
+    // gone) leaves the printer in its error state, and nothing was printed.
+    if (printer.printerState() == QPrinter::Error) {
+        const QString where = printer.outputFileName().isEmpty()
+            ? printer.printerName()
+            : QDir::toNativeSeparators(printer.outputFileName());
+        say(where.isEmpty() ? QStringLiteral("Не удалось напечатать")
+                            : QStringLiteral("Не удалось напечатать в «%1»").arg(where),
+            true);
+        return;
+    }
     say(QStringLiteral("Отправлено на печать"), false);
 }
 

@@ -7,11 +7,14 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 class QLabel;
 class QVBoxLayout;
 class QPlainTextEdit;
+class QPrinter;
 class QSplitter;
 class QTextDocument;
 
@@ -78,6 +81,13 @@ public:
     static Format formatOf(const QString &path);
     // The whole solution as a rich document, as it is printed and written as PDF and HTML.
     QTextDocument *solutionDocument(QObject *parent) const;
+    // "Печать…" hands the printer to setup, when one is given, before it builds the print dialog
+    // on it: a test points the printer at a PDF file (setOutputFileName), which the dialog then
+    // offers, and accepting the dialog prints there as it prints to a printer.
+    void setPrinterSetup(std::function<void(QPrinter &)> setup)
+    {
+        m_printerSetup = std::move(setup);
+    }
 
     static QString title() { return QStringLiteral("Ход решения"); }
     // The entries a window shows when it opens; scrolled to its top, it shows as many more.
@@ -129,6 +139,7 @@ private:
     QSplitter *m_splitter = nullptr;
     bool m_userSized = false;
     std::unique_ptr<Formats> m_formats;
+    std::function<void(QPrinter &)> m_printerSetup;
     // Per entry shown, from the oldest: the blocks it takes. The answers take the blocks after
     // them, and one empty block ends the document.
     QList<int> m_entryBlocks;
