@@ -3,6 +3,7 @@
 #include "frame/widgets/companion/answercheckpanel.h"
 #include "frame/widgets/companion/answersource.h"
 #include "frame/widgets/companion/companion.h"
+#include "frame/widgets/companion/teachinganswers.h"
 #include "frame/widgets/steps/steps.h"
 #include "frame/widgets/window/shell.h"
 
@@ -454,8 +455,11 @@ void CompanionWindow::refresh(int what)
     if (added) {
         appendEntries();
     }
-    // While a step runs (the typing before it recorded) the answers wait for its end.
-    if ((what & Answers) && !m_form.steps().running()) {
+    // While a step runs (the typing before it recorded) the answers wait for its end; at its end
+    // they wait for the teaching's refresh when one is on its way, so that they are computed once.
+    const TeachingAnswers *teaching = teachingOf(m_form);
+    if ((what & Answers) && !m_form.steps().running()
+        && !(teaching && teaching->refreshPending())) {
         writeAnswersIfChanged(false);
     }
     if (added || (what & LastEntry)) {
