@@ -12,12 +12,14 @@
 #include "frame/core/base/names.h"
 #include "frame/core/exact/echelon.h"
 #include "frame/core/exact/linearsystem.h"
+#include "frame/core/numbers/numbertext.h"
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/companion/teachinganswers.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 
 namespace triangulator {
 
@@ -294,10 +296,45 @@ private:
     WorkbenchSituation situation(const LedgerReport &report) const;
     WorkbenchSituation::Step stepState() const;
 
+    // What answers() makes of A alone (and whether it is taken as a system, and the decimal mark
+    // its values are written with), kept for the next call: A rarely changes from one step to the
+    // next, and the worked reference solution is most of the work.
+    struct OfMatrix
+    {
+        frame::ExactMatrix a;
+        bool system = false;
+        QChar mark;
+        ReferenceSolution reference;
+        QList<frame::AnswerSection> referenceSections;
+        QList<frame::AnswerSection> systemSections;
+        frame::AnswerSection rank;
+    };
+    const OfMatrix &ofMatrix(const frame::ExactMatrix &a) const;
+
     TForm1 &m_form;
     WorkbenchAnswers &m_ledger;
     const frame::TeachingAnswers *m_source = nullptr;
+    mutable std::optional<OfMatrix> m_ofMatrix;
 };
+
+const WorkbenchTeaching::OfMatrix &WorkbenchTeaching::ofMatrix(const frame::ExactMatrix &a) const
+{
+    const bool asSystem = system(a);
+    const QChar mark = frame::decimalMark();
+    if (!m_ofMatrix || m_ofMatrix->system != asSystem || m_ofMatrix->mark != mark
+        || !(m_ofMatrix->a == a)) {
+        OfMatrix made{ a, asSystem, mark, referenceSolution(a), {}, {}, {} };
+        made.referenceSections = referenceSections(made.reference);
+        if (asSystem) {
+            made.systemSections = frame::systemSections(a);
+        }
+        made.rank = asSystem
+            ? frame::rankSection(a, QStringLiteral("(A | b)"), QStringLiteral("(A \\mid b)"))
+            : frame::rankSection(a);
+        m_ofMatrix = std::move(made);
+    }
+    return *m_ofMatrix;
+}
 
 std::optional<frame::ExactMatrix> WorkbenchTeaching::typed(const LedgerReport &report,
                                                            QString *problem) const
@@ -383,8 +420,9 @@ QList<frame::AnswerSection> WorkbenchTeaching::answers() const
                          QStringLiteral("Решения нет: ") + problem) };
     }
     QList<frame::AnswerSection> out;
-    const ReferenceSolution reference = referenceSolution(*a);
-    out += referenceSections(reference);
+    const OfMatrix &parts = ofMatrix(*a);
+    const ReferenceSolution &reference = parts.reference;
+    out += parts.referenceSections;
     std::vector<WorkStep> student;
     if (const frame::Companion *companion = frame::companionOf(&m_form)) {
         student = studentSteps(companion->entries(), companion->layout(), *a);
@@ -393,9 +431,9 @@ QList<frame::AnswerSection> WorkbenchTeaching::answers() const
         out << comparisonSection(
             compareWithReference(reference, student, report.value, report.mark, report.complete));
     }
-    const bool asSystem = system(*a);
+    const bool asSystem = parts.system;
     if (asSystem) {
-        out += frame::systemSections(*a);
+        out += parts.systemSections;
         const StudentRows rows = studentEchelonRows(*a, student);
         const int unknowns = a->columns() - 1;
         frame::AnswerSection own;
@@ -413,9 +451,7 @@ QList<frame::AnswerSection> WorkbenchTeaching::answers() const
         own.title = QStringLiteral("Обратный ход по вашим шагам");
         out << own;
     }
-    out << (asSystem
-                ? frame::rankSection(*a, QStringLiteral("(A | b)"), QStringLiteral("(A \\mid b)"))
-                : frame::rankSection(*a));
+    out << parts.rank;
     return out;
 }
 
