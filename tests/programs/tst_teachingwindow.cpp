@@ -440,6 +440,49 @@ private Q_SLOTS:
             testsupport::displayedSection(window, QStringLiteral("Система уравнений")).isEmpty());
     }
 
+    // The worked solution follows the matrix through one run: after each new matrix (another
+    // shape, a system, back to the first) the sections that read A alone are those a window
+    // opened on that matrix alone shows.
+    void answersFollowTheMatrix()
+    {
+        if (QStringLiteral(PROGRAM_NAME) != QLatin1String("triangulator")) {
+            QSKIP("the workbench's reference solution");
+        }
+        const QStringList a3{ "aa=3",  "bb=3",  "z11=2",  "z12=1", "z13=3", "z21=4",
+                              "z22=5", "z23=6", "z31=-6", "z32=0", "z33=1" };
+        const QStringList s2{
+            "aa=3", "bb=2", "z11=1", "z12=1", "z13=3", "z21=1", "z22=-1", "z23=1"
+        };
+        const QStringList b3 = a3 + QStringList{ "z22=7" };
+        const QList<QStringList> states{ a3, s2, b3, a3 };
+        const auto ofA = [](frame::CompanionWindow *window) {
+            QStringList shown;
+            for (const QString &section : testsupport::displayedSections(window)) {
+                const QString title = section.section(QLatin1Char('\n'), 0, 0);
+                if (title == QStringLiteral("Решение по шагам программы")
+                    || title.startsWith(QStringLiteral("Ранг матрицы"))
+                    || title == QStringLiteral("Система уравнений")) {
+                    shown << section;
+                }
+            }
+            return shown;
+        };
+        QList<QStringList> alone;
+        for (const QStringList &state : states) {
+            frame::CompanionWindow *fresh = start(state + QStringList{ "click=Button9" }, false);
+            alone << ofA(fresh);
+            QVERIFY2(!alone.constLast().isEmpty(),
+                     qPrintable(testsupport::displayedSections(fresh).join("\n--\n")));
+            m_fixture.stop();
+        }
+        QVERIFY(alone.at(0) != alone.at(1) && alone.at(0) != alone.at(2));
+        frame::CompanionWindow *window = start({}, true);
+        for (int i = 0; i < states.size(); ++i) {
+            perform(m_fixture.form(), states.at(i) + QStringList{ "click=Button9" });
+            QCOMPARE(ofA(window), alone.at(i));
+        }
+    }
+
     // In matrixops a line of the panel's working tells on hover which row and column make its
     // entry; elsewhere (the sign line, the empty line between rows) nothing is added.
     void panelLineTip()
