@@ -163,10 +163,20 @@ std::vector<WorkStep> studentSteps(const QList<frame::JournalEntry> &entries,
     QStringList pickedTexts;
     std::vector<mpq_class> picked;
     std::optional<frame::ExactMatrix> result;
+    // The last elimination: the multipliers' texts it read and its result (none when a
+    // multiplier is no number), while the matrix and the pick are the ones it used; the same step
+    // again (pressed once more) has the same result.
+    struct Eliminated
+    {
+        QStringList texts;
+        std::optional<frame::ExactMatrix> result;
+    };
+    std::optional<Eliminated> eliminated;
     const auto changed = [&] {
         pickedTexts.clear();
         picked.clear();
         result.reset();
+        eliminated.reset();
     };
     for (qsizetype i = first; i < entries.size(); ++i) {
         const frame::JournalEntry &e = entries.at(i);
@@ -208,32 +218,42 @@ std::vector<WorkStep> studentSteps(const QList<frame::JournalEntry> &entries,
                 }
                 picked = s.multipliers;
             }
+            eliminated.reset();
             steps.push_back(std::move(s));
             break;
         }
         case WorkStep::Eliminate: {
-            frame::ExactMatrix r = m;
-            bool known = m.columns() >= 1;
-            for (int row = 2; row <= m.rows() && known; ++row) {
-                const QString text = layout.text(e.before, yName(row));
-                std::optional<mpq_class> y;
-                if (row - 2 < pickedTexts.size() && pickedTexts.at(row - 2) == text) {
-                    y = picked[std::size_t(row - 2)];
-                } else {
-                    y = frame::answerValue(text);
-                }
-                known = y.has_value();
-                for (int j = 1; known && j <= m.columns(); ++j) {
-                    r.at(row, j) += *y * m.at(1, j);
-                }
+            QStringList texts;
+            for (int row = 2; row <= m.rows(); ++row) {
+                texts << layout.text(e.before, yName(row));
             }
-            if (!known || !e.error.isEmpty()) {
+            if (!eliminated || eliminated->texts != texts) {
+                frame::ExactMatrix r = m;
+                bool known = m.columns() >= 1;
+                for (int row = 2; row <= m.rows() && known; ++row) {
+                    const QString &text = texts.at(row - 2);
+                    std::optional<mpq_class> y;
+                    if (row - 2 < pickedTexts.size() && pickedTexts.at(row - 2) == text) {
+                        y = picked[std::size_t(row - 2)];
+                    } else {
+                        y = frame::answerValue(text);
+                    }
+                    known = y.has_value();
+                    for (int j = 1; known && j <= m.columns(); ++j) {
+                        r.at(row, j) += *y * m.at(1, j);
+                    }
+                }
+                eliminated = Eliminated{ texts,
+                                         known ? std::optional<frame::ExactMatrix>(std::move(r))
+                                               : std::nullopt };
+            }
+            if (!eliminated->result || !e.error.isEmpty()) {
                 result.reset();
                 steps.push_back({ WorkStep::Other, 0, 0, {}, m });
                 break;
             }
-            result = r;
-            steps.push_back({ WorkStep::Eliminate, 0, 0, {}, r });
+            result = eliminated->result;
+            steps.push_back({ WorkStep::Eliminate, 0, 0, {}, *eliminated->result });
             break;
         }
         case WorkStep::Transfer: {
@@ -246,6 +266,7 @@ std::vector<WorkStep> studentSteps(const QList<frame::JournalEntry> &entries,
             }
             pickedTexts.clear();
             picked.clear();
+            eliminated.reset();
             // The result stays what studentEchelonRows reads the transfer by: it resets it.
             steps.push_back({ WorkStep::Transfer, 0, 0, {}, m });
             result.reset();
