@@ -472,12 +472,11 @@ void CompanionWindow::showNewest()
 {
     const int block = entryBlock(std::max(0, int(m_entryBlocks.size()) - 1));
     QScrollBar *bar = m_journal->verticalScrollBar();
-    bar->setValue(bar->maximum());
-    // The scroll bar counts lines: the newest entry's heading at the top when it is lower.
+    // The scroll bar counts lines: the newest entry's heading at the top when it is lower, else
+    // the end; scrolled once.
     const QTextBlock heading = m_journal->document()->findBlockByNumber(block);
-    if (heading.isValid() && heading.firstLineNumber() < bar->value()) {
-        bar->setValue(heading.firstLineNumber());
-    }
+    bar->setValue(heading.isValid() ? std::min(bar->maximum(), heading.firstLineNumber())
+                                    : bar->maximum());
 }
 
 void CompanionWindow::rebuild()
