@@ -162,7 +162,8 @@ std::vector<WorkStep> studentSteps(const QList<frame::JournalEntry> &entries,
     // The last pick: the texts it wrote and its quotients, while the matrix is the one it read.
     QStringList pickedTexts;
     std::vector<mpq_class> picked;
-    std::optional<frame::ExactMatrix> result;
+    // The step whose matrix is the last elimination's result, while it stands.
+    std::optional<std::size_t> result;
     // The last elimination: the multipliers' texts it read and its result (none when a
     // multiplier is no number), while the matrix and the pick are the ones it used; the same step
     // again (pressed once more) has the same result.
@@ -252,13 +253,16 @@ std::vector<WorkStep> studentSteps(const QList<frame::JournalEntry> &entries,
                 steps.push_back({ WorkStep::Other, 0, 0, {}, m });
                 break;
             }
-            result = eliminated->result;
+            result = steps.size();
             steps.push_back({ WorkStep::Eliminate, 0, 0, {}, *eliminated->result });
             break;
         }
         case WorkStep::Transfer: {
-            if (result && result->rows() >= 1 && result->columns() >= 1 && e.error.isEmpty()) {
-                m = frame::submatrix(*result, 1, 1);
+            const frame::ExactMatrix *eliminatedMatrix
+                = result ? &steps.at(*result).after : nullptr;
+            if (eliminatedMatrix && eliminatedMatrix->rows() >= 1
+                && eliminatedMatrix->columns() >= 1 && e.error.isEmpty()) {
+                m = frame::submatrix(*eliminatedMatrix, 1, 1);
             } else if (std::optional<frame::ExactMatrix> g = snapshotGrid(e.after, layout)) {
                 m = *g;
             } else {
