@@ -21,6 +21,8 @@
 #include <QTextBlock>
 #include <QToolTip>
 
+#include <algorithm>
+
 using testsupport::clientEdit;
 
 namespace {
@@ -440,28 +442,40 @@ private Q_SLOTS:
             testsupport::displayedSection(window, QStringLiteral("Система уравнений")).isEmpty());
     }
 
-    // The worked solution follows the matrix through one run: after each new matrix (another
-    // shape, a system, back to the first) the sections that read A alone are those a window
-    // opened on that matrix alone shows.
+    // The worked answers follow the matrices through one run: after each new matrix (another
+    // shape, a system, one entry changed, back to the first) the sections that read the
+    // matrices alone are those a window opened on that state alone shows.
     void answersFollowTheMatrix()
     {
-        if (QStringLiteral(PROGRAM_NAME) != QLatin1String("triangulator")) {
-            QSKIP("the workbench's reference solution");
+        const QString program = QStringLiteral(PROGRAM_NAME);
+        QList<QStringList> states;
+        QStringList step;
+        QStringList titles; // the sections compared, by the start of their titles
+        if (program == QLatin1String("triangulator")) {
+            const QStringList a3{ "aa=3",  "bb=3",  "z11=2",  "z12=1", "z13=3", "z21=4",
+                                  "z22=5", "z23=6", "z31=-6", "z32=0", "z33=1" };
+            const QStringList s2{ "aa=3",  "bb=2",  "z11=1",  "z12=1",
+                                  "z13=3", "z21=1", "z22=-1", "z23=1" };
+            states = { a3, s2, a3 + QStringList{ "z22=7" }, a3 };
+            step = { "click=Button9" };
+            titles = { QStringLiteral("Решение по шагам программы"), QStringLiteral("Ранг матрицы"),
+                       QStringLiteral("Система уравнений") };
+        } else if (program == QLatin1String("matrixops")) {
+            const QStringList ab{ "aa=3",   "bb=2",  "aa2=2", "bb2=3", "z11=1", "z12=2",
+                                  "z13=3",  "z21=3", "z22=0", "z23=1", "q11=1", "q12=1",
+                                  "q21=-1", "q22=0", "q31=2", "q32=4" };
+            states = { ab, ab + QStringList{ "z22=4" }, ab + QStringList{ "aa2=1" }, ab };
+            step = { "click=Button1" };
+            titles = { QStringLiteral("Элементы"), QStringLiteral("Ранг матрицы") };
+        } else {
+            QSKIP("the workbench's and the calculator's worked answers");
         }
-        const QStringList a3{ "aa=3",  "bb=3",  "z11=2",  "z12=1", "z13=3", "z21=4",
-                              "z22=5", "z23=6", "z31=-6", "z32=0", "z33=1" };
-        const QStringList s2{
-            "aa=3", "bb=2", "z11=1", "z12=1", "z13=3", "z21=1", "z22=-1", "z23=1"
-        };
-        const QStringList b3 = a3 + QStringList{ "z22=7" };
-        const QList<QStringList> states{ a3, s2, b3, a3 };
-        const auto ofA = [](frame::CompanionWindow *window) {
+        const auto compared = [&titles](frame::CompanionWindow *window) {
             QStringList shown;
             for (const QString &section : testsupport::displayedSections(window)) {
                 const QString title = section.section(QLatin1Char('\n'), 0, 0);
-                if (title == QStringLiteral("Решение по шагам программы")
-                    || title.startsWith(QStringLiteral("Ранг матрицы"))
-                    || title == QStringLiteral("Система уравнений")) {
+                if (std::any_of(titles.begin(), titles.end(),
+                                [&title](const QString &t) { return title.startsWith(t); })) {
                     shown << section;
                 }
             }
@@ -469,8 +483,8 @@ private Q_SLOTS:
         };
         QList<QStringList> alone;
         for (const QStringList &state : states) {
-            frame::CompanionWindow *fresh = start(state + QStringList{ "click=Button9" }, false);
-            alone << ofA(fresh);
+            frame::CompanionWindow *fresh = start(state + step, false);
+            alone << compared(fresh);
             QVERIFY2(!alone.constLast().isEmpty(),
                      qPrintable(testsupport::displayedSections(fresh).join("\n--\n")));
             m_fixture.stop();
@@ -478,8 +492,8 @@ private Q_SLOTS:
         QVERIFY(alone.at(0) != alone.at(1) && alone.at(0) != alone.at(2));
         frame::CompanionWindow *window = start({}, true);
         for (int i = 0; i < states.size(); ++i) {
-            perform(m_fixture.form(), states.at(i) + QStringList{ "click=Button9" });
-            QCOMPARE(ofA(window), alone.at(i));
+            perform(m_fixture.form(), states.at(i) + step);
+            QCOMPARE(compared(window), alone.at(i));
         }
     }
 
