@@ -121,7 +121,7 @@ frame::AnswerSection entriesWorking(Operation operation, const frame::ExactMatri
     return s.section();
 }
 
-frame::AnswerSection entriesWorking(const frame::View &view, int selectedIndex)
+frame::AnswerSection entriesWorking(const frame::View &view, int selectedIndex, KeptWorking *kept)
 {
     const int bb = sizeOf(view, "bb");
     const int aa = sizeOf(view, "aa");
@@ -146,7 +146,15 @@ frame::AnswerSection entriesWorking(const frame::View &view, int selectedIndex)
         s.line(QStringLiteral("Элементы не вычисляются: ") + problem);
         return s.section();
     }
-    return entriesWorking(operation, *a, *b);
+    if (!kept) {
+        return entriesWorking(operation, *a, *b);
+    }
+    const QChar mark = frame::decimalMark();
+    if (!kept->made || kept->operation != operation || kept->mark != mark || !(kept->a == *a)
+        || !(kept->b == *b)) {
+        *kept = KeptWorking{ operation, *a, *b, mark, entriesWorking(operation, *a, *b), true };
+    }
+    return kept->section;
 }
 
 QString entryHint(Operation operation, int i, int j, int inner)

@@ -18,11 +18,24 @@ namespace matrixops {
 frame::AnswerSection entriesWorking(Operation operation, const frame::ExactMatrix &a,
                                     const frame::ExactMatrix &b);
 
+// The working entriesWorking made last, and of what; it is made again when those differ.
+struct KeptWorking
+{
+    Operation operation = Operation::Product;
+    frame::ExactMatrix a;
+    frame::ExactMatrix b;
+    QChar mark;
+    frame::AnswerSection section;
+    bool made = false;
+};
+
 // The same for the window: A is the bb × aa cells z, B the cells q as the computation reads them
 // (for the product aa × aa2, for the sum and the difference bb × aa, its entries beyond bb2 × aa2
 // taken as 0), each cell frame::answerValue of its text. A cell that is no number, or no
-// operation selected, gives one line that says why.
-frame::AnswerSection entriesWorking(const frame::View &view, int selectedIndex);
+// operation selected, gives one line that says why. With kept, the working of the same matrices
+// (and decimal mark) as the last time is taken from it.
+frame::AnswerSection entriesWorking(const frame::View &view, int selectedIndex,
+                                    KeptWorking *kept = nullptr);
 
 // Which row of A and which column of B make the entry c(i, j), as the next step:
 // "c₂₃ — строка 2 матрицы A на столбец 3 матрицы B: c₂₃ = a₂₁·b₁₃ + a₂₂·b₂₃" (inner terms);

@@ -16,6 +16,8 @@
 
 #include <QTextBlock>
 
+#include <memory>
+
 namespace matrixops {
 
 namespace {
@@ -101,18 +103,50 @@ QList<frame::AnswerSection> guidance(const TForm1 &form)
     return { b.section() };
 }
 
-QList<frame::AnswerSection> worked(const TForm1 &form)
+// What the worked answers made last, kept for the next time: the matrices rarely change from one
+// step to the next, and the answers are made after each of them.
+struct Kept
 {
-    QList<frame::AnswerSection> out{ entriesWorking(form.view(), form.selectedOperation()) };
+    KeptWorking working;
+    struct Rank
+    {
+        QString name;
+        frame::ExactMatrix m;
+        QChar mark;
+        frame::AnswerSection section;
+    };
+    QList<Rank> ranks; // one for each name
+
+    // The rank's section of m under name ("A", "B", "C").
+    frame::AnswerSection rank(const frame::ExactMatrix &m, const QString &name)
+    {
+        const QChar mark = frame::decimalMark();
+        for (Rank &r : ranks) {
+            if (r.name == name) {
+                if (r.mark != mark || !(r.m == m)) {
+                    r = Rank{ name, m, mark, frame::rankSection(m, name, name) };
+                }
+                return r.section;
+            }
+        }
+        ranks << Rank{ name, m, mark, frame::rankSection(m, name, name) };
+        return ranks.constLast().section;
+    }
+};
+
+QList<frame::AnswerSection> worked(const TForm1 &form, Kept &kept)
+{
+    QList<frame::AnswerSection> out{ entriesWorking(form.view(), form.selectedOperation(),
+                                                    &kept.working) };
     if (const auto a = gridOf(form.view(), "z", "bb", "aa")) {
-        out << frame::rankSection(*a);
+        out << kept.rank(*a, QStringLiteral("A"));
     }
     if (const auto b = gridOf(form.view(), "q", "bb2", "aa2")) {
-        out << frame::rankSection(*b, QStringLiteral("B"), QStringLiteral("B"));
+        out << kept.rank(*b, QStringLiteral("B"));
     }
     const CalculatorAnswer answer = calculatorAnswer(form.view(), form.selectedOperation());
     if (answer.result) {
-        out << frame::rankSection(*answer.result, QStringLiteral("C"), QStringLiteral("C"));
+        out << kept.rank(*answer.result, QStringLiteral("C"));
     }
     return out;
 }
@@ -143,7 +177,8 @@ void installTeaching(TForm1 &form)
 {
     frame::TeachingAnswers *teaching = frame::installTeaching(
         form,
-        { [&form] { return guidance(form); }, [&form] { return worked(form); },
+        { [&form] { return guidance(form); },
+          [&form, kept = std::make_shared<Kept>()] { return worked(form, *kept); },
           [&form] { return checkables(form); } });
     // The hint names the entry the panel's cursor is on: it follows the cursor.
     QObject::connect(form.panel(), &QPlainTextEdit::cursorPositionChanged, teaching,

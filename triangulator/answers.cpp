@@ -643,8 +643,15 @@ LedgerReport DeterminantLedger::report(const frame::View &view) const
     if (!m_state->started || gridTexts(view) != m_state->seen) {
         return reportOf(startFrom(view), QString());
     }
-    const bool interrupted = m_state->recorded && m_state->recorded->interrupted;
-    return reportOf(m_state->account, interrupted ? interruptedNote : QString());
+    // Of the state alone: the answers and the hint ask for it several times after each step.
+    const QChar mark = frame::decimalMark();
+    if (!m_reported || m_reported->state != m_state || m_reported->mark != mark) {
+        const bool interrupted = m_state->recorded && m_state->recorded->interrupted;
+        m_reported
+            = Reported{ m_state, mark,
+                        reportOf(m_state->account, interrupted ? interruptedNote : QString()) };
+    }
+    return m_reported->report;
 }
 
 namespace {

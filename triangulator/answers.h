@@ -137,6 +137,15 @@ private:
     // Taken before the running step; a new ledger when the grid was typed into.
     std::unique_ptr<Before> m_before;
     bool m_restored = false;
+    // The report of a state the grid still shows, made once for that state (kept alive here, so
+    // that no other state takes its place) and the decimal mark its values are written with.
+    struct Reported
+    {
+        std::shared_ptr<const State> state;
+        QChar mark;
+        LedgerReport report;
+    };
+    mutable std::optional<Reported> m_reported;
 };
 
 } // namespace triangulator

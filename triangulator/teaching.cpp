@@ -12,12 +12,14 @@
 #include "frame/core/base/names.h"
 #include "frame/core/exact/echelon.h"
 #include "frame/core/exact/linearsystem.h"
+#include "frame/core/numbers/numbertext.h"
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/companion/teachinganswers.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 
 namespace triangulator {
 
@@ -160,11 +162,22 @@ std::vector<WorkStep> studentSteps(const QList<frame::JournalEntry> &entries,
     // The last pick: the texts it wrote and its quotients, while the matrix is the one it read.
     QStringList pickedTexts;
     std::vector<mpq_class> picked;
-    std::optional<frame::ExactMatrix> result;
+    // The step whose matrix is the last elimination's result, while it stands.
+    std::optional<std::size_t> result;
+    // The last elimination: the multipliers' texts it read and its result (none when a
+    // multiplier is no number), while the matrix and the pick are the ones it used; the same step
+    // again (pressed once more) has the same result.
+    struct Eliminated
+    {
+        QStringList texts;
+        std::optional<frame::ExactMatrix> result;
+    };
+    std::optional<Eliminated> eliminated;
     const auto changed = [&] {
         pickedTexts.clear();
         picked.clear();
         result.reset();
+        eliminated.reset();
     };
     for (qsizetype i = first; i < entries.size(); ++i) {
         const frame::JournalEntry &e = entries.at(i);
@@ -206,37 +219,50 @@ std::vector<WorkStep> studentSteps(const QList<frame::JournalEntry> &entries,
                 }
                 picked = s.multipliers;
             }
+            eliminated.reset();
             steps.push_back(std::move(s));
             break;
         }
         case WorkStep::Eliminate: {
-            frame::ExactMatrix r = m;
-            bool known = m.columns() >= 1;
-            for (int row = 2; row <= m.rows() && known; ++row) {
-                const QString text = layout.text(e.before, yName(row));
-                std::optional<mpq_class> y;
-                if (row - 2 < pickedTexts.size() && pickedTexts.at(row - 2) == text) {
-                    y = picked[std::size_t(row - 2)];
-                } else {
-                    y = frame::answerValue(text);
-                }
-                known = y.has_value();
-                for (int j = 1; known && j <= m.columns(); ++j) {
-                    r.at(row, j) += *y * m.at(1, j);
-                }
+            QStringList texts;
+            for (int row = 2; row <= m.rows(); ++row) {
+                texts << layout.text(e.before, yName(row));
             }
-            if (!known || !e.error.isEmpty()) {
+            if (!eliminated || eliminated->texts != texts) {
+                frame::ExactMatrix r = m;
+                bool known = m.columns() >= 1;
+                for (int row = 2; row <= m.rows() && known; ++row) {
+                    const QString &text = texts.at(row - 2);
+                    std::optional<mpq_class> y;
+                    if (row - 2 < pickedTexts.size() && pickedTexts.at(row - 2) == text) {
+                        y = picked[std::size_t(row - 2)];
+                    } else {
+                        y = frame::answerValue(text);
+                    }
+                    known = y.has_value();
+                    for (int j = 1; known && j <= m.columns(); ++j) {
+                        r.at(row, j) += *y * m.at(1, j);
+                    }
+                }
+                eliminated = Eliminated{ texts,
+                                         known ? std::optional<frame::ExactMatrix>(std::move(r))
+                                               : std::nullopt };
+            }
+            if (!eliminated->result || !e.error.isEmpty()) {
                 result.reset();
                 steps.push_back({ WorkStep::Other, 0, 0, {}, m });
                 break;
             }
-            result = r;
-            steps.push_back({ WorkStep::Eliminate, 0, 0, {}, r });
+            result = steps.size();
+            steps.push_back({ WorkStep::Eliminate, 0, 0, {}, *eliminated->result });
             break;
         }
         case WorkStep::Transfer: {
-            if (result && result->rows() >= 1 && result->columns() >= 1 && e.error.isEmpty()) {
-                m = frame::submatrix(*result, 1, 1);
+            const frame::ExactMatrix *eliminatedMatrix
+                = result ? &steps.at(*result).after : nullptr;
+            if (eliminatedMatrix && eliminatedMatrix->rows() >= 1
+                && eliminatedMatrix->columns() >= 1 && e.error.isEmpty()) {
+                m = frame::submatrix(*eliminatedMatrix, 1, 1);
             } else if (std::optional<frame::ExactMatrix> g = snapshotGrid(e.after, layout)) {
                 m = *g;
             } else {
@@ -244,6 +270,7 @@ std::vector<WorkStep> studentSteps(const QList<frame::JournalEntry> &entries,
             }
             pickedTexts.clear();
             picked.clear();
+            eliminated.reset();
             // The result stays what studentEchelonRows reads the transfer by: it resets it.
             steps.push_back({ WorkStep::Transfer, 0, 0, {}, m });
             result.reset();
@@ -294,10 +321,45 @@ private:
     WorkbenchSituation situation(const LedgerReport &report) const;
     WorkbenchSituation::Step stepState() const;
 
+    // What answers() makes of A alone (and whether it is taken as a system, and the decimal mark
+    // its values are written with), kept for the next call: A rarely changes from one step to the
+    // next, and the worked reference solution is most of the work.
+    struct OfMatrix
+    {
+        frame::ExactMatrix a;
+        bool system = false;
+        QChar mark;
+        ReferenceSolution reference;
+        QList<frame::AnswerSection> referenceSections;
+        QList<frame::AnswerSection> systemSections;
+        frame::AnswerSection rank;
+    };
+    const OfMatrix &ofMatrix(const frame::ExactMatrix &a) const;
+
     TForm1 &m_form;
     WorkbenchAnswers &m_ledger;
     const frame::TeachingAnswers *m_source = nullptr;
+    mutable std::optional<OfMatrix> m_ofMatrix;
 };
+
+const WorkbenchTeaching::OfMatrix &WorkbenchTeaching::ofMatrix(const frame::ExactMatrix &a) const
+{
+    const bool asSystem = system(a);
+    const QChar mark = frame::decimalMark();
+    if (!m_ofMatrix || m_ofMatrix->system != asSystem || m_ofMatrix->mark != mark
+        || !(m_ofMatrix->a == a)) {
+        OfMatrix made{ a, asSystem, mark, referenceSolution(a), {}, {}, {} };
+        made.referenceSections = referenceSections(made.reference);
+        if (asSystem) {
+            made.systemSections = frame::systemSections(a);
+        }
+        made.rank = asSystem
+            ? frame::rankSection(a, QStringLiteral("(A | b)"), QStringLiteral("(A \\mid b)"))
+            : frame::rankSection(a);
+        m_ofMatrix = std::move(made);
+    }
+    return *m_ofMatrix;
+}
 
 std::optional<frame::ExactMatrix> WorkbenchTeaching::typed(const LedgerReport &report,
                                                            QString *problem) const
@@ -383,8 +445,9 @@ QList<frame::AnswerSection> WorkbenchTeaching::answers() const
                          QStringLiteral("Решения нет: ") + problem) };
     }
     QList<frame::AnswerSection> out;
-    const ReferenceSolution reference = referenceSolution(*a);
-    out += referenceSections(reference);
+    const OfMatrix &parts = ofMatrix(*a);
+    const ReferenceSolution &reference = parts.reference;
+    out += parts.referenceSections;
     std::vector<WorkStep> student;
     if (const frame::Companion *companion = frame::companionOf(&m_form)) {
         student = studentSteps(companion->entries(), companion->layout(), *a);
@@ -393,9 +456,9 @@ QList<frame::AnswerSection> WorkbenchTeaching::answers() const
         out << comparisonSection(
             compareWithReference(reference, student, report.value, report.mark, report.complete));
     }
-    const bool asSystem = system(*a);
+    const bool asSystem = parts.system;
     if (asSystem) {
-        out += frame::systemSections(*a);
+        out += parts.systemSections;
         const StudentRows rows = studentEchelonRows(*a, student);
         const int unknowns = a->columns() - 1;
         frame::AnswerSection own;
@@ -413,9 +476,7 @@ QList<frame::AnswerSection> WorkbenchTeaching::answers() const
         own.title = QStringLiteral("Обратный ход по вашим шагам");
         out << own;
     }
-    out << (asSystem
-                ? frame::rankSection(*a, QStringLiteral("(A | b)"), QStringLiteral("(A \\mid b)"))
-                : frame::rankSection(*a));
+    out << parts.rank;
     return out;
 }
 

@@ -21,6 +21,8 @@
 #include <QTextBlock>
 #include <QToolTip>
 
+#include <algorithm>
+
 using testsupport::clientEdit;
 
 namespace {
@@ -506,6 +508,61 @@ private Q_SLOTS:
         QApplication::processEvents();
         QVERIFY(
             testsupport::displayedSection(window, QStringLiteral("Система уравнений")).isEmpty());
+    }
+
+    // The worked answers follow the matrices through one run: after each new matrix (another
+    // shape, a system, one entry changed, back to the first) the sections that read the
+    // matrices alone are those a window opened on that state alone shows.
+    void answersFollowTheMatrix()
+    {
+        const QString program = QStringLiteral(PROGRAM_NAME);
+        QList<QStringList> states;
+        QStringList step;
+        QStringList titles; // the sections compared, by the start of their titles
+        if (program == QLatin1String("triangulator")) {
+            const QStringList a3{ "aa=3",  "bb=3",  "z11=2",  "z12=1", "z13=3", "z21=4",
+                                  "z22=5", "z23=6", "z31=-6", "z32=0", "z33=1" };
+            const QStringList s2{ "aa=3",  "bb=2",  "z11=1",  "z12=1",
+                                  "z13=3", "z21=1", "z22=-1", "z23=1" };
+            states = { a3, s2, a3 + QStringList{ "z22=7" }, a3 };
+            step = { "click=Button9" };
+            titles = { QStringLiteral("Решение по шагам программы"), QStringLiteral("Ранг матрицы"),
+                       QStringLiteral("Система уравнений") };
+        } else if (program == QLatin1String("matrixops")) {
+            const QStringList ab{ "aa=3",   "bb=2",  "aa2=2", "bb2=3", "z11=1", "z12=2",
+                                  "z13=3",  "z21=3", "z22=0", "z23=1", "q11=1", "q12=1",
+                                  "q21=-1", "q22=0", "q31=2", "q32=4" };
+            states = { ab, ab + QStringList{ "z22=4" }, ab + QStringList{ "aa2=1" }, ab };
+            step = { "click=Button1" };
+            titles = { QStringLiteral("Элементы"), QStringLiteral("Ранг матрицы") };
+        } else {
+            QSKIP("the workbench's and the calculator's worked answers");
+        }
+        const auto compared = [&titles](frame::CompanionWindow *window) {
+            QStringList shown;
+            for (const QString &section : testsupport::displayedSections(window)) {
+                const QString title = section.section(QLatin1Char('\n'), 0, 0);
+                if (std::any_of(titles.begin(), titles.end(),
+                                [&title](const QString &t) { return title.startsWith(t); })) {
+                    shown << section;
+                }
+            }
+            return shown;
+        };
+        QList<QStringList> alone;
+        for (const QStringList &state : states) {
+            frame::CompanionWindow *fresh = start(state + step, false);
+            alone << compared(fresh);
+            QVERIFY2(!alone.constLast().isEmpty(),
+                     qPrintable(testsupport::displayedSections(fresh).join("\n--\n")));
+            m_fixture.stop();
+        }
+        QVERIFY(alone.at(0) != alone.at(1) && alone.at(0) != alone.at(2));
+        frame::CompanionWindow *window = start({}, true);
+        for (int i = 0; i < states.size(); ++i) {
+            perform(m_fixture.form(), states.at(i) + step);
+            QCOMPARE(compared(window), alone.at(i));
+        }
     }
 
     // In matrixops a line of the panel's working tells on hover which row and column make its

@@ -154,7 +154,9 @@ StepView Companion::view(int index) const
         shown.matrices = gridMatrices(m_subject.layout, entry.before, entry.after);
         break;
     default:
-        shown = m_subject.describe(entry.step, entry.before, entry.after);
+        shown = m_described && m_described->number == number(index)
+            ? m_described->view
+            : m_subject.describe(entry.step, entry.before, entry.after);
         // A step that failed shows the matrices as the window holds them, not a result it may
         // not have written.
         if (!entry.error.isEmpty()) {
@@ -280,11 +282,16 @@ void Companion::afterStep(StepId step, const QString &error)
         }
         return;
     }
-    entry.wording = restoring
-        ? (undoing
-               ? QStringLiteral("Отменён шаг %1 (%2)").arg(m_restoreNumber).arg(m_restoreWording)
-               : m_restoreWording)
-        : m_subject.describe(step, entry.before, entry.after).heading;
+    if (restoring) {
+        entry.wording = undoing
+            ? QStringLiteral("Отменён шаг %1 (%2)").arg(m_restoreNumber).arg(m_restoreWording)
+            : m_restoreWording;
+    } else {
+        // The entry's number once appended (dropping the oldest keeps the numbers).
+        m_described = Described{ m_dropped + int(m_entries.size()) + 1,
+                                 m_subject.describe(step, entry.before, entry.after) };
+        entry.wording = m_described->view.heading;
+    }
     if (!error.isEmpty() && !restoring) {
         entry.wording += QStringLiteral(" — шаг прерван ошибкой");
     }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 class QLineEdit;
@@ -154,6 +155,14 @@ private:
     bool m_answerDirty = true;
     bool m_recording = true;
     int m_dropped = 0;
+    // The view of the newest step as it was described for its wording (its number in the run),
+    // so that the window showing it right after does not describe the step again.
+    struct Described
+    {
+        int number = 0;
+        StepView view;
+    };
+    std::optional<Described> m_described;
     QPointer<CompanionWindow> m_window;
     QTimer *m_typing;
     // Set while a box loses the focus because its window does.

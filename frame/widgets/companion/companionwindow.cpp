@@ -3,6 +3,7 @@
 #include "frame/widgets/companion/answercheckpanel.h"
 #include "frame/widgets/companion/answersource.h"
 #include "frame/widgets/companion/companion.h"
+#include "frame/widgets/companion/teachinganswers.h"
 #include "frame/widgets/steps/steps.h"
 #include "frame/widgets/window/shell.h"
 
@@ -454,8 +455,11 @@ void CompanionWindow::refresh(int what)
     if (added) {
         appendEntries();
     }
-    // While a step runs (the typing before it recorded) the answers wait for its end.
-    if ((what & Answers) && !m_form.steps().running()) {
+    // While a step runs (the typing before it recorded) the answers wait for its end; at its end
+    // they wait for the teaching's refresh when one is on its way, so that they are computed once.
+    const TeachingAnswers *teaching = teachingOf(m_form);
+    if ((what & Answers) && !m_form.steps().running()
+        && !(teaching && teaching->refreshPending())) {
         writeAnswersIfChanged(false);
     }
     if (added || (what & LastEntry)) {
@@ -468,12 +472,11 @@ void CompanionWindow::showNewest()
 {
     const int block = entryBlock(std::max(0, int(m_entryBlocks.size()) - 1));
     QScrollBar *bar = m_journal->verticalScrollBar();
-    bar->setValue(bar->maximum());
-    // The scroll bar counts lines: the newest entry's heading at the top when it is lower.
+    // The scroll bar counts lines: the newest entry's heading at the top when it is lower, else
+    // the end; scrolled once.
     const QTextBlock heading = m_journal->document()->findBlockByNumber(block);
-    if (heading.isValid() && heading.firstLineNumber() < bar->value()) {
-        bar->setValue(heading.firstLineNumber());
-    }
+    bar->setValue(heading.isValid() ? std::min(bar->maximum(), heading.firstLineNumber())
+                                    : bar->maximum());
 }
 
 void CompanionWindow::rebuild()

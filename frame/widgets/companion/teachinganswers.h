@@ -62,6 +62,8 @@ public:
     // step runs (the step's end refreshes the window anyway).
     void setRefresher(std::function<void()> refresher) { m_refresher = std::move(refresher); }
     void requestRefresh();
+    // Whether a refresh requested is still to run: the window leaves its answers to it.
+    bool refreshPending() const { return m_pending; }
 
     static QString foldedTitle() { return QStringLiteral("Ответ скрыт"); }
 
