@@ -158,7 +158,8 @@ private:
 };
 
 // What is set before the application object is made, as Qt reads it while the object is made:
-// - the faces' fonts (fonts.h);
+// - the faces' fonts (fonts.h): fontconfig reads its configuration on a thread of its own while
+//   the application object is made, which looks up no font; the object waits for it at the end;
 // - the windows take nothing from the desktop's settings: no platform theme of the desktop (a
 //   plugin, its files, its style and palette) is loaded, and Qt's own generic theme is used, the
 //   look the windows' fixed geometry is laid out for on every desktop;
@@ -168,7 +169,7 @@ private:
 // A theme the user names for Qt programs (QT_QPA_PLATFORMTHEME) is still loaded.
 int &beforeApplication(int &argc)
 {
-    installFontSubstitutions();
+    startFontSubstitutions();
     QGuiApplication::setDesktopSettingsAware(false);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     return argc;
@@ -192,6 +193,7 @@ Application::Application(int &argc, char **argv, const QString &title, const QSt
     setStyle(new DeferredExtensionPictureStyle(style()->name()));
     loadQtTranslations(*this);
     refreshDecimalMark();
+    installFontSubstitutions();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
