@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -167,8 +169,13 @@ private:
 //   a desktop's global menu, which Qt would first ask the session bus about, a round trip before
 //   the first frame.
 // A theme the user names for Qt programs (QT_QPA_PLATFORMTHEME) is still loaded.
+// Every thread allocates from the one heap of the process: the C library would otherwise give each
+// thread that allocates (fontconfig's above, Qt's display connection and session-bus threads, the
+// threads Qt's drawing spreads large fills over) a heap of its own, each with pages of its own,
+// for threads that allocate little or, as fontconfig's, hand what they allocate to the main one.
 int &beforeApplication(int &argc)
 {
+    mallopt(M_ARENA_MAX, 1);
     startFontSubstitutions();
     QGuiApplication::setDesktopSettingsAware(false);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
