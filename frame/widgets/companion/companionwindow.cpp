@@ -3,6 +3,7 @@
 #include "frame/widgets/companion/answercheckpanel.h"
 #include "frame/widgets/companion/answersource.h"
 #include "frame/widgets/companion/companion.h"
+#include "frame/widgets/companion/printing.h"
 #include "frame/widgets/steps/steps.h"
 #include "frame/widgets/window/shell.h"
 
@@ -23,8 +24,6 @@
 #include <QMenu>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
@@ -984,15 +983,16 @@ void CompanionWindow::saveAs()
 
 void CompanionWindow::print()
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Печать хода решения"));
-    if (dialog.exec() != QDialog::Accepted) {
+    QString why;
+    const PrintDocument printDocument = printDocumentFunction(&why);
+    if (!printDocument) {
+        say(QStringLiteral("Печать недоступна: %1").arg(why), true);
         return;
     }
     std::unique_ptr<QTextDocument> document(solutionDocument(nullptr));
-    document->print(&printer);
-    say(QStringLiteral("Отправлено на печать"), false);
+    if (printDocument(document.get(), this, QStringLiteral("Печать хода решения"))) {
+        say(QStringLiteral("Отправлено на печать"), false);
+    }
 }
 
 void CompanionWindow::say(const QString &message, bool failure)
