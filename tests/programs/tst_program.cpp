@@ -4,7 +4,6 @@
 #include "program.h"
 
 #include "frame/core/base/errors.h"
-#include "frame/widgets/companion/printing.h"
 #include "frame/widgets/dialogs/lazydialog.h"
 #include "frame/widgets/steps/guard.h"
 #include "frame/widgets/window/fonts.h"
@@ -13,7 +12,6 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -218,21 +216,6 @@ private Q_SLOTS:
     {
         QFETCH(int, signal);
         QVERIFY(ignoredAtStart.contains(signal));
-    }
-
-    // Qt's printing library is loaded with the print module, when the user first prints, not at
-    // start-up; the module is found from the program's folder.
-    void printingLibraryWaitsForThePrintModule()
-    {
-        const auto printingLoaded = [] {
-            QFile maps(QStringLiteral("/proc/self/maps"));
-            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
-        };
-        QVERIFY(!printingLoaded());
-        QString why;
-        QVERIFY2(frame::printDocumentFunction(&why), qPrintable(why));
-        QVERIFY(printingLoaded());
-        QVERIFY(frame::printDocumentFunction(nullptr) == frame::printDocumentFunction(nullptr));
     }
 
     // The application object reads fontconfig's configuration on a thread of its own while it

@@ -3,7 +3,6 @@
 #include "frame/widgets/companion/answercheckpanel.h"
 #include "frame/widgets/companion/answersource.h"
 #include "frame/widgets/companion/companion.h"
-#include "frame/widgets/companion/printing.h"
 #include "frame/widgets/steps/steps.h"
 #include "frame/widgets/window/shell.h"
 
@@ -24,6 +23,8 @@
 #include <QMenu>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
@@ -983,16 +984,15 @@ void CompanionWindow::saveAs()
 
 void CompanionWindow::print()
 {
-    QString why;
-    const PrintDocument printDocument = printDocumentFunction(&why);
-    if (!printDocument) {
-        say(QStringLiteral("Печать недоступна: %1").arg(why), true);
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Печать хода решения"));
+    if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     std::unique_ptr<QTextDocument> document(solutionDocument(nullptr));
-    if (printDocument(document.get(), this, QStringLiteral("Печать хода решения"))) {
-        say(QStringLiteral("Отправлено на печать"), false);
-    }
+    document->print(&printer);
+    say(QStringLiteral("Отправлено на печать"), false);
 }
 
 void CompanionWindow::say(const QString &message, bool failure)
