@@ -125,6 +125,21 @@ namespace {
 
 // determinantWorking, a matrix larger than 3 × 3 expanded as expansion says when one is given.
 DeterminantWorking working(const frame::ExactMatrix &m, const EntryTexts &texts,
+                           const std::optional<frame::FirstRowExpansion> &given);
+
+// The working of a submatrix without row i and column j of a, from its texts and, larger than
+// 3 × 3, its expansion (the submatrix itself is made only when it is smaller).
+DeterminantWorking submatrixWorking(const frame::ExactMatrix &a, int i, int j,
+                                    const EntryTexts &texts,
+                                    const std::optional<frame::FirstRowExpansion> &given)
+{
+    if (given && a.rows() - 1 > 3) {
+        return working(frame::ExactMatrix(a.rows() - 1, a.columns() - 1), texts, given);
+    }
+    return working(frame::submatrix(a, i, j), texts, given);
+}
+
+DeterminantWorking working(const frame::ExactMatrix &m, const EntryTexts &texts,
                            const std::optional<frame::FirstRowExpansion> &given)
 {
     DeterminantWorking w;
@@ -191,8 +206,8 @@ public:
         frame::FirstRowExpansion e;
         for (int k = 1; k < m_n; ++k) {
             const int q = k < j ? k : k + 1; // a's column that is the submatrix's k-th
-            mpq_class complement = without(std::min(i, p), std::max(i, p), std::min(j, q),
-                                           std::max(j, q));
+            mpq_class complement
+                = without(std::min(i, p), std::max(i, p), std::min(j, q), std::max(j, q));
             if ((1 + k) % 2 != 0) {
                 complement = -complement;
             }
@@ -272,8 +287,8 @@ QList<frame::AnswerSection> inverseSections(const frame::ExactMatrix &a)
                 continue;
             }
             const DeterminantWorking w
-                = working(frame::submatrix(a, i, j), withoutRowAndColumn(texts, i, j),
-                          n > 4 ? std::optional(expansions.of(i, j)) : std::nullopt);
+                = submatrixWorking(a, i, j, withoutRowAndColumn(texts, i, j),
+                                   n > 4 ? std::optional(expansions.of(i, j)) : std::nullopt);
             const mpq_class complement = odd ? mpq_class(-w.value) : w.value;
             complements.at(i, j) = complement;
             QString line = name + QStringLiteral(" = ") + w.matrix + QStringLiteral(" = ");

@@ -256,7 +256,8 @@ QString tableLatex(const QList<QStringList> &rows)
 
 namespace {
 
-const QString tableOpen = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
+const QString tableOpen
+    = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
 const QString linkOpen = QStringLiteral("<a href=\"");
 const QString linkRest = QStringLiteral("\" style=\"text-decoration: none\">");
 
@@ -268,7 +269,7 @@ std::optional<QString> unescaped(QStringView html)
         return std::nullopt;
     }
     static const std::pair<QStringView, QChar> entities[] = {
-        { u"&amp;", u'&' }, { u"&lt;", u'<' },    { u"&gt;", u'>' },
+        { u"&amp;", u'&' },  { u"&lt;", u'<' },   { u"&gt;", u'>' },
         { u"&quot;", u'"' }, { u"&#39;", u'\'' }, { u"&nbsp;", QChar(0x00a0) },
     };
     QString text;

@@ -27,8 +27,9 @@ namespace {
 constexpr int tableRule = 1;
 constexpr int cellRule = 1;
 constexpr int cellPadding = 3;
-// The space between two paragraphs of rich text.
+// The space between two paragraphs of rich text, and above a table.
 constexpr int paragraphSpace = 12;
+constexpr int tableSpace = 4;
 
 int textWidth(const QFontMetricsF &metrics, const QString &text)
 {
@@ -120,9 +121,19 @@ void AnswerTable::paintEvent(QPaintEvent *event)
     measure();
     QPainter painter(this);
     const QSize size = sizeHint();
-    painter.setPen(QColor(0xa0, 0xa0, 0xa0));
-    painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
-    const QColor rule(0x80, 0x80, 0x80);
+    // Rich text's rules: the table's raised (light above and left), each cell's sunken.
+    const QColor light(0xb8, 0xb8, 0xb8);
+    const QColor dark(0x80, 0x80, 0x80);
+    const auto frame
+        = [&painter](const QRect &r, const QColor &topLeft, const QColor &bottomRight) {
+              painter.setPen(topLeft);
+              painter.drawLine(r.topLeft(), r.topRight());
+              painter.drawLine(r.topLeft(), r.bottomLeft());
+              painter.setPen(bottomRight);
+              painter.drawLine(r.bottomLeft(), r.bottomRight());
+              painter.drawLine(r.topRight(), r.bottomRight());
+          };
+    frame(QRect(QPoint(0, 0), size), light, dark);
     const QColor text = palette().color(foregroundRole());
     const QColor link = palette().color(QPalette::Link);
     const int lineHeight = m_rowHeight - 2 * (cellPadding + cellRule);
@@ -138,10 +149,9 @@ void AnswerTable::paintEvent(QPaintEvent *event)
             if (left > event->rect().right() || left + width < event->rect().left()) {
                 continue;
             }
-            painter.setPen(rule);
-            painter.drawRect(left, top, width - 1, m_rowHeight - 1);
-            const bool linked = r < m_links.size() && c < m_links.at(r).size()
-                && !m_links.at(r).at(c).isEmpty();
+            frame(QRect(left, top, width, m_rowHeight), dark, light);
+            const bool linked
+                = r < m_links.size() && c < m_links.at(r).size() && !m_links.at(r).at(c).isEmpty();
             painter.setPen(linked ? link : text);
             const int inset = cellRule + cellPadding;
             painter.drawText(QRect(left + inset, top + inset, width - 2 * inset, lineHeight),
@@ -277,9 +287,8 @@ QLabel *answerLabel(const QString &html, bool wrap, const QString &title, QWidge
                                    | Qt::LinksAccessibleByMouse);
     label->setAccessibleName(title);
     // A value shown in scientific form is a link to its exact value: the hover shows it.
-    QObject::connect(label, &QLabel::linkHovered, label, [label](const QString &link) {
-        showExact(link, QCursor::pos(), label);
-    });
+    QObject::connect(label, &QLabel::linkHovered, label,
+                     [label](const QString &link) { showExact(link, QCursor::pos(), label); });
     return label;
 }
 
@@ -287,9 +296,13 @@ void addAnswerPieces(QWidget *parent, const QList<AnswerPiece> &pieces, const QS
 {
     auto *layout = new QVBoxLayout(parent);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(paragraphSpace / 2);
+    layout->setSpacing(0);
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const AnswerPiece &piece = pieces.at(i);
+        if (i > 0) {
+            // As rich text spaces them: a table close under the line before it.
+            layout->addSpacing(piece.kind == AnswerPiece::Table ? tableSpace : paragraphSpace);
+        }
         QWidget *shown = nullptr;
         switch (piece.kind) {
         case AnswerPiece::Html:
@@ -338,7 +351,8 @@ QString answerBoxText(const QGroupBox *box)
         if (const auto *label = qobject_cast<QLabel *>(shown)) {
             parts << plainTextOf(label->text());
         } else if (const auto *lines = dynamic_cast<const AnswerLines *>(shown)) {
-            parts << lines->lines().join(QLatin1Char('\n')).replace(QChar(0x00a0), QLatin1Char(' '));
+            parts
+                << lines->lines().join(QLatin1Char('\n')).replace(QChar(0x00a0), QLatin1Char(' '));
         } else if (const auto *table = dynamic_cast<const AnswerTable *>(shown)) {
             QStringList entries;
             for (const QStringList &row : table->cells()) {

@@ -647,12 +647,12 @@ QGroupBox *CompanionWindow::answerBox(int index)
     box->setObjectName(QStringLiteral("answer%1").arg(index + 1));
     auto *boxLayout = new QVBoxLayout(box);
     auto *row = new QHBoxLayout;
-    QPushButton *text = makeButton(QStringLiteral("Копировать как текст"), box,
-                                   QStringLiteral("answerCopyText"),
-                                   QStringLiteral("Копировать этот раздел ответа как текст"));
-    QPushButton *latex = makeButton(QStringLiteral("Копировать как LaTeX"), box,
-                                    QStringLiteral("answerCopyLatex"),
-                                    QStringLiteral("Копировать этот раздел ответа как LaTeX"));
+    QPushButton *text
+        = makeButton(QStringLiteral("Копировать как текст"), box, QStringLiteral("answerCopyText"),
+                     QStringLiteral("Копировать этот раздел ответа как текст"));
+    QPushButton *latex
+        = makeButton(QStringLiteral("Копировать как LaTeX"), box, QStringLiteral("answerCopyLatex"),
+                     QStringLiteral("Копировать этот раздел ответа как LaTeX"));
     row->addStretch();
     row->addWidget(text);
     row->addWidget(latex);
@@ -669,8 +669,7 @@ QWidget *CompanionWindow::answerContent(const AnswerSection &section, QWidget *b
 {
     const QList<AnswerPiece> pieces = answerPieces(section.html);
     const bool table = std::any_of(pieces.begin(), pieces.end(), [](const AnswerPiece &piece) {
-        return piece.kind == AnswerPiece::Table
-            || piece.html.contains(QStringLiteral("<table"));
+        return piece.kind == AnswerPiece::Table || piece.html.contains(QStringLiteral("<table"));
     });
     if (!table) {
         // Sentences wrap to the window's width.
