@@ -276,9 +276,45 @@ void AnswerLines::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+namespace {
+
+// A label whose text is set once: the height it takes at a width is laid out once per width (a
+// wrapping label lays its whole text out twice at each height asked, and a box's layout asks at
+// the same few widths again and again).
+class AnswerLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    int heightForWidth(int width) const override
+    {
+        const auto known = m_heights.constFind(width);
+        if (known != m_heights.constEnd()) {
+            return *known;
+        }
+        const int height = QLabel::heightForWidth(width);
+        m_heights.insert(width, height);
+        return height;
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            m_heights.clear();
+        }
+        QLabel::changeEvent(event);
+    }
+
+private:
+    mutable QHash<int, int> m_heights;
+};
+
+} // namespace
+
 QLabel *answerLabel(const QString &html, bool wrap, const QString &title, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new AnswerLabel(parent);
     label->setTextFormat(Qt::RichText);
     // A label that wraps lays its text out again at every width asked: only sentences wrap.
     label->setWordWrap(wrap);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolTip>
@@ -85,6 +86,29 @@ private Q_SLOTS:
         QTRY_VERIFY(!QToolTip::isVisible());
         QCOMPARE(hoverAt(&table, table.entryRect(0, 0).center()).remove(u'\n'), exact);
         QToolTip::hideText();
+    }
+
+    // A wrapping label of a section takes the height a label takes at each width, again after
+    // its font changed.
+    void labelHeightFollowsWidthAndFont()
+    {
+        const QString html = QStringLiteral("<p>%1</p><p>a<sub>1</sub> = 2</p>")
+                                 .arg(QStringLiteral("слово ").repeated(40));
+        QWidget holder;
+        QLabel *shown = answerLabel(html, true, QStringLiteral("T"), &holder);
+        QLabel plain;
+        plain.setWordWrap(true);
+        plain.setText(html);
+        for (const int width : { 300, 120, 300, 600 }) {
+            QCOMPARE(shown->heightForWidth(width), plain.heightForWidth(width));
+        }
+        const int before = shown->heightForWidth(300);
+        QFont larger = shown->font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        shown->setFont(larger);
+        plain.setFont(larger);
+        QCOMPARE(shown->heightForWidth(300), plain.heightForWidth(300));
+        QVERIFY(shown->heightForWidth(300) > before);
     }
 
     // Lines of letters whose pairs are kerned, and of wide and narrow characters: once drawn,
