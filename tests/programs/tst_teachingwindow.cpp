@@ -539,6 +539,18 @@ private Q_SLOTS:
             };
             QVERIFY2(!expected.isEmpty(), qPrintable(action));
             QCOMPARE(lines(testsupport::displayedSections(window)), lines(expected));
+            // Each box's copies are its section's, whether the box was kept or made again.
+            const QList<frame::AnswerSection> sections = companion.answerSections();
+            for (int i = 0; i < sections.size(); ++i) {
+                auto *box = window->findChild<QGroupBox *>(QStringLiteral("answer%1").arg(i + 1));
+                QVERIFY(box);
+                QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("answerCopyText")),
+                                  Qt::LeftButton);
+                QCOMPARE(QApplication::clipboard()->text(), sections.at(i).text);
+                QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("answerCopyLatex")),
+                                  Qt::LeftButton);
+                QCOMPARE(QApplication::clipboard()->text(), sections.at(i).latex);
+            }
         }
     }
 };
