@@ -350,12 +350,20 @@ void addAnswerPieces(QWidget *parent, const QList<AnswerPiece> &pieces, const QS
             while (i + 1 < pieces.size() && pieces.at(i + 1).kind == AnswerPiece::Line) {
                 lines << pieces.at(++i).html;
             }
-            shown = new AnswerLines(std::move(lines), parent);
+            // What is drawn, for a screen reader.
+            shown = new AnswerLines(lines, parent);
+            shown->setAccessibleDescription(lines.join(QLatin1Char('\n')));
             break;
         }
-        case AnswerPiece::Table:
+        case AnswerPiece::Table: {
             shown = new AnswerTable(piece.cells, piece.links, parent);
+            QStringList rows;
+            for (const QStringList &row : piece.cells) {
+                rows << row.join(QStringLiteral("  "));
+            }
+            shown->setAccessibleDescription(rows.join(QLatin1Char('\n')));
             break;
+        }
         }
         shown->setAccessibleName(title);
         layout->addWidget(shown, 0, Qt::AlignLeft);

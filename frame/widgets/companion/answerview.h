@@ -76,7 +76,8 @@ private:
 // The widgets that show a section holding a table, in order, inside parent (which scrolls
 // sideways): its tables as AnswerTable, its paragraphs of plain text as AnswerLines, any other
 // HTML as a rich-text label that does not wrap. Each is named by the section's title for
-// accessibility; a link's hover in a label shows its exact value.
+// accessibility, a drawn one described by its text; a link's hover in a label shows its exact
+// value.
 void addAnswerPieces(QWidget *parent, const QList<AnswerPiece> &pieces, const QString &title);
 
 // A label showing rich text (a section with no table: wrapped to the width given), selectable,

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolTip>
@@ -86,6 +87,30 @@ private Q_SLOTS:
         QTRY_VERIFY(!QToolTip::isVisible());
         QCOMPARE(hoverAt(&table, table.entryRect(0, 0).center()).remove(u'\n'), exact);
         QToolTip::hideText();
+    }
+
+    // A section's pieces in order: consecutive plain paragraphs one drawn widget, a table drawn,
+    // other HTML a label; each named by the section's title, a drawn one described by its text.
+    void piecesInOrder()
+    {
+        QWidget holder;
+        addAnswerPieces(&holder,
+                        answerPieces(QStringLiteral("<p>A =</p><p>B</p>")
+                                     + tableHtml({ { "1", "−2" }, { "3", "4" } })
+                                     + QStringLiteral("<p>a<sub>1</sub></p>")),
+                        QStringLiteral("Раздел"));
+        QStringList shown;
+        for (int i = 0; i < holder.layout()->count(); ++i) {
+            if (QWidget *w = holder.layout()->itemAt(i)->widget()) {
+                QCOMPARE(w->accessibleName(), QStringLiteral("Раздел"));
+                const auto *label = qobject_cast<QLabel *>(w);
+                shown << w->objectName() + QLatin1Char(':')
+                        + (label ? label->text() : w->accessibleDescription());
+            }
+        }
+        QCOMPARE(shown,
+                 (QStringList{ "answerLines:A =\nB", "answerCells:1  −2\n3  4",
+                               ":<p>a<sub>1</sub></p>" }));
     }
 
     // A wrapping label of a section takes the height a label takes at each width, again after
