@@ -22,8 +22,22 @@ const QList<frame::GridShape> &grids()
 
 namespace {
 
+// "z12": made once for every cell of the grid (shared, not formatted again), since the
+// answers read all of them after each step.
 QString cell(int r, int c)
 {
+    static const QList<QString> names = [] {
+        QList<QString> all;
+        for (int i = 1; i <= capacity; ++i) {
+            for (int j = 1; j <= capacity; ++j) {
+                all << frame::cellName(QStringLiteral("z"), i, j);
+            }
+        }
+        return all;
+    }();
+    if (r >= 1 && r <= capacity && c >= 1 && c <= capacity) {
+        return names.at((r - 1) * capacity + c - 1);
+    }
     return frame::cellName(QStringLiteral("z"), r, c);
 }
 
@@ -256,10 +270,31 @@ QList<frame::AnswerSection> minorSections(const MinorAnswers &answers)
     return sections;
 }
 
+namespace {
+
+// The last answers computed, what they were computed from, and how many times they were made.
+struct CurrentAnswers
+{
+    QStringList read;
+    MinorAnswers answers;
+    bool computed = false;
+    quint64 made = 0;
+};
+
+CurrentAnswers &current()
+{
+    static CurrentAnswers answers;
+    return answers;
+}
+
+} // namespace
+
 const MinorAnswers &currentMinorAnswers(const frame::View &view)
 {
-    // What minorAnswers reads: the sizes, then each cell inside them with its origin.
-    QStringList read{ view.text(QStringLiteral("bb")), view.text(QStringLiteral("aa")) };
+    // What minorAnswers reads: the sizes, then each cell inside them with its origin; and the
+    // decimal mark, which the cells are read with and the sections write.
+    QStringList read{ view.text(QStringLiteral("bb")), view.text(QStringLiteral("aa")),
+                      QString(frame::decimalMark()) };
     const int rows = frame::sizeWithinCapacity(read.at(0), capacity).value_or(0);
     const int columns = frame::sizeWithinCapacity(read.at(1), capacity).value_or(0);
     for (int r = 1; r <= rows; ++r) {
@@ -267,15 +302,31 @@ const MinorAnswers &currentMinorAnswers(const frame::View &view)
             read << view.text(cell(r, c)) << QString::number(int(view.origin(cell(r, c))));
         }
     }
-    static QStringList lastRead;
-    static MinorAnswers last;
-    static bool computed = false;
-    if (!computed || read != lastRead) {
-        last = minorAnswers(view);
-        lastRead = std::move(read);
-        computed = true;
+    CurrentAnswers &last = current();
+    if (!last.computed || read != last.read) {
+        last.answers = minorAnswers(view);
+        last.read = std::move(read);
+        last.computed = true;
+        ++last.made;
     }
-    return last;
+    return last.answers;
+}
+
+quint64 currentMinorAnswersMade()
+{
+    return current().made;
+}
+
+const QList<frame::AnswerSection> &currentMinorSections(const frame::View &view)
+{
+    static QList<frame::AnswerSection> sections;
+    static quint64 madeFrom = 0;
+    const MinorAnswers &answers = currentMinorAnswers(view);
+    if (madeFrom != currentMinorAnswersMade()) {
+        sections = minorSections(answers);
+        madeFrom = currentMinorAnswersMade();
+    }
+    return sections;
 }
 
 QString cellToolTip(const frame::View &view, int r, int c)

@@ -41,11 +41,17 @@ MinorAnswers minorAnswers(const frame::View &view);
 // fields and the cells inside them) or their origins changed since the last call: the window's
 // sections and the teaching's all ask for the same answers after each step.
 const MinorAnswers &currentMinorAnswers(const frame::View &view);
+// How many times currentMinorAnswers has computed its answers: what is made from them is made
+// again only when this changed (the window asks for its sections after each step, and again once
+// every model has taken the step).
+quint64 currentMinorAnswersMade();
 
 // The companion window's sections: the minors, the complements, the determinant and the inverse
 // (each a table or a line); for a matrix that is not square, or has no cells, or has a cell that
 // is no number, one section that says why they are absent.
 QList<frame::AnswerSection> minorSections(const MinorAnswers &answers);
+// minorSections of currentMinorAnswers(view), made again only when those answers are.
+const QList<frame::AnswerSection> &currentMinorSections(const frame::View &view);
 
 // The tooltip of cell z r c: "минор № k = Mrc = …; Arc = …" for a cell inside a square matrix
 // (k its number in the listing), what stands in the way otherwise; empty outside the sizes.

@@ -5,6 +5,9 @@
 #include "frame/core/answers/answerformat.h"
 #include "frame/core/answers/sectionbuilder.h"
 
+#include <optional>
+#include <vector>
+
 namespace minorlister {
 
 namespace {
@@ -26,27 +29,57 @@ QString superscript(int n)
     return text;
 }
 
-QString inlineMatrix(const frame::ExactMatrix &m)
+// A matrix's entries as the working writes them: on screen and in LaTeX.
+struct EntryTexts
+{
+    QList<QStringList> shown;
+    QList<QStringList> latex;
+};
+
+EntryTexts entryTexts(const frame::ExactMatrix &m)
+{
+    EntryTexts texts;
+    for (int i = 1; i <= m.rows(); ++i) {
+        QStringList shown;
+        QStringList latex;
+        for (int j = 1; j <= m.columns(); ++j) {
+            shown << frame::fractionDisplay(m.at(i, j));
+            latex << frame::fractionLatex(m.at(i, j));
+        }
+        texts.shown << shown;
+        texts.latex << latex;
+    }
+    return texts;
+}
+
+// The texts of the submatrix without row i and column j.
+EntryTexts withoutRowAndColumn(const EntryTexts &texts, int i, int j)
+{
+    EntryTexts rest;
+    for (qsizetype r = 0; r < texts.shown.size(); ++r) {
+        if (r != i - 1) {
+            rest.shown << texts.shown.at(r);
+            rest.shown.last().removeAt(j - 1);
+            rest.latex << texts.latex.at(r);
+            rest.latex.last().removeAt(j - 1);
+        }
+    }
+    return rest;
+}
+
+QString inlineMatrix(const EntryTexts &texts)
 {
     QStringList rows;
-    for (int i = 1; i <= m.rows(); ++i) {
-        QStringList row;
-        for (int j = 1; j <= m.columns(); ++j) {
-            row << frame::fractionDisplay(m.at(i, j));
-        }
+    for (const QStringList &row : texts.shown) {
         rows << row.join(QStringLiteral(", "));
     }
     return QStringLiteral("det(") + rows.join(QStringLiteral("; ")) + QLatin1Char(')');
 }
 
-QString vmatrixLatex(const frame::ExactMatrix &m)
+QString vmatrixLatex(const EntryTexts &texts)
 {
     QStringList rows;
-    for (int i = 1; i <= m.rows(); ++i) {
-        QStringList row;
-        for (int j = 1; j <= m.columns(); ++j) {
-            row << frame::fractionLatex(m.at(i, j));
-        }
+    for (const QStringList &row : texts.latex) {
         rows << row.join(QStringLiteral(" & "));
     }
     return QStringLiteral("\\begin{vmatrix} ") + rows.join(QStringLiteral(" \\\\ "))
@@ -88,11 +121,31 @@ QString sizeText(const frame::ExactMatrix &m)
 
 } // namespace
 
-DeterminantWorking determinantWorking(const frame::ExactMatrix &m)
+namespace {
+
+// determinantWorking, a matrix larger than 3 × 3 expanded as expansion says when one is given.
+DeterminantWorking working(const frame::ExactMatrix &m, const EntryTexts &texts,
+                           const std::optional<frame::FirstRowExpansion> &given);
+
+// The working of a submatrix without row i and column j of a, from its texts and, larger than
+// 3 × 3, its expansion (the submatrix itself is made only when it is smaller).
+DeterminantWorking submatrixWorking(const frame::ExactMatrix &a, int i, int j,
+                                    const EntryTexts &texts,
+                                    const std::optional<frame::FirstRowExpansion> &given)
+{
+    if (given && a.rows() - 1 > 3) {
+        return working(frame::ExactMatrix(a.rows() - 1, a.columns() - 1), texts, given);
+    }
+    return working(frame::submatrix(a, i, j), texts, given);
+}
+
+DeterminantWorking working(const frame::ExactMatrix &m, const EntryTexts &texts,
+                           const std::optional<frame::FirstRowExpansion> &given)
 {
     DeterminantWorking w;
-    w.matrix = inlineMatrix(m);
-    w.value = frame::determinant(m).value_or(0);
+    w.matrix = inlineMatrix(texts);
+    // Larger than 3 × 3 the expansion along the first row is the value itself.
+    w.value = m.rows() > 3 ? mpq_class(0) : frame::determinant(m).value_or(0);
     const auto a = [&m](int i, int j) { return m.at(i, j); };
     QStringList text;
     QStringList latex;
@@ -119,7 +172,9 @@ DeterminantWorking determinantWorking(const frame::ExactMatrix &m)
             signs.push_back(t < 3 ? 1 : -1);
         }
     } else if (m.rows() > 3) {
-        const std::optional<frame::FirstRowExpansion> e = frame::expandAlongFirstRow(m);
+        const std::optional<frame::FirstRowExpansion> e
+            = given ? given : frame::expandAlongFirstRow(m);
+        w.value = e->value;
         for (std::size_t j = 0; j < e->entries.size(); ++j) {
             text << productText({ e->entries[j], e->complements[j] }, false);
             latex << productText({ e->entries[j], e->complements[j] }, true);
@@ -127,10 +182,79 @@ DeterminantWorking determinantWorking(const frame::ExactMatrix &m)
         }
     }
     w.working = signedSum(text, signs, false);
-    w.latex = vmatrixLatex(m) + QStringLiteral(" = ")
+    w.latex = vmatrixLatex(texts) + QStringLiteral(" = ")
         + (latex.isEmpty() ? QString() : signedSum(latex, signs, true) + QStringLiteral(" = "))
         + frame::fractionLatex(w.value);
     return w;
+}
+
+// The first-row expansions of the submatrices of a (square, larger than 4 × 4) without one row
+// and one column: the complements of the submatrix without row i and column j are the
+// determinants of a without two rows and two columns, each computed once for all of them.
+class SubmatrixExpansions
+{
+public:
+    explicit SubmatrixExpansions(const frame::ExactMatrix &a)
+        : m_a(a)
+        , m_n(a.rows())
+        , m_known(std::size_t(m_n * m_n * m_n * m_n))
+    { }
+
+    frame::FirstRowExpansion of(int i, int j)
+    {
+        const int p = i == 1 ? 2 : 1; // a's row that is the submatrix's first
+        frame::FirstRowExpansion e;
+        for (int k = 1; k < m_n; ++k) {
+            const int q = k < j ? k : k + 1; // a's column that is the submatrix's k-th
+            mpq_class complement
+                = without(std::min(i, p), std::max(i, p), std::min(j, q), std::max(j, q));
+            if ((1 + k) % 2 != 0) {
+                complement = -complement;
+            }
+            e.entries.push_back(m_a.at(p, q));
+            e.terms.push_back(m_a.at(p, q) * complement);
+            e.value += e.terms.back();
+            e.complements.push_back(std::move(complement));
+        }
+        return e;
+    }
+
+private:
+    // det of a without rows r1 < r2 and columns c1 < c2.
+    const mpq_class &without(int r1, int r2, int c1, int c2)
+    {
+        std::optional<mpq_class> &known
+            = m_known[std::size_t((((r1 - 1) * m_n + (r2 - 1)) * m_n + (c1 - 1)) * m_n + (c2 - 1))];
+        if (!known) {
+            frame::ExactMatrix rest(m_n - 2, m_n - 2);
+            int row = 0;
+            for (int r = 1; r <= m_n; ++r) {
+                if (r == r1 || r == r2) {
+                    continue;
+                }
+                ++row;
+                int column = 0;
+                for (int c = 1; c <= m_n; ++c) {
+                    if (c != c1 && c != c2) {
+                        rest.at(row, ++column) = m_a.at(r, c);
+                    }
+                }
+            }
+            known = frame::determinant(rest).value_or(0);
+        }
+        return *known;
+    }
+
+    const frame::ExactMatrix &m_a;
+    int m_n;
+    std::vector<std::optional<mpq_class>> m_known;
+};
+
+} // namespace
+
+DeterminantWorking determinantWorking(const frame::ExactMatrix &m)
+{
+    return working(m, entryTexts(m), std::nullopt);
 }
 
 QList<frame::AnswerSection> inverseSections(const frame::ExactMatrix &a)
@@ -148,6 +272,8 @@ QList<frame::AnswerSection> inverseSections(const frame::ExactMatrix &a)
     const int n = a.rows();
     b.matrix(QStringLiteral("A"), QStringLiteral("A"), a);
     frame::ExactMatrix complements(n, n);
+    SubmatrixExpansions expansions(a);
+    const EntryTexts texts = entryTexts(a);
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
             const QString name = QStringLiteral("M") + indices(i, j);
@@ -160,7 +286,9 @@ QList<frame::AnswerSection> inverseSections(const frame::ExactMatrix &a)
                        QStringLiteral("M_{11} = A_{11} = 1"));
                 continue;
             }
-            const DeterminantWorking w = determinantWorking(frame::submatrix(a, i, j));
+            const DeterminantWorking w
+                = submatrixWorking(a, i, j, withoutRowAndColumn(texts, i, j),
+                                   n > 4 ? std::optional(expansions.of(i, j)) : std::nullopt);
             const mpq_class complement = odd ? mpq_class(-w.value) : w.value;
             complements.at(i, j) = complement;
             QString line = name + QStringLiteral(" = ") + w.matrix + QStringLiteral(" = ");

@@ -54,10 +54,18 @@ QList<frame::AnswerSection> guidance(const TForm1 &form)
 QList<frame::AnswerSection> worked(const TForm1 &form)
 {
     const MinorAnswers &answers = currentMinorAnswers(form.view());
-    if (!answers.matrix) {
-        return {};
+    // The worked inverse takes the determinant of every submatrix's submatrices: made again only
+    // when the answers it rests on were.
+    static QList<frame::AnswerSection> out;
+    static quint64 madeFrom = 0;
+    if (madeFrom == currentMinorAnswersMade()) {
+        return out;
     }
-    QList<frame::AnswerSection> out;
+    madeFrom = currentMinorAnswersMade();
+    out.clear();
+    if (!answers.matrix) {
+        return out;
+    }
     if (answers.matrix->isSquare() && answers.matrix->rows() > 0) {
         out += inverseSections(*answers.matrix);
     }

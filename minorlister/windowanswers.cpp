@@ -39,7 +39,7 @@ void installAnswers(TForm1 &form)
         return panelToolTip(form.view(), form.state(), block.blockNumber(), block.text());
     });
     form.setAnswerSource(std::make_unique<frame::ComputedAnswers>(
-        [&form] { return minorSections(currentMinorAnswers(form.view())); }));
+        [&form] { return currentMinorSections(form.view()); }));
 }
 
 } // namespace minorlister

@@ -14,6 +14,7 @@
 
 #include "frame/core/base/names.h"
 #include "frame/core/numbers/numbertext.h"
+#include "frame/widgets/companion/answerview.h"
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/companion/companionwindow.h"
 
@@ -230,11 +231,13 @@ QList<Section> shownSections(const frame::CompanionWindow *window)
         if (teachingSection(box->title())) {
             continue;
         }
-        const QLabel *label = box->findChild<QLabel *>();
-        QTextDocument document;
-        document.setHtml(label->text());
-        Section section{ box->title(), label->text(), {} };
-        for (const QString &line : document.toPlainText().split(QLatin1Char('\n'))) {
+        // The rich text of its labels (formulas, notes), and the text the whole box shows.
+        QString html;
+        for (const QLabel *label : box->findChildren<QLabel *>()) {
+            html += label->text();
+        }
+        Section section{ box->title(), html, {} };
+        for (const QString &line : frame::answerBoxText(box).split(QLatin1Char('\n'))) {
             if (!line.trimmed().isEmpty()) {
                 section.lines << line.trimmed();
             }
@@ -242,6 +245,30 @@ QList<Section> shownSections(const frame::CompanionWindow *window)
         sections << section;
     }
     return sections;
+}
+
+// What the pointer moved onto each entry of the window's drawn tables shows, one text per
+// entry that shows one (line breaks of a long value taken out).
+QStringList entryHovers(frame::CompanionWindow *window)
+{
+    QStringList hovers;
+    for (QWidget *widget : window->findChildren<QWidget *>(QStringLiteral("answerCells"))) {
+        const auto *table = dynamic_cast<const frame::AnswerTable *>(widget);
+        for (int r = 0; table && r < table->cells().size(); ++r) {
+            for (int c = 0; c < table->cells().at(r).size(); ++c) {
+                QToolTip::hideText();
+                const QPoint at = table->entryRect(r, c).center();
+                QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton,
+                                 Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(widget, &move);
+                if (QToolTip::isVisible()) {
+                    hovers << QToolTip::text().remove(QLatin1Char('\n'));
+                }
+            }
+        }
+    }
+    QToolTip::hideText();
+    return hovers;
 }
 
 QString hoverText(QWidget *widget, QPoint at)
@@ -843,12 +870,15 @@ private Q_SLOTS:
         }
         leave();
         settle();
+        // The rich text of the labels, and what a hover over each entry of the drawn tables
+        // shows (an entry in scientific form: its exact value).
         QString html;
         QString text;
         for (const Section &section : shownSections(companion().window())) {
             html += section.html + QLatin1Char('\n');
             text += section.lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
         }
+        html += entryHovers(companion().window()).join(QLatin1Char('\n'));
         qInfo().noquote() << "shown:" << text;
         QVERIFY2(text.contains(shown) || html.contains(shown), qPrintable(text));
         QVERIFY2(!text.contains(absent), qPrintable(text));
@@ -891,11 +921,12 @@ private Q_SLOTS:
         settle();
         frame::CompanionWindow *window = companion().window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QLabel *inverse = nullptr;
+        // The drawn table of the inverse's section.
+        QWidget *inverse = nullptr;
         for (QGroupBox *box : window->findChildren<QGroupBox *>()) {
             if (box->title().startsWith(QStringLiteral("Обратная"))
                 && !teachingSection(box->title())) {
-                inverse = box->findChild<QLabel *>();
+                inverse = box->findChild<QWidget *>(QStringLiteral("answerCells"));
             }
         }
         QVERIFY(inverse);
@@ -903,7 +934,7 @@ private Q_SLOTS:
         window->findChild<QScrollArea *>(QStringLiteral("answersArea"))
             ->ensureWidgetVisible(inverse);
         QApplication::processEvents();
-        // 1/(7·10³⁰⁰): the table's one entry, somewhere on the label.
+        // 1/(7·10³⁰⁰): the table's one entry, somewhere on the table.
         QString tip;
         for (int y = 0; y < inverse->height() && tip.isEmpty(); y += 3) {
             for (int x = 0; x < inverse->width() && tip.isEmpty(); x += 6) {

@@ -6,11 +6,14 @@
 #include "frame/core/base/errors.h"
 #include "frame/widgets/dialogs/lazydialog.h"
 #include "frame/widgets/steps/guard.h"
+#include "frame/widgets/window/fonts.h"
 #include "frame/widgets/window/shell.h"
 #include "support/modal.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -213,6 +216,38 @@ private Q_SLOTS:
     {
         QFETCH(int, signal);
         QVERIFY(ignoredAtStart.contains(signal));
+    }
+
+    // The application object reads fontconfig's configuration on a thread of its own while it
+    // connects to the display; once it is made, every face is drawn by its installed font, and
+    // the windows' later calls change nothing.
+    void applicationGivesTheFacesTheirInstalledFonts_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("installed");
+        QTest::newRow("Times New Roman")
+            << QStringLiteral("Times New Roman") << QStringLiteral("Liberation Serif");
+        QTest::newRow("MS Sans Serif")
+            << QStringLiteral("MS Sans Serif") << QStringLiteral("Liberation Sans");
+        QTest::newRow("Microsoft Sans Serif")
+            << QStringLiteral("Microsoft Sans Serif") << QStringLiteral("Liberation Sans");
+        QTest::newRow("Courier New")
+            << QStringLiteral("Courier New") << QStringLiteral("Liberation Mono");
+    }
+
+    void applicationGivesTheFacesTheirInstalledFonts()
+    {
+        QFETCH(QString, face);
+        QFETCH(QString, installed);
+        if (!QFontDatabase::hasFamily(installed)) {
+            QSKIP("the Liberation fonts are not installed");
+        }
+        for (int call = 0; call < 2; ++call) {
+            const QFont font = frame::pixelFont(face, 19, call == 1);
+            QCOMPARE(font.family(), face);
+            QCOMPARE(QFontInfo(font).family(), installed);
+            frame::installFontSubstitutions();
+        }
     }
 };
 

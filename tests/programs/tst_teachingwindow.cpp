@@ -681,6 +681,57 @@ private Q_SLOTS:
         QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("foldAnswers"))->text(),
                  QStringLiteral("Скрыть ответ"));
     }
+
+    // The boxes, drawn table by table and kept while their section is the same, show after
+    // every change what the sections' rich text reads as: each line, in order, the cursor's
+    // moves (which change the hint alone), steps, typing and a shrinking matrix included.
+    void boxesFollowTheSections()
+    {
+        const QStringList actions{ "aa=3",      "bb=3",          "z11=2",        "z12=1e40",
+                                   "z13=3",     "z21=4",         "z22=5",        "z23=6",
+                                   "z31=-6",    "z32=0,5",       "z33=1",        "focus=z12",
+                                   "focus=z23", "click=Button1", "z22=7",        "focus=z11",
+                                   "aa=2",      "bb=2",          "click=Button1" };
+        frame::CompanionWindow *window = start({}, true);
+        frame::Companion &companion = *frame::companionOf(&m_fixture.form());
+        for (const QString &action : actions) {
+            perform(m_fixture.form(), { action });
+            // Typing shows once it pauses.
+            QTest::qWait(frame::Companion::typingPause + 100);
+            QStringList expected;
+            for (const frame::AnswerSection &section : companion.answerSections()) {
+                QTextDocument document;
+                document.setHtml(section.html);
+                expected << section.title + QLatin1Char('\n') + document.toPlainText();
+            }
+            const auto lines = [](const QStringList &sections) {
+                QStringList out;
+                for (const QString &section : sections) {
+                    for (const QString &line : section.split(QLatin1Char('\n'))) {
+                        if (!line.trimmed().isEmpty()) {
+                            out << line;
+                        }
+                    }
+                    out << QStringLiteral("--");
+                }
+                return out;
+            };
+            QVERIFY2(!expected.isEmpty(), qPrintable(action));
+            QCOMPARE(lines(testsupport::displayedSections(window)), lines(expected));
+            // Each box's copies are its section's, whether the box was kept or made again.
+            const QList<frame::AnswerSection> sections = companion.answerSections();
+            for (int i = 0; i < sections.size(); ++i) {
+                auto *box = window->findChild<QGroupBox *>(QStringLiteral("answer%1").arg(i + 1));
+                QVERIFY(box);
+                QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("answerCopyText")),
+                                  Qt::LeftButton);
+                QCOMPARE(QApplication::clipboard()->text(), sections.at(i).text);
+                QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("answerCopyLatex")),
+                                  Qt::LeftButton);
+                QCOMPARE(QApplication::clipboard()->text(), sections.at(i).latex);
+            }
+        }
+    }
 };
 
 int main(int argc, char **argv)

@@ -4,6 +4,7 @@
 // answer section's title and its text as shown, after the events queued now have been handled;
 // and the check under the answers, driven as a user drives it.
 
+#include "frame/widgets/companion/answerview.h"
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/companion/companionwindow.h"
 
@@ -39,9 +40,7 @@ inline QStringList displayedSections(frame::CompanionWindow *window)
         if (!box) {
             break;
         }
-        QTextDocument document;
-        document.setHtml(box->findChild<QLabel *>()->text());
-        out << box->title() + QLatin1Char('\n') + document.toPlainText();
+        out << box->title() + QLatin1Char('\n') + frame::answerBoxText(box);
     }
     return out;
 }

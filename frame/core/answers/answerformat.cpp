@@ -254,6 +254,160 @@ QString tableLatex(const QList<QStringList> &rows)
         + QStringLiteral(" \\end{pmatrix}");
 }
 
+namespace {
+
+const QString tableOpen
+    = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
+const QString linkOpen = QStringLiteral("<a href=\"");
+const QString linkRest = QStringLiteral("\" style=\"text-decoration: none\">");
+
+// The text of HTML that toHtmlEscaped (and valueHtml's non-breaking spaces) wrote; none for a
+// tag or another entity.
+std::optional<QString> unescaped(QStringView html)
+{
+    if (html.contains(u'<') || html.contains(u'>')) {
+        return std::nullopt;
+    }
+    static const std::pair<QStringView, QChar> entities[] = {
+        { u"&amp;", u'&' },  { u"&lt;", u'<' },   { u"&gt;", u'>' },
+        { u"&quot;", u'"' }, { u"&#39;", u'\'' }, { u"&nbsp;", QChar(0x00a0) },
+    };
+    QString text;
+    text.reserve(html.size());
+    for (qsizetype i = 0; i < html.size();) {
+        if (html.at(i) != u'&') {
+            text += html.at(i++);
+            continue;
+        }
+        bool known = false;
+        for (const auto &[entity, c] : entities) {
+            if (html.sliced(i).startsWith(entity)) {
+                text += c;
+                i += entity.size();
+                known = true;
+                break;
+            }
+        }
+        if (!known) {
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
+// The table starting at html[from], as tableHtml and matrixHtml write one; its end in end.
+std::optional<AnswerPiece> tableAt(const QString &html, qsizetype from, qsizetype *end)
+{
+    AnswerPiece table;
+    table.kind = AnswerPiece::Table;
+    qsizetype at = from + tableOpen.size();
+    const auto take = [&](QStringView expected) {
+        if (QStringView(html).sliced(at).startsWith(expected)) {
+            at += expected.size();
+            return true;
+        }
+        return false;
+    };
+    while (!take(u"</table>")) {
+        if (!take(u"<tr>")) {
+            return std::nullopt;
+        }
+        QStringList row;
+        QStringList links;
+        while (!take(u"</tr>")) {
+            if (!take(u"<td align=\"right\">")) {
+                return std::nullopt;
+            }
+            const qsizetype close = html.indexOf(QStringLiteral("</td>"), at);
+            if (close < 0) {
+                return std::nullopt;
+            }
+            QStringView entry = QStringView(html).sliced(at, close - at);
+            QString link;
+            if (entry.startsWith(linkOpen)) {
+                const qsizetype quote = entry.indexOf(u'"', linkOpen.size());
+                if (quote < 0 || !entry.sliced(quote).startsWith(linkRest)
+                    || !entry.endsWith(u"</a>")) {
+                    return std::nullopt;
+                }
+                link = entry.sliced(linkOpen.size(), quote - linkOpen.size()).toString();
+                entry = entry.sliced(quote + linkRest.size());
+                entry.chop(4);
+            }
+            const std::optional<QString> text = unescaped(entry);
+            if (!text) {
+                return std::nullopt;
+            }
+            row << *text;
+            links << link;
+            at = close + 5;
+        }
+        table.cells << row;
+        table.links << links;
+    }
+    *end = at;
+    return table;
+}
+
+} // namespace
+
+QList<AnswerPiece> answerPieces(const QString &html)
+{
+    QList<AnswerPiece> pieces;
+    const auto addHtml = [&pieces](QStringView part) {
+        if (part.isEmpty()) {
+            return;
+        }
+        if (!pieces.isEmpty() && pieces.constLast().kind == AnswerPiece::Html) {
+            pieces.last().html += part;
+        } else {
+            pieces << AnswerPiece{ AnswerPiece::Html, part.toString(), {}, {} };
+        }
+    };
+    qsizetype at = 0;
+    while (at < html.size()) {
+        if (QStringView(html).sliced(at).startsWith(tableOpen)) {
+            qsizetype end = 0;
+            if (std::optional<AnswerPiece> table = tableAt(html, at, &end)) {
+                pieces << std::move(*table);
+                at = end;
+                continue;
+            }
+            const qsizetype close = html.indexOf(QStringLiteral("</table>"), at);
+            end = close < 0 ? html.size() : close + 8;
+            addHtml(QStringView(html).sliced(at, end - at));
+            at = end;
+            continue;
+        }
+        if (QStringView(html).sliced(at).startsWith(u"<p")) {
+            const qsizetype close = html.indexOf(QStringLiteral("</p>"), at);
+            const qsizetype end = close < 0 ? html.size() : close + 4;
+            std::optional<QString> text;
+            if (close >= 0 && QStringView(html).sliced(at).startsWith(u"<p>")) {
+                text = unescaped(QStringView(html).sliced(at + 3, close - at - 3));
+            }
+            if (text) {
+                pieces << AnswerPiece{ AnswerPiece::Line, *text, {}, {} };
+            } else {
+                addHtml(QStringView(html).sliced(at, end - at));
+            }
+            at = end;
+            continue;
+        }
+        // Anything else, up to the next paragraph or table.
+        qsizetype next = html.size();
+        for (const QString &start : { QStringLiteral("<p"), QStringLiteral("<table") }) {
+            const qsizetype found = html.indexOf(start, at + 1);
+            if (found >= 0) {
+                next = std::min(next, found);
+            }
+        }
+        addHtml(QStringView(html).sliced(at, next - at));
+        at = next;
+    }
+    return pieces;
+}
+
 QString matrixHtml(const ExactMatrix &m)
 {
     if (m.rows() == 0 || m.columns() == 0) {

@@ -89,6 +89,21 @@ QString tableHtml(const QList<QStringList> &rows);
 QString tableText(const QList<QStringList> &rows);
 QString tableLatex(const QList<QStringList> &rows);
 
+// A section's HTML in the pieces a window may show apart: a table tableHtml or matrixHtml wrote
+// (each entry's text as shown, and for an entry valueHtml made a link of, that link), a
+// paragraph "<p>…</p>" of plain text (its text), and any other HTML as it is (consecutive
+// pieces of it joined). A table or paragraph not in exactly those forms is other HTML.
+struct AnswerPiece
+{
+    enum Kind { Html, Line, Table };
+    Kind kind = Html;
+    QString html; // Html: the HTML; Line: the paragraph's text
+    QList<QStringList> cells; // Table: the entries' texts, by row
+    QList<QStringList> links; // Table: each entry's link ("exact:…"), empty for none
+    bool operator==(const AnswerPiece &) const = default;
+};
+QList<AnswerPiece> answerPieces(const QString &html);
+
 // An exact matrix in those three forms, each entry written by valueHtml on screen, exactly by
 // fractionDisplay (fractionLatex) in the copies.
 QString matrixHtml(const ExactMatrix &m);

@@ -2,6 +2,7 @@
 
 #include "frame/widgets/companion/answercheckpanel.h"
 #include "frame/widgets/companion/answersource.h"
+#include "frame/widgets/companion/answerview.h"
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/companion/teachinganswers.h"
 #include "frame/widgets/steps/steps.h"
@@ -42,6 +43,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace frame {
 
@@ -253,6 +255,7 @@ CompanionWindow::CompanionWindow(Companion &companion, MainForm &form)
     m_answers = new QWidget(scroll);
     m_answers->setObjectName(QStringLiteral("answers"));
     m_answerLayout = new QVBoxLayout(m_answers);
+    m_answerLayout->addStretch(); // below the boxes
     scroll->setWidget(m_answers);
     splitter->addWidget(scroll);
     splitter->setStretchFactor(0, 3);
@@ -657,68 +660,90 @@ void CompanionWindow::writeAnswersIfChanged(bool force)
     if (!force && m_answersShown && sections == m_shownAnswers) {
         return; // the same sections: nothing is made again
     }
-    m_shownAnswers = sections;
-    m_answersShown = true;
-    while (QLayoutItem *item = m_answerLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    // A box whose section is the same stays as it is; in the others only what shows the text is
+    // made again, so that the boxes and their buttons keep their order (and the tab order).
+    const QList<AnswerSection> before = std::exchange(m_shownAnswers, sections);
+    const bool wereShown = std::exchange(m_answersShown, true);
+    bool changed = false;
     for (int i = 0; i < sections.size(); ++i) {
         const AnswerSection &section = sections.at(i);
-        auto *box = new QGroupBox(section.title, m_answers);
-        box->setObjectName(QStringLiteral("answer%1").arg(i + 1));
-        auto *boxLayout = new QVBoxLayout(box);
-        auto *shown = new QLabel(box);
-        shown->setTextFormat(Qt::RichText);
-        // Sentences wrap to the window's width; a table's entries hold no breakable space, and a
-        // label that wraps lays its text out again at every width asked (costly for a table).
-        shown->setWordWrap(!section.html.contains(QStringLiteral("<table")));
-        shown->setText(section.html); // once its format and wrapping are set: laid out once
-        shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
-                                       | Qt::LinksAccessibleByMouse);
-        shown->setAccessibleName(section.title);
-        // A value shown in scientific form is a link to its exact value: the hover shows it.
-        connect(shown, &QLabel::linkHovered, shown, [shown](const QString &link) {
-            const QString exact = exactOfLink(link);
-            if (exact.isEmpty()) {
-                QToolTip::hideText();
-            } else {
-                QToolTip::showText(QCursor::pos(), exact, shown);
-            }
-        });
-        if (shown->wordWrap()) {
-            boxLayout->addWidget(shown);
-        } else {
-            // A table scrolls sideways in its own box, so that the other sections still wrap to
-            // the window's width and their buttons stay in view.
-            auto *sideways = new QScrollArea(box);
-            sideways->setObjectName(QStringLiteral("answerTable"));
-            sideways->setFrameShape(QFrame::NoFrame);
-            sideways->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            sideways->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            sideways->setWidget(shown);
-            sideways->setFixedHeight(shown->sizeHint().height()
-                                     + sideways->horizontalScrollBar()->sizeHint().height());
-            boxLayout->addWidget(sideways);
+        if (i == m_boxes.size()) {
+            m_boxes << answerBox(i);
+            m_answerLayout->insertWidget(i, m_boxes.at(i));
+        } else if (wereShown && !force && i < before.size() && before.at(i) == section) {
+            continue;
         }
-        auto *row = new QHBoxLayout;
-        QPushButton *text = makeButton(QStringLiteral("Копировать как текст"), box,
-                                       QStringLiteral("answerCopyText"),
-                                       QStringLiteral("Копировать этот раздел ответа как текст"));
-        QPushButton *latex = makeButton(QStringLiteral("Копировать как LaTeX"), box,
-                                        QStringLiteral("answerCopyLatex"),
-                                        QStringLiteral("Копировать этот раздел ответа как LaTeX"));
-        row->addStretch();
-        row->addWidget(text);
-        row->addWidget(latex);
-        boxLayout->addLayout(row);
-        connect(text, &QPushButton::clicked, box, [t = section.text] { copyText(t); });
-        connect(latex, &QPushButton::clicked, box, [t = section.latex] { copyText(t); });
-        m_answerLayout->addWidget(box);
+        QGroupBox *box = m_boxes.at(i);
+        box->setTitle(section.title);
+        auto *boxLayout = static_cast<QVBoxLayout *>(box->layout());
+        if (boxLayout->count() > 1) {
+            QLayoutItem *old = boxLayout->takeAt(0);
+            delete old->widget();
+            delete old;
+        }
+        boxLayout->insertWidget(0, answerContent(section, box));
+        changed = true;
     }
-    m_answerLayout->addStretch();
-    // The new boxes show once events are processed; then the answers take the height they need.
-    QTimer::singleShot(0, this, &CompanionWindow::fitAnswers);
+    while (m_boxes.size() > sections.size()) {
+        delete m_boxes.takeLast();
+        changed = true;
+    }
+    if (changed) {
+        // The new boxes show once events are processed; then the answers take the height they
+        // need.
+        QTimer::singleShot(0, this, &CompanionWindow::fitAnswers);
+    }
+}
+
+QGroupBox *CompanionWindow::answerBox(int index)
+{
+    auto *box = new QGroupBox(m_answers);
+    box->setObjectName(QStringLiteral("answer%1").arg(index + 1));
+    auto *boxLayout = new QVBoxLayout(box);
+    auto *row = new QHBoxLayout;
+    QPushButton *text
+        = makeButton(QStringLiteral("Копировать как текст"), box, QStringLiteral("answerCopyText"),
+                     QStringLiteral("Копировать этот раздел ответа как текст"));
+    QPushButton *latex
+        = makeButton(QStringLiteral("Копировать как LaTeX"), box, QStringLiteral("answerCopyLatex"),
+                     QStringLiteral("Копировать этот раздел ответа как LaTeX"));
+    row->addStretch();
+    row->addWidget(text);
+    row->addWidget(latex);
+    boxLayout->addLayout(row);
+    // The copies of the section the box shows now.
+    connect(text, &QPushButton::clicked, box,
+            [this, index] { copyText(m_shownAnswers.value(index).text); });
+    connect(latex, &QPushButton::clicked, box,
+            [this, index] { copyText(m_shownAnswers.value(index).latex); });
+    return box;
+}
+
+QWidget *CompanionWindow::answerContent(const AnswerSection &section, QWidget *box)
+{
+    const QList<AnswerPiece> pieces = answerPieces(section.html);
+    const bool table = std::any_of(pieces.begin(), pieces.end(), [](const AnswerPiece &piece) {
+        return piece.kind == AnswerPiece::Table || piece.html.contains(QStringLiteral("<table"));
+    });
+    if (!table) {
+        // Sentences wrap to the window's width.
+        return answerLabel(section.html, true, section.title, box);
+    }
+    // A section with a table scrolls sideways in its own box, so that the other sections still
+    // wrap to the window's width and their buttons stay in view. Its tables and plain paragraphs
+    // are drawn as they are, without a rich-text layout.
+    auto *sideways = new QScrollArea(box);
+    sideways->setObjectName(QStringLiteral("answerTable"));
+    sideways->setFrameShape(QFrame::NoFrame);
+    sideways->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideways->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto *content = new QWidget(sideways);
+    content->setObjectName(QStringLiteral("answerContent"));
+    addAnswerPieces(content, pieces, section.title);
+    sideways->setWidget(content);
+    sideways->setFixedHeight(content->sizeHint().height()
+                             + sideways->horizontalScrollBar()->sizeHint().height());
+    return sideways;
 }
 
 // The answers take the height they need, up to half the window, until the user moves the line.
@@ -842,10 +867,8 @@ QString CompanionWindow::entryText(int place) const
 QString CompanionWindow::answersText() const
 {
     QStringList parts;
-    for (const QGroupBox *box : m_answers->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
-        QTextDocument shown;
-        shown.setHtml(box->findChild<QLabel *>()->text());
-        parts << box->title() + QLatin1Char('\n') + shown.toPlainText();
+    for (const QGroupBox *box : m_boxes) {
+        parts << box->title() + QLatin1Char('\n') + answerBoxText(box);
     }
     return parts.join(QLatin1Char('\n'));
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 
+class QGroupBox;
 class QLabel;
 class QVBoxLayout;
 class QPlainTextEdit;
@@ -119,6 +120,10 @@ private:
     void appendEntries();
     void rewriteLastEntry();
     void writeAnswersIfChanged(bool force);
+    // The box of the index-th answer section (from 0) with its copies, and what shows a
+    // section's text in a box.
+    QGroupBox *answerBox(int index);
+    QWidget *answerContent(const AnswerSection &section, QWidget *box);
     int writeEntry(int blockNumber, int index) const;
     void removeBlocks(int first, int count);
     void showNewest();
@@ -167,6 +172,7 @@ private:
     int m_earlierShown = 0;
     bool m_emptyShown = false;
     QList<AnswerSection> m_shownAnswers;
+    QList<QGroupBox *> m_boxes; // one per section shown, in order
     bool m_answersShown = false;
     bool m_placed = false;
 };

@@ -15,7 +15,14 @@ QFont pixelFont(const QString &family, int pixelHeight, bool bold = false, bool 
 // public configuration interface, so it holds across Qt versions. Takes effect for the faces Qt
 // has not yet looked up, so the application object calls it before it is made; once per process,
 // later calls do nothing. Where fontconfig does not take the rules, the faces are left to its own
-// choice.
+// choice. After startFontSubstitutions, waits for the configuration it reads and makes that
+// fontconfig's current one.
 void installFontSubstitutions();
+
+// Reads fontconfig's configuration and the caches of the installed fonts, with the rules of
+// installFontSubstitutions, on a thread of its own, while the application object connects to the
+// display; installFontSubstitutions, called before any font is looked up, waits for it. Called
+// once, from the main thread, before the application object.
+void startFontSubstitutions();
 
 } // namespace frame

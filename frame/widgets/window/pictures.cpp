@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -147,7 +149,8 @@ public:
         const int side = qMax(size.width(), size.height());
         const int *found = std::find_if(std::begin(sides), std::end(sides) - 1,
                                         [side](int s) { return s >= side; });
-        QPixmap picture(QStringLiteral(":/icons/%1x%1/%2.png").arg(*found).arg(m_program));
+        QPixmap picture
+            = resourcePicture(QStringLiteral(":/icons/%1x%1/%2.png").arg(*found).arg(m_program));
         if (picture.size() != size) {
             picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         }
@@ -163,6 +166,21 @@ public:
     QString key() const override { return QStringLiteral("frame-program"); }
 
 private:
+    // A picture of the resources, read as PNG, as it is: Qt's own reader of an image file first
+    // loads every image format plugin to ask each whether it knows the file, which these pictures
+    // need not wait for (and which is most of the cost of the window's first picture).
+    static QPixmap resourcePicture(const QString &path)
+    {
+        QPixmap picture;
+        if (!QPixmapCache::find(path, &picture)) {
+            QImageReader reader(path, "png");
+            reader.setAutoDetectImageFormat(false);
+            picture = QPixmap::fromImage(reader.read());
+            QPixmapCache::insert(path, picture);
+        }
+        return picture;
+    }
+
     // The sizes the resources hold, smallest first.
     static constexpr int sides[] = { 16, 32, 48, 64, 128, 256 };
     QString m_program;

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -158,7 +160,8 @@ private:
 };
 
 // What is set before the application object is made, as Qt reads it while the object is made:
-// - the faces' fonts (fonts.h);
+// - the faces' fonts (fonts.h): fontconfig reads its configuration on a thread of its own while
+//   the application object is made, which looks up no font; the object waits for it at the end;
 // - the windows take nothing from the desktop's settings: no platform theme of the desktop (a
 //   plugin, its files, its style and palette) is loaded, and Qt's own generic theme is used, the
 //   look the windows' fixed geometry is laid out for on every desktop;
@@ -166,9 +169,14 @@ private:
 //   a desktop's global menu, which Qt would first ask the session bus about, a round trip before
 //   the first frame.
 // A theme the user names for Qt programs (QT_QPA_PLATFORMTHEME) is still loaded.
+// Every thread allocates from the one heap of the process: the C library would otherwise give each
+// thread that allocates (fontconfig's above, Qt's display connection and session-bus threads, the
+// threads Qt's drawing spreads large fills over) a heap of its own, each with pages of its own,
+// for threads that allocate little or, as fontconfig's, hand what they allocate to the main one.
 int &beforeApplication(int &argc)
 {
-    installFontSubstitutions();
+    mallopt(M_ARENA_MAX, 1);
+    startFontSubstitutions();
     QGuiApplication::setDesktopSettingsAware(false);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     return argc;
@@ -192,6 +200,7 @@ Application::Application(int &argc, char **argv, const QString &title, const QSt
     setStyle(new DeferredExtensionPictureStyle(style()->name()));
     loadQtTranslations(*this);
     refreshDecimalMark();
+    installFontSubstitutions();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
