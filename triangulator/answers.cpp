@@ -49,6 +49,22 @@ std::optional<std::pair<int, int>> gridSize(const frame::View &view)
     return std::pair(*rows, *columns);
 }
 
+// The name of the cell z<r><c> of the grid (r and c from 1 to capacity), made once: the
+// answers read every cell several times after each step.
+const QString &gridCellName(int r, int c)
+{
+    static const QList<QString> names = [] {
+        QList<QString> made;
+        for (int row = 1; row <= capacity; ++row) {
+            for (int column = 1; column <= capacity; ++column) {
+                made << frame::cellName(QStringLiteral("z"), row, column);
+            }
+        }
+        return made;
+    }();
+    return names.at((r - 1) * capacity + c - 1);
+}
+
 QString fieldName(const char *prefix, int r)
 {
     return frame::cellName(QString::fromLatin1(prefix), r);
@@ -155,7 +171,7 @@ GridTexts gridTexts(const frame::View &view)
     if (const auto size = gridSize(view)) {
         for (int r = 1; r <= size->first; ++r) {
             for (int c = 1; c <= size->second; ++c) {
-                texts.cells << view.text(frame::cellName(QStringLiteral("z"), r, c));
+                texts.cells << view.text(gridCellName(r, c));
             }
         }
     }
@@ -179,7 +195,7 @@ std::optional<frame::ExactMatrix> exactGrid(const frame::View &view, QString *pr
     frame::ExactMatrix a(size->first, size->second);
     for (int r = 1; r <= a.rows(); ++r) {
         for (int c = 1; c <= a.columns(); ++c) {
-            const QString name = frame::cellName(QStringLiteral("z"), r, c);
+            const QString &name = gridCellName(r, c);
             std::optional<mpq_class> value = reader->value(name);
             if (!value) {
                 if (problem) {
@@ -286,7 +302,7 @@ QStringList firstColumn(const frame::View &view, int rows)
 {
     QStringList texts;
     for (int r = 1; r <= rows; ++r) {
-        texts << view.text(frame::cellName(QStringLiteral("z"), r, 1));
+        texts << view.text(gridCellName(r, 1));
     }
     return texts;
 }

@@ -387,7 +387,8 @@ StudentRows studentEchelonRows(const frame::ExactMatrix &typed, const std::vecto
         labels.push_back(j);
     }
     const frame::ExactMatrix *grid = &typed;
-    std::optional<frame::ExactMatrix> result;
+    // The matrix of the last elimination step, while it stands (in steps, which outlive the loop).
+    const frame::ExactMatrix *result = nullptr;
     for (const WorkStep &step : steps) {
         switch (step.kind) {
         case WorkStep::ExchangeColumns: {
@@ -401,11 +402,11 @@ StudentRows studentEchelonRows(const frame::ExactMatrix &typed, const std::vecto
                 std::swap(labels[std::size_t(step.first - 1)],
                           labels[std::size_t(step.second - 1)]);
             }
-            result.reset();
+            result = nullptr;
             break;
         }
         case WorkStep::Eliminate:
-            result = step.after;
+            result = &step.after;
             break;
         case WorkStep::Transfer: {
             if (!result || result->rows() < 1 || result->columns() < 2) {
@@ -421,12 +422,12 @@ StudentRows studentEchelonRows(const frame::ExactMatrix &typed, const std::vecto
             }
             out.rows.push_back(equationRow(*result, 1, labels));
             labels.erase(labels.begin());
-            result.reset();
+            result = nullptr;
             break;
         }
         case WorkStep::ExchangeRows:
         case WorkStep::Other:
-            result.reset();
+            result = nullptr;
             break;
         case WorkStep::Pick:
             break;

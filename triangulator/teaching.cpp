@@ -147,18 +147,42 @@ frame::AnswerSection oneLine(const QString &title, const QString &line)
     return b.section();
 }
 
-} // namespace
-
-std::vector<WorkStep> studentSteps(const QList<frame::JournalEntry> &entries,
-                                   const frame::JournalLayout &layout,
-                                   const frame::ExactMatrix &typed)
+// The entry of the journal the student's steps begin after: the last that began a new matrix A
+// (none: the oldest entry kept); its index in entries, from 0.
+qsizetype walkStart(const QList<frame::JournalEntry> &entries, const frame::JournalLayout &layout)
 {
     qsizetype first = entries.size();
     while (first > 0 && !startsMatrix(entries.at(first - 1), layout)) {
         --first;
     }
-    std::vector<WorkStep> steps;
-    frame::ExactMatrix m = typed;
+    return first;
+}
+
+// The student's steps read entry by entry, from the matrix typed on; each entry read extends
+// them, so that the steps of a longer journal continue those of a shorter one.
+class StudentWalk
+{
+public:
+    explicit StudentWalk(const frame::ExactMatrix &typed)
+        : m(typed)
+    { }
+
+    const std::vector<WorkStep> &steps() const { return m_steps; }
+    void read(const frame::JournalEntry &e, const frame::JournalLayout &layout);
+
+private:
+    void changed()
+    {
+        pickedTexts.clear();
+        picked.clear();
+        result.reset();
+        eliminated.reset();
+    }
+
+    std::vector<WorkStep> m_steps;
+    // Set once the steps cannot be followed: the entries after it add none.
+    bool m_stopped = false;
+    frame::ExactMatrix m;
     // The last pick: the texts it wrote and its quotients, while the matrix is the one it read.
     QStringList pickedTexts;
     std::vector<mpq_class> picked;
@@ -173,124 +197,137 @@ std::vector<WorkStep> studentSteps(const QList<frame::JournalEntry> &entries,
         std::optional<frame::ExactMatrix> result;
     };
     std::optional<Eliminated> eliminated;
-    const auto changed = [&] {
+};
+
+void StudentWalk::read(const frame::JournalEntry &e, const frame::JournalLayout &layout)
+{
+    if (m_stopped) {
+        return;
+    }
+    std::vector<WorkStep> &steps = m_steps;
+    const Step step = Step(e.step);
+    if (step == Step::Edit) {
+        return; // multipliers or fields typed: the steps read them
+    }
+    const std::optional<WorkStep::Kind> kind = workStepKind(step);
+    if (!kind) {
+        return;
+    }
+    switch (*kind) {
+    case WorkStep::ExchangeRows:
+    case WorkStep::ExchangeColumns: {
+        const bool rows = *kind == WorkStep::ExchangeRows;
+        if (layout.text(e.before, QStringLiteral("Znak"))
+            == layout.text(e.after, QStringLiteral("Znak"))) {
+            break; // nothing was exchanged
+        }
+        const int a = fieldNumber(layout, e.before, rows ? "men1" : "menstolb1");
+        const int b = fieldNumber(layout, e.before, rows ? "men2" : "menstolb2");
+        const int inside = rows ? m.rows() : m.columns();
+        if (a < 1 || b < 1 || a > inside || b > inside) {
+            m_stopped = true; // lines beyond the matrix: the steps cannot be followed
+            return;
+        }
+        rows ? swapRows(m, a, b) : swapColumns(m, a, b);
+        changed();
+        steps.push_back({ *kind, a, b, {}, m });
+        break;
+    }
+    case WorkStep::Pick: {
+        WorkStep s{ WorkStep::Pick, 0, 0, {}, m };
         pickedTexts.clear();
         picked.clear();
-        result.reset();
+        if (m.rows() >= 1 && m.columns() >= 1 && sgn(m.at(1, 1)) != 0) {
+            for (int r = 2; r <= m.rows(); ++r) {
+                s.multipliers.push_back(-m.at(r, 1) / m.at(1, 1));
+                pickedTexts << layout.text(e.after, yName(r));
+            }
+            picked = s.multipliers;
+        }
         eliminated.reset();
-    };
-    for (qsizetype i = first; i < entries.size(); ++i) {
-        const frame::JournalEntry &e = entries.at(i);
-        const Step step = Step(e.step);
-        if (step == Step::Edit) {
-            continue; // multipliers or fields typed: the steps read them
+        steps.push_back(std::move(s));
+        break;
+    }
+    case WorkStep::Eliminate: {
+        QStringList texts;
+        for (int row = 2; row <= m.rows(); ++row) {
+            texts << layout.text(e.before, yName(row));
         }
-        const std::optional<WorkStep::Kind> kind = workStepKind(step);
-        if (!kind) {
-            continue;
-        }
-        switch (*kind) {
-        case WorkStep::ExchangeRows:
-        case WorkStep::ExchangeColumns: {
-            const bool rows = *kind == WorkStep::ExchangeRows;
-            if (layout.text(e.before, QStringLiteral("Znak"))
-                == layout.text(e.after, QStringLiteral("Znak"))) {
-                break; // nothing was exchanged
-            }
-            const int a = fieldNumber(layout, e.before, rows ? "men1" : "menstolb1");
-            const int b = fieldNumber(layout, e.before, rows ? "men2" : "menstolb2");
-            const int inside = rows ? m.rows() : m.columns();
-            if (a < 1 || b < 1 || a > inside || b > inside) {
-                return steps; // lines beyond the matrix: the steps cannot be followed
-            }
-            rows ? swapRows(m, a, b) : swapColumns(m, a, b);
-            changed();
-            steps.push_back({ *kind, a, b, {}, m });
-            break;
-        }
-        case WorkStep::Pick: {
-            WorkStep s{ WorkStep::Pick, 0, 0, {}, m };
-            pickedTexts.clear();
-            picked.clear();
-            if (m.rows() >= 1 && m.columns() >= 1 && sgn(m.at(1, 1)) != 0) {
-                for (int r = 2; r <= m.rows(); ++r) {
-                    s.multipliers.push_back(-m.at(r, 1) / m.at(1, 1));
-                    pickedTexts << layout.text(e.after, yName(r));
+        if (!eliminated || eliminated->texts != texts) {
+            frame::ExactMatrix r = m;
+            bool known = m.columns() >= 1;
+            for (int row = 2; row <= m.rows() && known; ++row) {
+                const QString &text = texts.at(row - 2);
+                std::optional<mpq_class> y;
+                if (row - 2 < pickedTexts.size() && pickedTexts.at(row - 2) == text) {
+                    y = picked[std::size_t(row - 2)];
+                } else {
+                    y = frame::answerValue(text);
                 }
-                picked = s.multipliers;
-            }
-            eliminated.reset();
-            steps.push_back(std::move(s));
-            break;
-        }
-        case WorkStep::Eliminate: {
-            QStringList texts;
-            for (int row = 2; row <= m.rows(); ++row) {
-                texts << layout.text(e.before, yName(row));
-            }
-            if (!eliminated || eliminated->texts != texts) {
-                frame::ExactMatrix r = m;
-                bool known = m.columns() >= 1;
-                for (int row = 2; row <= m.rows() && known; ++row) {
-                    const QString &text = texts.at(row - 2);
-                    std::optional<mpq_class> y;
-                    if (row - 2 < pickedTexts.size() && pickedTexts.at(row - 2) == text) {
-                        y = picked[std::size_t(row - 2)];
-                    } else {
-                        y = frame::answerValue(text);
-                    }
-                    known = y.has_value();
-                    for (int j = 1; known && j <= m.columns(); ++j) {
-                        r.at(row, j) += *y * m.at(1, j);
-                    }
+                known = y.has_value();
+                for (int j = 1; known && j <= m.columns(); ++j) {
+                    r.at(row, j) += *y * m.at(1, j);
                 }
-                eliminated = Eliminated{ texts,
-                                         known ? std::optional<frame::ExactMatrix>(std::move(r))
-                                               : std::nullopt };
             }
-            if (!eliminated->result || !e.error.isEmpty()) {
-                result.reset();
-                steps.push_back({ WorkStep::Other, 0, 0, {}, m });
-                break;
-            }
-            result = steps.size();
-            steps.push_back({ WorkStep::Eliminate, 0, 0, {}, *eliminated->result });
-            break;
+            eliminated = Eliminated{ texts,
+                                     known ? std::optional<frame::ExactMatrix>(std::move(r))
+                                           : std::nullopt };
         }
-        case WorkStep::Transfer: {
-            const frame::ExactMatrix *eliminatedMatrix
-                = result ? &steps.at(*result).after : nullptr;
-            if (eliminatedMatrix && eliminatedMatrix->rows() >= 1
-                && eliminatedMatrix->columns() >= 1 && e.error.isEmpty()) {
-                m = frame::submatrix(*eliminatedMatrix, 1, 1);
-            } else if (std::optional<frame::ExactMatrix> g = snapshotGrid(e.after, layout)) {
-                m = *g;
-            } else {
-                return steps;
-            }
-            pickedTexts.clear();
-            picked.clear();
-            eliminated.reset();
-            // The result stays what studentEchelonRows reads the transfer by: it resets it.
-            steps.push_back({ WorkStep::Transfer, 0, 0, {}, m });
+        if (!eliminated->result || !e.error.isEmpty()) {
             result.reset();
-            break;
-        }
-        case WorkStep::Other: {
-            std::optional<frame::ExactMatrix> g = snapshotGrid(e.after, layout);
-            if (!g) {
-                return steps;
-            }
-            if (*g != m) {
-                m = *g;
-                changed();
-            }
             steps.push_back({ WorkStep::Other, 0, 0, {}, m });
             break;
         }
-        }
+        result = steps.size();
+        steps.push_back({ WorkStep::Eliminate, 0, 0, {}, *eliminated->result });
+        break;
     }
-    return steps;
+    case WorkStep::Transfer: {
+        const frame::ExactMatrix *eliminatedMatrix = result ? &steps.at(*result).after : nullptr;
+        if (eliminatedMatrix && eliminatedMatrix->rows() >= 1 && eliminatedMatrix->columns() >= 1
+            && e.error.isEmpty()) {
+            m = frame::submatrix(*eliminatedMatrix, 1, 1);
+        } else if (std::optional<frame::ExactMatrix> g = snapshotGrid(e.after, layout)) {
+            m = *g;
+        } else {
+            m_stopped = true;
+            return;
+        }
+        pickedTexts.clear();
+        picked.clear();
+        eliminated.reset();
+        // The result stays what studentEchelonRows reads the transfer by: it resets it.
+        steps.push_back({ WorkStep::Transfer, 0, 0, {}, m });
+        result.reset();
+        break;
+    }
+    case WorkStep::Other: {
+        std::optional<frame::ExactMatrix> g = snapshotGrid(e.after, layout);
+        if (!g) {
+            m_stopped = true;
+            return;
+        }
+        if (*g != m) {
+            m = *g;
+            changed();
+        }
+        steps.push_back({ WorkStep::Other, 0, 0, {}, m });
+        break;
+    }
+    }
+}
+
+} // namespace
+
+std::vector<WorkStep> studentSteps(const QList<frame::JournalEntry> &entries,
+                                   const frame::JournalLayout &layout,
+                                   const frame::ExactMatrix &typed)
+{
+    StudentWalk walk(typed);
+    for (qsizetype i = walkStart(entries, layout); i < entries.size(); ++i) {
+        walk.read(entries.at(i), layout);
+    }
+    return walk.steps();
 }
 
 namespace {
@@ -307,6 +344,8 @@ public:
     QList<frame::AnswerSection> answers() const;
     QList<frame::CheckableAnswer> checkables() const;
     void setSource(const frame::TeachingAnswers *source) { m_source = source; }
+    // The sections were computed: the window's reading they shared is let go.
+    void computed() const { m_reading.reset(); }
 
 private:
     // Whether a is taken as (A | b): n rows and n + 1 columns, or any matrix when asked.
@@ -316,10 +355,27 @@ private:
             || (m_source && m_source->asSystem() && a.columns() >= 1);
     }
 
+    // What the sections read of the window: the ledger's report and the grid read exactly (none
+    // when a text is no number, and then why). The guidance reads it afresh; the answers after it
+    // in the same computation of the sections share it (the window does not change in between).
+    struct Reading
+    {
+        LedgerReport report;
+        std::optional<frame::ExactMatrix> grid;
+        QString problem;
+    };
+    Reading readWindow() const;
+    const Reading &reading() const;
+
     // A, the matrix as last typed: the ledger's, else the grid; none when a text is no number.
-    std::optional<frame::ExactMatrix> typed(const LedgerReport &report, QString *problem) const;
-    WorkbenchSituation situation(const LedgerReport &report) const;
+    static std::optional<frame::ExactMatrix> typed(const Reading &reading);
+    WorkbenchSituation situation(const Reading &reading) const;
     WorkbenchSituation::Step stepState() const;
+    // The student's steps over the journal from A on (studentSteps), kept for the next call and
+    // extended by the entries added since, while the entries it began after and read stay, A is
+    // the same and so is the decimal mark.
+    const std::vector<WorkStep> &student(const frame::Companion &companion,
+                                         const frame::ExactMatrix &a) const;
 
     // What answers() makes of A alone (and whether it is taken as a system, and the decimal mark
     // its values are written with), kept for the next call: A rarely changes from one step to the
@@ -340,7 +396,58 @@ private:
     WorkbenchAnswers &m_ledger;
     const frame::TeachingAnswers *m_source = nullptr;
     mutable std::optional<OfMatrix> m_ofMatrix;
+    mutable std::optional<Reading> m_reading;
+    struct Walked
+    {
+        int start = 0; // the step number of the first entry read
+        qsizetype read = 0; // the entries read from it
+        frame::ExactMatrix a;
+        QChar mark;
+        // The last entry read, known by the state it left (each snapshot has its own).
+        const void *lastState = nullptr;
+        StudentWalk walk;
+    };
+    mutable std::optional<Walked> m_walked;
 };
+
+WorkbenchTeaching::Reading WorkbenchTeaching::readWindow() const
+{
+    Reading r{ m_ledger.report(), std::nullopt, {} };
+    r.grid = exactGrid(m_form.view(), &r.problem);
+    return r;
+}
+
+const WorkbenchTeaching::Reading &WorkbenchTeaching::reading() const
+{
+    if (!m_reading) {
+        m_reading = readWindow();
+    }
+    return *m_reading;
+}
+
+const std::vector<WorkStep> &WorkbenchTeaching::student(const frame::Companion &companion,
+                                                        const frame::ExactMatrix &a) const
+{
+    const QList<frame::JournalEntry> &entries = companion.entries();
+    const frame::JournalLayout &layout = companion.layout();
+    const qsizetype first = walkStart(entries, layout);
+    const int start = companion.number(int(first));
+    const QChar mark = frame::decimalMark();
+    bool kept = m_walked && m_walked->start == start && m_walked->mark == mark
+        && first + m_walked->read <= entries.size() && m_walked->a == a;
+    if (kept && m_walked->read > 0) {
+        kept = entries.at(first + m_walked->read - 1).after.state.get() == m_walked->lastState;
+    }
+    if (!kept) {
+        m_walked.emplace(Walked{ start, 0, a, mark, nullptr, StudentWalk(a) });
+    }
+    for (qsizetype i = first + m_walked->read; i < entries.size(); ++i) {
+        m_walked->walk.read(entries.at(i), layout);
+    }
+    m_walked->read = entries.size() - first;
+    m_walked->lastState = m_walked->read > 0 ? entries.constLast().after.state.get() : nullptr;
+    return m_walked->walk.steps();
+}
 
 const WorkbenchTeaching::OfMatrix &WorkbenchTeaching::ofMatrix(const frame::ExactMatrix &a) const
 {
@@ -361,17 +468,16 @@ const WorkbenchTeaching::OfMatrix &WorkbenchTeaching::ofMatrix(const frame::Exac
     return *m_ofMatrix;
 }
 
-std::optional<frame::ExactMatrix> WorkbenchTeaching::typed(const LedgerReport &report,
-                                                           QString *problem) const
+std::optional<frame::ExactMatrix> WorkbenchTeaching::typed(const Reading &reading)
 {
-    std::optional<frame::ExactMatrix> grid = exactGrid(m_form.view(), problem);
-    if (!grid) {
+    if (!reading.grid) {
         return std::nullopt;
     }
+    const LedgerReport &report = reading.report;
     if (report.typed.rows() > 0 || report.typed.columns() > 0) {
         return report.typed;
     }
-    return grid;
+    return reading.grid;
 }
 
 WorkbenchSituation::Step WorkbenchTeaching::stepState() const
@@ -409,11 +515,13 @@ WorkbenchSituation::Step WorkbenchTeaching::stepState() const
     return WorkbenchSituation::NoStep;
 }
 
-WorkbenchSituation WorkbenchTeaching::situation(const LedgerReport &report) const
+WorkbenchSituation WorkbenchTeaching::situation(const Reading &reading) const
 {
     WorkbenchSituation s;
-    std::optional<frame::ExactMatrix> grid = exactGrid(m_form.view(), &s.problem);
+    const LedgerReport &report = reading.report;
+    const std::optional<frame::ExactMatrix> &grid = reading.grid;
     if (!grid) {
+        s.problem = reading.problem;
         return s;
     }
     const bool ledgerHolds = report.mark.isEmpty() && report.value
@@ -431,27 +539,27 @@ WorkbenchSituation WorkbenchTeaching::situation(const LedgerReport &report) cons
 
 QList<frame::AnswerSection> WorkbenchTeaching::guidance() const
 {
-    const Hint hint = nextStep(situation(m_ledger.report()));
+    m_reading = readWindow();
+    const Hint hint = nextStep(situation(*m_reading));
     return { oneLine(QStringLiteral("Что дальше"), hint.sentence) };
 }
 
 QList<frame::AnswerSection> WorkbenchTeaching::answers() const
 {
-    const LedgerReport report = m_ledger.report();
-    QString problem;
-    const std::optional<frame::ExactMatrix> a = typed(report, &problem);
+    const Reading &now = reading();
+    const LedgerReport &report = now.report;
+    const std::optional<frame::ExactMatrix> a = typed(now);
     if (!a) {
         return { oneLine(QStringLiteral("Решение по шагам программы"),
-                         QStringLiteral("Решения нет: ") + problem) };
+                         QStringLiteral("Решения нет: ") + now.problem) };
     }
     QList<frame::AnswerSection> out;
     const OfMatrix &parts = ofMatrix(*a);
     const ReferenceSolution &reference = parts.reference;
     out += parts.referenceSections;
-    std::vector<WorkStep> student;
-    if (const frame::Companion *companion = frame::companionOf(&m_form)) {
-        student = studentSteps(companion->entries(), companion->layout(), *a);
-    }
+    static const std::vector<WorkStep> none;
+    const frame::Companion *companion = frame::companionOf(&m_form);
+    const std::vector<WorkStep> &student = companion ? this->student(*companion, *a) : none;
     if (reference.problem.isEmpty()) {
         out << comparisonSection(
             compareWithReference(reference, student, report.value, report.mark, report.complete));
@@ -482,8 +590,7 @@ QList<frame::AnswerSection> WorkbenchTeaching::answers() const
 
 QList<frame::CheckableAnswer> WorkbenchTeaching::checkables() const
 {
-    QString problem;
-    const std::optional<frame::ExactMatrix> a = typed(m_ledger.report(), &problem);
+    const std::optional<frame::ExactMatrix> a = typed(readWindow());
     if (!a || a->rows() == 0 || a->columns() == 0) {
         return {};
     }
@@ -519,6 +626,8 @@ void installTeaching(TForm1 &form)
         { [teaching] { return teaching->guidance(); }, [teaching] { return teaching->answers(); },
           [teaching] { return teaching->checkables(); }, true });
     teaching->setSource(source);
+    QObject::connect(source, &frame::TeachingAnswers::computed, source,
+                     [kept = teaching.get()] { kept->computed(); });
 }
 
 } // namespace triangulator

@@ -228,6 +228,7 @@ private Q_SLOTS:
     void exportedSolutionReadsBack();
     void printedSolutionReadsBack();
     void longJournalOpensWithTheNewestEntries();
+    void openedWindowShowsWhatAnOpenOneWrote();
     void valuesShowTheirWholeTextOnHover();
 };
 
@@ -906,6 +907,51 @@ void JournalTest::longJournalOpensWithTheNewestEntries()
     reset->click();
     QVERIFY(window->entryText(int(journal.entries().size()) - 1)
                 .startsWith(QStringLiteral("%1. ").arg(journal.entries().size())));
+}
+
+// A window opened on a journal of many entries (written newest first, the earlier ones after
+// its first paint) shows, once its events have settled, the document a window open through the
+// whole run wrote entry by entry: the same texts in the same formats, and the same entries at
+// the top and the bottom of its view.
+void JournalTest::openedWindowShowsWhatAnOpenOneWrote()
+{
+    struct Shown
+    {
+        QString html;
+        int top = -1;
+        int bottom = -1;
+    };
+    const auto runOf = [](bool openFirst) {
+        PROGRAM::Program run;
+        run.form1.show();
+        frame::Companion &journal = companion(run.form1);
+        if (openFirst) {
+            journal.openWindow();
+        }
+        auto *reset = run.form1.client()->findChild<QPushButton *>(QStringLiteral("Button4"));
+        QLineEdit *cell = clientEdit(run.form1, "z11");
+        for (int i = 0; i < 60; ++i) {
+            cell->setText(QString::number(i % 7 + 1));
+            reset->click();
+            QCoreApplication::processEvents();
+        }
+        if (!openFirst) {
+            journal.openWindow();
+        }
+        frame::CompanionWindow *window = journal.window();
+        QTest::qWait(50);
+        QPlainTextEdit *view = window->journal();
+        const QRect area = view->viewport()->rect();
+        return Shown{ view->document()->toHtml(),
+                      view->cursorForPosition(area.topLeft()).blockNumber(),
+                      view->cursorForPosition(area.bottomLeft() - QPoint(0, 2)).blockNumber() };
+    };
+    const Shown open = runOf(true);
+    const Shown opened = runOf(false);
+    QVERIFY(open.html.contains(QStringLiteral("120. ")));
+    QCOMPARE(opened.html, open.html);
+    QCOMPARE(opened.top, open.top);
+    QCOMPARE(opened.bottom, open.bottom);
 }
 
 // A value of a matrix in the document shows, on hover, its whole text and the fraction it

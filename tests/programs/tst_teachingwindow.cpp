@@ -565,6 +565,60 @@ private Q_SLOTS:
         }
     }
 
+    // The workbench's answers that read the student's steps over the journal ("Ваши шаги и
+    // решение", the back substitution by them, the hint), shown after each of a run of steps in
+    // one window, are what a window opened on the same run alone shows: the steps kept from one
+    // step to the next and extended by the new entries read as the whole journal read afresh,
+    // through repeated eliminations, transfers, exchanges, a new matrix and undos.
+    void studentStepsFollowTheJournal()
+    {
+        if (QStringLiteral(PROGRAM_NAME) != QLatin1String("triangulator")) {
+            QSKIP("the workbench's steps");
+        }
+        const QStringList s3{ "aa=4",   "bb=3",  "z11=2",   "z12=1",  "z13=-1", "z14=8", "z21=-3",
+                              "z22=-1", "z23=2", "z24=-11", "z31=-2", "z32=1",  "z33=2", "z34=-3" };
+        const QList<QStringList> runs{
+            s3 + QStringList{ "click=Button9" },
+            { "click=Button1" },
+            { "click=Button1" },
+            { "click=Button1", "click=Button3" },
+            { "men1=1", "men2=2", "click=Button2" },
+            { "click=Button9", "click=Button1", "y2=5", "click=Button1" },
+            { "undo", "undo" },
+            { "click=Button3", "click=Button9", "click=Button1", "click=Button3" },
+            { "z11=7", "click=Button9", "click=Button1" },
+            { "undo" },
+        };
+        const auto run = [this](const QStringList &actions) {
+            for (const QString &action : actions) {
+                if (action == QLatin1String("undo")) {
+                    frame::companionOf(&m_fixture.form())->undo();
+                    QApplication::processEvents();
+                } else {
+                    perform(m_fixture.form(), { action });
+                }
+            }
+        };
+        QList<QStringList> alone;
+        QStringList done;
+        for (const QStringList &actions : runs) {
+            done += actions;
+            m_fixture.start();
+            run(done);
+            frame::CompanionWindow *fresh = testsupport::openCompanion(&m_fixture.form());
+            alone << testsupport::displayedSections(fresh);
+            QVERIFY2(alone.constLast().join('\n').contains(QStringLiteral("Ваши шаги")),
+                     qPrintable(alone.constLast().join("\n--\n")));
+            m_fixture.stop();
+        }
+        QVERIFY(alone.at(1) != alone.at(2) && alone.at(2) != alone.at(3));
+        frame::CompanionWindow *window = start({}, true);
+        for (int i = 0; i < runs.size(); ++i) {
+            run(runs.at(i));
+            QCOMPARE(testsupport::displayedSections(window), alone.at(i));
+        }
+    }
+
     // In matrixops a line of the panel's working tells on hover which row and column make its
     // entry; elsewhere (the sign line, the empty line between rows) nothing is added.
     void panelLineTip()

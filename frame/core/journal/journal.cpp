@@ -173,6 +173,7 @@ JournalLayout::JournalLayout(const QStringList &sizeFields, const QList<GridShap
     , m_titles(titles)
 {
     for (const GridShape &grid : grids) {
+        m_gridStarts << int(m_names.size());
         for (int r = 1; r <= grid.capacity; ++r) {
             for (int c = 1; c <= grid.capacity; ++c) {
                 m_names << cellName(grid.prefix, r, c);
@@ -212,6 +213,29 @@ QStringList JournalLayout::changed(const Snapshot &a, const Snapshot &b) const
     return names;
 }
 
+int JournalLayout::cellIndex(const GridShape &grid, int row, int column) const
+{
+    if (row < 1 || column < 1 || row > grid.capacity || column > grid.capacity) {
+        return -1;
+    }
+    qsizetype g = &grid - m_grids.constData();
+    if (g < 0 || g >= m_grids.size()) {
+        // A copy of one of the grids: found by its prefix.
+        g = 0;
+        while (g < m_grids.size() && m_grids.at(g).prefix != grid.prefix) {
+            ++g;
+        }
+        if (g == m_grids.size()) {
+            return -1;
+        }
+    }
+    const GridShape &own = m_grids.at(g);
+    if (own.prefix != grid.prefix || own.capacity != grid.capacity) {
+        return -1;
+    }
+    return m_gridStarts.at(g) + (row - 1) * own.capacity + column - 1;
+}
+
 QList<QStringList> JournalLayout::matrix(const Snapshot &snapshot, const GridShape &grid) const
 {
     const int rows = sizeWithinCapacity(text(snapshot, grid.rows), grid.capacity).value_or(0);
@@ -220,10 +244,13 @@ QList<QStringList> JournalLayout::matrix(const Snapshot &snapshot, const GridSha
     if (rows == 0 || columns == 0) {
         return matrix;
     }
+    matrix.reserve(rows);
     for (int r = 1; r <= rows; ++r) {
         QStringList row;
+        row.reserve(columns);
         for (int c = 1; c <= columns; ++c) {
-            row << text(snapshot, cellName(grid.prefix, r, c));
+            const int i = cellIndex(grid, r, c);
+            row << (i >= 0 && i < snapshot.texts.size() ? snapshot.texts.at(i) : QString());
         }
         matrix << row;
     }
@@ -345,10 +372,12 @@ QList<ShownMatrix> gridMatrices(const JournalLayout &layout, const Snapshot &bef
         if (shown.texts.isEmpty()) {
             continue;
         }
+        shown.origins.reserve(shown.texts.size());
         for (int r = 0; r < shown.texts.size(); ++r) {
             QList<TextOrigin> row;
+            row.reserve(shown.texts.at(r).size());
             for (int c = 0; c < shown.texts.at(r).size(); ++c) {
-                row << layout.origin(after, cellName(grid.prefix, r + 1, c + 1));
+                row << after.origins.value(layout.cellIndex(grid, r + 1, c + 1), TextOrigin::Typed);
             }
             shown.origins << row;
         }

@@ -66,6 +66,10 @@ public:
     // The grid's cell texts inside its sizes, row by row; empty when a size is not a number
     // from 1 to the grid's capacity.
     QList<QStringList> matrix(const Snapshot &snapshot, const GridShape &grid) const;
+    // The index in names() of the cell (row, column, from 1) of grid, one of grids(); -1 for a
+    // grid of no layout or a cell beyond its capacity. A grid's cells are consecutive, row by
+    // row, so that reading a matrix needs no look-up by name.
+    int cellIndex(const GridShape &grid, int row, int column) const;
     // The title of a field; the name itself when it has none.
     QString title(const QString &name) const { return m_titles.value(name, name); }
 
@@ -74,6 +78,8 @@ private:
     QHash<QString, int> m_index;
     int m_sizeCount;
     QList<GridShape> m_grids;
+    // The index of each grid's first cell in m_names.
+    QList<int> m_gridStarts;
     QHash<QString, QString> m_titles;
 };
 

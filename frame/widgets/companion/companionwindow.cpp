@@ -417,7 +417,11 @@ QRect CompanionWindow::placeBeside(const QRect &main, QSize wanted, QSize minimu
 void CompanionWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    refresh(Everything);
+    if (m_built) {
+        refresh(Everything);
+    } else {
+        rebuild(); // the first time: the newest entries first
+    }
     // Once laid out, the answers take the height they need.
     QTimer::singleShot(0, this, &CompanionWindow::fitAnswers);
 }
@@ -427,6 +431,7 @@ void CompanionWindow::refresh(int what)
     if (!isVisible()) {
         return; // brought up to date when shown
     }
+    completeOpening();
     const int kept = m_companion.dropped();
     const int shown = int(m_entryBlocks.size());
     // The oldest entries the journal dropped leave the top of the document (those not shown
@@ -489,13 +494,71 @@ void CompanionWindow::rebuild()
     m_headerBlocks = 0;
     m_shownAnswers.clear();
     m_answersShown = false;
-    // The newest entries; the earlier ones come when the document is scrolled to its top.
-    m_firstShown
-        = m_companion.dropped() + std::max(0, int(m_companion.entries().size()) - openedEntries);
-    appendEntries();
+    m_pending = 0;
+    m_built = true;
+    // The newest entries; the earlier ones come when the document is scrolled to its top. Those
+    // that fill the window's height are written now, newest first, the others once the window
+    // has been painted (completeOpening).
+    const int count = int(m_companion.entries().size());
+    const int first = std::max(0, count - openedEntries);
+    const int lines = std::max(height(), m_journal->viewport()->height())
+            / std::max(1, m_journal->fontMetrics().lineSpacing())
+        + 2;
+    int written = 0;
+    int blocks = 0;
+    {
+        QTextCursor edit(m_journal->document());
+        edit.beginEditBlock();
+        for (int i = count - 1; i >= first && (blocks < lines || written == 0); --i) {
+            const int taken = writeEntry(0, i);
+            m_entryBlocks.prepend(taken);
+            blocks += taken;
+            ++written;
+        }
+        edit.endEditBlock();
+    }
+    m_firstShown = m_companion.dropped() + count - written;
+    m_pending = count - written - first;
     writeHeader();
     writeAnswersIfChanged(true);
     showNewest();
+}
+
+void CompanionWindow::insertEarlier(int count) const
+{
+    const int earlier = m_firstShown - m_companion.dropped();
+    QTextCursor edit(m_journal->document());
+    edit.beginEditBlock();
+    QList<int> added;
+    int block = m_headerBlocks;
+    for (int i = 0; i < count; ++i) {
+        const int index = earlier - count + i;
+        added << writeEntry(block, index);
+        block += added.back();
+    }
+    edit.endEditBlock();
+    m_entryBlocks = added + m_entryBlocks;
+    m_firstShown -= count;
+}
+
+void CompanionWindow::keepView(int firstBefore, int entriesAdded) const
+{
+    QScrollBar *bar = m_journal->verticalScrollBar();
+    const QTextBlock previous = m_journal->document()->findBlockByNumber(entryBlock(entriesAdded));
+    bar->setValue(bar->value() + previous.firstLineNumber() - firstBefore);
+}
+
+void CompanionWindow::completeOpening() const
+{
+    if (m_pending <= 0) {
+        return;
+    }
+    const int count = m_pending;
+    m_pending = 0;
+    const int firstBefore
+        = m_journal->document()->findBlockByNumber(m_headerBlocks).firstLineNumber();
+    insertEarlier(count);
+    keepView(firstBefore, count);
 }
 
 int CompanionWindow::entryBlock(int shownIndex) const
@@ -509,7 +572,7 @@ int CompanionWindow::entryBlock(int shownIndex) const
 
 void CompanionWindow::writeHeader()
 {
-    const int earlier = m_firstShown - m_companion.dropped();
+    const int earlier = m_firstShown - m_pending - m_companion.dropped();
     const bool empty = m_companion.entries().isEmpty();
     QTextCursor edit(m_journal->document());
     edit.beginEditBlock();
@@ -535,30 +598,18 @@ void CompanionWindow::writeHeader()
 
 void CompanionWindow::showEarlier()
 {
+    completeOpening();
     const int earlier = m_firstShown - m_companion.dropped();
     if (earlier <= 0) {
         return;
     }
     const int count = std::min(earlier, openedEntries);
-    QScrollBar *bar = m_journal->verticalScrollBar();
     const int firstBefore
         = m_journal->document()->findBlockByNumber(m_headerBlocks).firstLineNumber();
-    QTextCursor edit(m_journal->document());
-    edit.beginEditBlock();
-    QList<int> added;
-    int block = m_headerBlocks;
-    for (int i = 0; i < count; ++i) {
-        const int index = earlier - count + i;
-        added << writeEntry(block, index);
-        block += added.back();
-    }
-    edit.endEditBlock();
-    m_entryBlocks = added + m_entryBlocks;
-    m_firstShown -= count;
+    insertEarlier(count);
     writeHeader();
     // The entry that was at the top stays where it was on the screen.
-    const QTextBlock previous = m_journal->document()->findBlockByNumber(entryBlock(count));
-    bar->setValue(bar->value() + previous.firstLineNumber() - firstBefore);
+    keepView(firstBefore, count);
 }
 
 void CompanionWindow::appendEntries()
@@ -720,7 +771,7 @@ void CompanionWindow::fitAnswers()
     }
 }
 
-int CompanionWindow::writeEntry(int blockNumber, int index)
+int CompanionWindow::writeEntry(int blockNumber, int index) const
 {
     const Formats &formats = *m_formats;
     QTextCursor cursor(m_journal->document()->findBlockByNumber(blockNumber));
@@ -800,6 +851,7 @@ void CompanionWindow::removeBlocks(int first, int count)
 
 QString CompanionWindow::entryText(int place) const
 {
+    completeOpening();
     const int index = place - m_firstShown;
     if (index < 0 || index >= m_entryBlocks.size()) {
         return {};
@@ -823,6 +875,7 @@ QString CompanionWindow::answersText() const
 
 int CompanionWindow::entryAt(const QPoint &viewportPosition) const
 {
+    completeOpening();
     const int block = m_journal->cursorForPosition(viewportPosition).blockNumber();
     int start = m_headerBlocks;
     for (int i = 0; i < m_entryBlocks.size(); ++i) {
@@ -864,6 +917,15 @@ QString CompanionWindow::valueTipAt(const QPoint &viewportPosition) const
 
 bool CompanionWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The opening's earlier entries are written once the newest have been painted.
+    if (watched == m_journal->viewport() && event->type() == QEvent::Paint && m_pending > 0
+        && !m_completionQueued) {
+        m_completionQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_completionQueued = false;
+            completeOpening();
+        });
+    }
     if (watched == m_journal->viewport() && event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const QString tip = valueTipAt(help->pos());

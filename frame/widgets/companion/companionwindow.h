@@ -42,7 +42,9 @@ class MainForm;
 // hidden, which brings everything up to date when it is shown again. Opened on a long journal
 // it shows the newest openedEntries entries under a line counting the earlier ones, which come
 // in as many at a time when the document is scrolled to its top; the copies, the saved files
-// and the print have every entry.
+// and the print have every entry. Of those it opens with, it writes at once the newest ones, as
+// many as the window's height can show, and the others in front of them (the view kept where it
+// is) once it has been painted, or as soon as the document is read or changed.
 class CompanionWindow : public QWidget
 {
     Q_OBJECT
@@ -63,7 +65,11 @@ public:
     // hidden).
     void refreshAnswers();
 
-    QPlainTextEdit *journal() const { return m_journal; }
+    QPlainTextEdit *journal() const
+    {
+        completeOpening();
+        return m_journal;
+    }
     // The text the document shows for entry place (its place in the whole run, from 0), empty
     // for one not shown; and the answer sections shown below it (each title and text).
     QString entryText(int place) const;
@@ -118,7 +124,7 @@ private:
     // section's text in a box.
     QGroupBox *answerBox(int index);
     QWidget *answerContent(const AnswerSection &section, QWidget *box);
-    int writeEntry(int blockNumber, int index);
+    int writeEntry(int blockNumber, int index) const;
     void removeBlocks(int first, int count);
     void showNewest();
     void fitAnswers();
@@ -129,6 +135,13 @@ private:
     void writeHeader();
     // The next earlier entries, in front of those shown.
     void showEarlier();
+    // The count entries before the first shown, written in front of it.
+    void insertEarlier(int count) const;
+    // The view kept on what it showed before the document's start changed (its first entry's
+    // first line was firstBefore).
+    void keepView(int firstBefore, int entriesAdded) const;
+    // The entries an opening left to be written after the first paint, written now.
+    void completeOpening() const;
     void showMenu(const QPoint &position);
     void saveAs();
     void print();
@@ -147,8 +160,14 @@ private:
     std::function<void(QPrinter &)> m_printerSetup;
     // Per entry shown, from the oldest: the blocks it takes. The answers take the blocks after
     // them, and one empty block ends the document.
-    QList<int> m_entryBlocks;
-    int m_firstShown = 0; // the place in the run of the first entry shown
+    // (Mutable: reading the document completes an opening first.)
+    mutable QList<int> m_entryBlocks;
+    mutable int m_firstShown = 0; // the place in the run of the first entry shown
+    // The entries in front of the first shown that the opening writes after the first paint,
+    // and whether that is on its way.
+    mutable int m_pending = 0;
+    bool m_completionQueued = false;
+    bool m_built = false; // whether the document was ever written
     int m_headerBlocks = 0;
     int m_earlierShown = 0;
     bool m_emptyShown = false;
