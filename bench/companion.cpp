@@ -27,6 +27,7 @@
 #include "frame/widgets/window/shell.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -146,7 +147,16 @@ int main(int argc, char **argv)
         compute->click();
     }
     const qsizetype entries = full.entries().size();
-    const double openFullMs = timeMs([&] { full.openWindow(); });
+    // Opening: to its first paint, and on until every entry it writes is in the document (the
+    // window writes first what its height shows, the earlier entries after its first paint).
+    QCoreApplication::processEvents();
+    QElapsedTimer openClock;
+    openClock.start();
+    full.openWindow();
+    QCoreApplication::processEvents();
+    const double openFullMs = double(openClock.nsecsElapsed()) / 1e6;
+    full.window()->journal();
+    const double openWholeMs = double(openClock.nsecsElapsed()) / 1e6;
 
     // One step at 1000 entries, the window open, then hidden; the compute button, and for
     // reference the reset button.
@@ -215,8 +225,9 @@ int main(int argc, char **argv)
     std::printf("  for reference, the reset button: %.3f ms open, %.3f ms closed (%.2f times)\n",
                 median(resetOpen), median(resetClosed), median(resetOpen) / median(resetClosed));
     std::printf("opening the window:\n");
-    std::printf("  with %lld entries: %.1f ms (goal <= 30 ms); with one entry: %.1f ms\n",
-                static_cast<long long>(entries), openFullMs, openOneMs);
+    std::printf("  with %lld entries: %.1f ms to the first paint (goal <= 30 ms), %.1f ms with "
+                "every entry of the opening written; with one entry: %.1f ms\n",
+                static_cast<long long>(entries), openFullMs, openWholeMs, openOneMs);
     std::printf("memory of 500 steps with 1 MB in the answer panel, the window never opened:\n");
     std::printf("  +%.1f MB recorded (goal <= +50 MB); +%.1f MB with the journal off\n",
                 recordedMb - unrecordedMb, unrecordedMb);
