@@ -37,6 +37,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -833,6 +834,12 @@ int CompanionWindow::writeEntry(int blockNumber, int index) const
         range.setPosition(bodyStart + start);
         range.setPosition(bodyStart + start + length, QTextCursor::KeepAnchor);
         range.setCharFormat(formats.marked);
+    }
+    // The entry's lines keep what their layout shaped, so that painting them (after each step,
+    // as the view follows the newest entry) does not shape them again.
+    QTextBlock block = m_journal->document()->findBlockByNumber(blockNumber);
+    for (int i = 0; i < blocks && block.isValid(); ++i, block = block.next()) {
+        block.layout()->setCacheEnabled(true);
     }
     return blocks;
 }
