@@ -146,6 +146,20 @@ private:
         LedgerReport report;
     };
     mutable std::optional<Reported> m_reported;
+
+public:
+    // The determinants the reports computed, each by the matrix it is of (A, M; a matrix of an
+    // account never changes, and is kept alive here): A stays over the steps after its typing, M
+    // over the steps that leave it, and each is computed once. The last few are kept.
+    struct KnownDeterminant
+    {
+        std::shared_ptr<const frame::ExactMatrix> matrix;
+        mpq_class value;
+    };
+    using KnownDeterminants = std::vector<KnownDeterminant>;
+
+private:
+    mutable KnownDeterminants m_determinants;
 };
 
 } // namespace triangulator
