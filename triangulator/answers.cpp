@@ -664,10 +664,9 @@ LedgerReport DeterminantLedger::report(const frame::View &view) const
     const QChar mark = frame::decimalMark();
     if (!m_reported || m_reported->state != m_state || m_reported->mark != mark) {
         const bool interrupted = m_state->recorded && m_state->recorded->interrupted;
-        m_reported
-            = Reported{ m_state, mark,
-                        reportOf(m_state->account, interrupted ? interruptedNote : QString(),
-                                 m_determinants) };
+        m_reported = Reported{ m_state, mark,
+                               reportOf(m_state->account, interrupted ? interruptedNote : QString(),
+                                        m_determinants) };
     }
     return m_reported->report;
 }
