@@ -655,10 +655,11 @@ QString LedgerReport::toolTip() const
     return lines.join(QLatin1Char('\n'));
 }
 
-LedgerReport DeterminantLedger::report(const frame::View &view) const
+const LedgerReport &DeterminantLedger::report(const frame::View &view) const
 {
     if (!m_state->started || gridTexts(view) != m_state->seen) {
-        return reportOf(startFrom(view), QString(), m_determinants);
+        m_typedReport = reportOf(startFrom(view), QString(), m_determinants);
+        return m_typedReport;
     }
     // Of the state alone: the answers and the hint ask for it several times after each step.
     const QChar mark = frame::decimalMark();
