@@ -621,10 +621,19 @@ void CompanionWindow::appendEntries()
     edit.beginEditBlock();
     for (int i = first; i < m_companion.entries().size(); ++i) {
         const int count = writeEntry(block, i);
+        keepGlyphs(block, count);
         m_entryBlocks << count;
         block += count;
     }
     edit.endEditBlock();
+}
+
+void CompanionWindow::keepGlyphs(int first, int count) const
+{
+    QTextBlock block = m_journal->document()->findBlockByNumber(first);
+    for (int i = 0; i < count && block.isValid(); ++i, block = block.next()) {
+        block.layout()->setCacheEnabled(true);
+    }
 }
 
 void CompanionWindow::rewriteLastEntry()
@@ -641,6 +650,7 @@ void CompanionWindow::rewriteLastEntry()
     edit.beginEditBlock();
     removeBlocks(block, m_entryBlocks.constLast());
     m_entryBlocks.last() = writeEntry(block, index);
+    keepGlyphs(block, m_entryBlocks.last());
     edit.endEditBlock();
 }
 
@@ -834,12 +844,6 @@ int CompanionWindow::writeEntry(int blockNumber, int index) const
         range.setPosition(bodyStart + start);
         range.setPosition(bodyStart + start + length, QTextCursor::KeepAnchor);
         range.setCharFormat(formats.marked);
-    }
-    // The entry's lines keep what their layout shaped, so that painting them (after each step,
-    // as the view follows the newest entry) does not shape them again.
-    QTextBlock block = m_journal->document()->findBlockByNumber(blockNumber);
-    for (int i = 0; i < blocks && block.isValid(); ++i, block = block.next()) {
-        block.layout()->setCacheEnabled(true);
     }
     return blocks;
 }
