@@ -331,7 +331,8 @@ struct DeterminantLedger::Before
 
 namespace {
 
-LedgerReport reportOf(const Account &l, const QString &note);
+LedgerReport reportOf(const Account &l, const QString &note,
+                      DeterminantLedger::KnownDeterminants &known);
 
 } // namespace
 
@@ -654,18 +655,19 @@ QString LedgerReport::toolTip() const
     return lines.join(QLatin1Char('\n'));
 }
 
-LedgerReport DeterminantLedger::report(const frame::View &view) const
+const LedgerReport &DeterminantLedger::report(const frame::View &view) const
 {
     if (!m_state->started || gridTexts(view) != m_state->seen) {
-        return reportOf(startFrom(view), QString());
+        m_typedReport = reportOf(startFrom(view), QString(), m_determinants);
+        return m_typedReport;
     }
     // Of the state alone: the answers and the hint ask for it several times after each step.
     const QChar mark = frame::decimalMark();
     if (!m_reported || m_reported->state != m_state || m_reported->mark != mark) {
         const bool interrupted = m_state->recorded && m_state->recorded->interrupted;
-        m_reported
-            = Reported{ m_state, mark,
-                        reportOf(m_state->account, interrupted ? interruptedNote : QString()) };
+        m_reported = Reported{ m_state, mark,
+                               reportOf(m_state->account, interrupted ? interruptedNote : QString(),
+                                        m_determinants) };
     }
     return m_reported->report;
 }
@@ -733,14 +735,31 @@ QString valueLine(const Account &l, const mpq_class &rest, const mpq_class &valu
     return line;
 }
 
+// det m of a square matrix, from known when it was computed before, else computed and kept there
+// (the newest first, a few).
+mpq_class knownDeterminant(const SharedMatrix &m, DeterminantLedger::KnownDeterminants &known)
+{
+    for (const DeterminantLedger::KnownDeterminant &k : known) {
+        if (k.matrix == m) {
+            return k.value;
+        }
+    }
+    constexpr std::size_t kept = 4;
+    if (known.size() >= kept) {
+        known.pop_back();
+    }
+    known.insert(known.begin(), { m, *frame::determinant(*m) });
+    return known.front().value;
+}
+
 // The value of the ledger and its lines.
 void writeValue(const Account &l, const QString &equals, const QString &latexEquals,
-                LedgerReport &report)
+                LedgerReport &report, DeterminantLedger::KnownDeterminants &known)
 {
     const frame::ExactMatrix &m = *l.current;
     report.current = m;
     report.complete = m.rows() <= 1;
-    const mpq_class rest = m.isSquare() ? *frame::determinant(m) : mpq_class(0);
+    const mpq_class rest = m.isSquare() ? knownDeterminant(l.current, known) : mpq_class(0);
     mpq_class value = rest / l.factor * l.sign;
     for (const mpq_class &p : l.pivots) {
         value *= p;
@@ -758,7 +777,8 @@ void writeValue(const Account &l, const QString &equals, const QString &latexEqu
     }
 }
 
-LedgerReport reportOf(const Account &l, const QString &note)
+LedgerReport reportOf(const Account &l, const QString &note,
+                      DeterminantLedger::KnownDeterminants &known)
 {
     LedgerReport report;
     if (!l.numbers) {
@@ -783,7 +803,7 @@ LedgerReport reportOf(const Account &l, const QString &note)
     const QString equals = QLatin1Char(' ') + frame::equalsSign(guessed) + QLatin1Char(' ');
     const QString latexEquals = guessed ? QStringLiteral(" \\approx ") : QStringLiteral(" = ");
     report.note = guessed ? l.reader->guessNote() : QString();
-    report.direct = *frame::determinant(a);
+    report.direct = knownDeterminant(l.original, known);
     report.directLine = QStringLiteral("Прямое вычисление: det A") + equals
         + frame::fractionDisplay(*report.direct);
     // On screen: "det A = 2 · 10⁶¹⁶", "det A ≈ 1,23457 · 10³⁰⁰" where the value is long.
@@ -802,7 +822,7 @@ LedgerReport reportOf(const Account &l, const QString &note)
         report.latex = QStringLiteral("\\det A:\\ \\text{") + l.mark + QLatin1Char('}');
         return report;
     }
-    writeValue(l, equals, latexEquals, report);
+    writeValue(l, equals, latexEquals, report, known);
     if (!note.isEmpty()) {
         report.note = report.note.isEmpty() ? note : note + QLatin1Char('\n') + report.note;
     }

@@ -113,8 +113,9 @@ public:
     void finished(Step step, const QString &error, const frame::View &view,
                   const WorkbenchState &state);
 
-    // The account for the window as it is now: a grid typed since the last step is a new A.
-    LedgerReport report(const frame::View &view) const;
+    // The account for the window as it is now: a grid typed since the last step is a new A. It
+    // stays valid until the next call or step.
+    const LedgerReport &report(const frame::View &view) const;
 
     std::shared_ptr<const State> state() const { return m_state; }
     // Puts back a state taken earlier, while an undo or a return runs as a step.
@@ -146,6 +147,22 @@ private:
         LedgerReport report;
     };
     mutable std::optional<Reported> m_reported;
+    // The report of a grid typed since the last step, as last asked for.
+    mutable LedgerReport m_typedReport;
+
+public:
+    // The determinants the reports computed, each by the matrix it is of (A, M; a matrix of an
+    // account never changes, and is kept alive here): A stays over the steps after its typing, M
+    // over the steps that leave it, and each is computed once. The last few are kept.
+    struct KnownDeterminant
+    {
+        std::shared_ptr<const frame::ExactMatrix> matrix;
+        mpq_class value;
+    };
+    using KnownDeterminants = std::vector<KnownDeterminant>;
+
+private:
+    mutable KnownDeterminants m_determinants;
 };
 
 } // namespace triangulator

@@ -31,14 +31,14 @@ WorkbenchAnswers::WorkbenchAnswers(TForm1 &form)
     }
 }
 
-LedgerReport WorkbenchAnswers::report() const
+const LedgerReport &WorkbenchAnswers::report() const
 {
     return m_ledger.report(m_form.view());
 }
 
 QList<frame::AnswerSection> WorkbenchAnswers::sections()
 {
-    const LedgerReport r = report();
+    const LedgerReport &r = report();
     frame::AnswerSection section;
     section.title = QStringLiteral("Определитель");
     section.html = QStringLiteral("<p>") + r.shownLine.toHtmlEscaped() + QStringLiteral("</p>");

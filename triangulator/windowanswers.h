@@ -20,7 +20,8 @@ public:
     explicit WorkbenchAnswers(TForm1 &form);
 
     QList<frame::AnswerSection> sections() override;
-    LedgerReport report() const;
+    // The ledger's report (DeterminantLedger::report: valid until the next call or step).
+    const LedgerReport &report() const;
 
 private:
     TForm1 &m_form;

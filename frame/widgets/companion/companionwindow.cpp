@@ -37,6 +37,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -620,10 +621,19 @@ void CompanionWindow::appendEntries()
     edit.beginEditBlock();
     for (int i = first; i < m_companion.entries().size(); ++i) {
         const int count = writeEntry(block, i);
+        keepGlyphs(block, count);
         m_entryBlocks << count;
         block += count;
     }
     edit.endEditBlock();
+}
+
+void CompanionWindow::keepGlyphs(int first, int count) const
+{
+    QTextBlock block = m_journal->document()->findBlockByNumber(first);
+    for (int i = 0; i < count && block.isValid(); ++i, block = block.next()) {
+        block.layout()->setCacheEnabled(true);
+    }
 }
 
 void CompanionWindow::rewriteLastEntry()
@@ -640,6 +650,7 @@ void CompanionWindow::rewriteLastEntry()
     edit.beginEditBlock();
     removeBlocks(block, m_entryBlocks.constLast());
     m_entryBlocks.last() = writeEntry(block, index);
+    keepGlyphs(block, m_entryBlocks.last());
     edit.endEditBlock();
 }
 

@@ -126,6 +126,10 @@ private:
     QWidget *answerContent(const AnswerSection &section, QWidget *box);
     int writeEntry(int blockNumber, int index) const;
     void removeBlocks(int first, int count);
+    // The count blocks from first keep what their layout shaped: the entries added while the
+    // window is open, which the view follows, are painted again after each step without being
+    // shaped again.
+    void keepGlyphs(int first, int count) const;
     void showNewest();
     void fitAnswers();
     // The first block of shown entry i (from 0; the count of them: the answers' first block).
