@@ -197,6 +197,39 @@ QString printThroughDialog(frame::CompanionWindow *window, void (QDialog::*answe
     return answered ? title : QStringLiteral("(no print dialog)");
 }
 
+// The companion window opened on the worked example, done in run's main window.
+frame::CompanionWindow *openedOnWorkedExample(PROGRAM::Program &run)
+{
+    run.form1.show();
+    for (const Action &action : workedExample()) {
+        perform(run.form1, action);
+    }
+    frame::Companion &journal = companion(run.form1);
+    journal.openWindow();
+    return journal.window();
+}
+
+// What a saved or printed solution's text (pdfText) lacks of the journal: its title, its first
+// and last entries, and the answers when the program has them; empty when it has them all.
+QString missingFromSolution(const QString &text, const frame::Companion &journal, bool answers)
+{
+    const QString first = journal.entries().constFirst().wording.simplified();
+    const QString last = journal.entries().constLast().wording.simplified();
+    QStringList missing;
+    for (const QString &part : { QStringLiteral("Ход решения"), QStringLiteral("1. ") + first,
+                                 QStringLiteral("%1. ").arg(journal.entries().size()) + last }) {
+        if (!text.contains(part)) {
+            missing << part;
+        }
+    }
+    if (text.contains(QStringLiteral("Ответ")) != answers) {
+        missing << (answers ? QStringLiteral("Ответ") : QStringLiteral("(no answers expected)"));
+    }
+    return missing.isEmpty()
+        ? QString()
+        : missing.join(QStringLiteral("; ")) + QStringLiteral(" in: ") + text.left(300);
+}
+
 // What a run of the worked example leaves after each action: texts, state, boxes.
 struct Trace
 {
@@ -766,13 +799,8 @@ void JournalTest::answerTextIsSharedBetweenEntries()
 void JournalTest::exportedSolutionReadsBack()
 {
     PROGRAM::Program run;
-    run.form1.show();
-    for (const Action &action : workedExample()) {
-        perform(run.form1, action);
-    }
+    frame::CompanionWindow *window = openedOnWorkedExample(run);
     frame::Companion &journal = companion(run.form1);
-    journal.openWindow();
-    frame::CompanionWindow *window = journal.window();
     QTemporaryDir folder;
     const QString first = journal.entries().constFirst().wording;
     const QString last = journal.entries().constLast().wording;
@@ -791,9 +819,9 @@ void JournalTest::exportedSolutionReadsBack()
     QVERIFY(window->exportTo(pdf, frame::CompanionWindow::formatOf(pdf)));
     QVERIFY(readBytes(pdf).startsWith("%PDF-"));
     if (const QString text = pdfText(pdf); !text.isNull()) {
-        QVERIFY2(text.contains(QStringLiteral("Ход решения")), qPrintable(text.left(300)));
-        QVERIFY2(text.contains(QStringLiteral("1. ") + first.simplified()),
-                 qPrintable(text.left(300)));
+        const QString missing
+            = missingFromSolution(text, journal, run.form1.answerSource() != nullptr);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     } else {
         qInfo("pdftotext is not installed: the PDF's text is not read back");
     }
@@ -832,13 +860,8 @@ void JournalTest::exportedSolutionReadsBack()
 void JournalTest::printedSolutionReadsBack()
 {
     PROGRAM::Program run;
-    run.form1.show();
-    for (const Action &action : workedExample()) {
-        perform(run.form1, action);
-    }
+    frame::CompanionWindow *window = openedOnWorkedExample(run);
     frame::Companion &journal = companion(run.form1);
-    journal.openWindow();
-    frame::CompanionWindow *window = journal.window();
     auto *status = window->findChild<QLabel *>(QStringLiteral("companionStatus"));
     QTemporaryDir folder;
     QString target;
@@ -858,13 +881,9 @@ void JournalTest::printedSolutionReadsBack()
     QVERIFY(status->isVisible());
     QVERIFY(readBytes(target).startsWith("%PDF-"));
     if (const QString text = pdfText(target); !text.isNull()) {
-        const QString first = journal.entries().constFirst().wording.simplified();
-        const QString last = journal.entries().constLast().wording.simplified();
-        QVERIFY2(text.contains(QStringLiteral("Ход решения")), qPrintable(text.left(300)));
-        QVERIFY2(text.contains(QStringLiteral("1. ") + first), qPrintable(text.left(300)));
-        QVERIFY2(text.contains(QStringLiteral("%1. ").arg(journal.entries().size()) + last),
-                 qPrintable(text.right(300)));
-        QCOMPARE(text.contains(QStringLiteral("Ответ")), run.form1.answerSource() != nullptr);
+        const QString missing
+            = missingFromSolution(text, journal, run.form1.answerSource() != nullptr);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     } else {
         qInfo("pdftotext is not installed: the printed PDF's text is not read back");
     }
