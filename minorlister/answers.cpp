@@ -22,23 +22,11 @@ const QList<frame::GridShape> &grids()
 
 namespace {
 
-// "z12": made once for every cell of the grid (shared, not formatted again), since the
-// answers read all of them after each step.
+// "z12", looked up: the answers read every cell after each step.
 QString cell(int r, int c)
 {
-    static const QList<QString> names = [] {
-        QList<QString> all;
-        for (int i = 1; i <= capacity; ++i) {
-            for (int j = 1; j <= capacity; ++j) {
-                all << frame::cellName(QStringLiteral("z"), i, j);
-            }
-        }
-        return all;
-    }();
-    if (r >= 1 && r <= capacity && c >= 1 && c <= capacity) {
-        return names.at((r - 1) * capacity + c - 1);
-    }
-    return frame::cellName(QStringLiteral("z"), r, c);
+    static const frame::CellNames names(QStringLiteral("z"), capacity);
+    return names.at(r, c);
 }
 
 // The cell as the journal names its element: "a₂₁".

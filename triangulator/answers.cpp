@@ -49,20 +49,12 @@ std::optional<std::pair<int, int>> gridSize(const frame::View &view)
     return std::pair(*rows, *columns);
 }
 
-// The name of the cell z<r><c> of the grid (r and c from 1 to capacity), made once: the
-// answers read every cell several times after each step.
-const QString &gridCellName(int r, int c)
+// The name of the cell z<r><c> of the grid, looked up: the answers read every cell several
+// times after each step.
+QString gridCellName(int r, int c)
 {
-    static const QList<QString> names = [] {
-        QList<QString> made;
-        for (int row = 1; row <= capacity; ++row) {
-            for (int column = 1; column <= capacity; ++column) {
-                made << frame::cellName(QStringLiteral("z"), row, column);
-            }
-        }
-        return made;
-    }();
-    return names.at((r - 1) * capacity + c - 1);
+    static const frame::CellNames names(QStringLiteral("z"), capacity);
+    return names.at(r, c);
 }
 
 QString fieldName(const char *prefix, int r)

@@ -14,6 +14,26 @@ QString cellName(const QString &prefix, int row)
     return prefix + QString::number(row);
 }
 
+CellNames::CellNames(const QString &prefix, int capacity)
+    : m_prefix(prefix)
+    , m_capacity(capacity)
+{
+    m_names.reserve(qsizetype(capacity) * capacity);
+    for (int row = 1; row <= capacity; ++row) {
+        for (int column = 1; column <= capacity; ++column) {
+            m_names << cellName(prefix, row, column);
+        }
+    }
+}
+
+QString CellNames::at(int row, int column) const
+{
+    if (row >= 1 && row <= m_capacity && column >= 1 && column <= m_capacity) {
+        return m_names.at(qsizetype(row - 1) * m_capacity + column - 1);
+    }
+    return cellName(m_prefix, row, column);
+}
+
 QString asciiLower(const QString &name)
 {
     // Most names asked for are lower-case already: they are shared, not copied.
