@@ -444,8 +444,7 @@ std::shared_ptr<const WorkbenchTeaching::GridRead> WorkbenchTeaching::gridRead()
     const frame::View &view = m_form.view();
     const unsigned long long version = view.editsVersion();
     const QChar mark = frame::decimalMark();
-    if (version == 0 || !m_gridRead || m_gridRead->version != version
-        || m_gridRead->mark != mark) {
+    if (version == 0 || !m_gridRead || m_gridRead->version != version || m_gridRead->mark != mark) {
         auto read = std::make_shared<GridRead>();
         read->version = version;
         read->mark = mark;

@@ -45,7 +45,8 @@ QString WindowView::text(const QString &name) const
     const QString key = asciiLower(name);
     if (const QLineEdit *edit = m_edits.value(key)) {
         const QString text = edit->text();
-        if (mayBeRounded(text) && textOrigin(edit) == TextOrigin::Typed && !m_typedReads.contains(text)) {
+        if (mayBeRounded(text) && textOrigin(edit) == TextOrigin::Typed
+            && !m_typedReads.contains(text)) {
             if (m_typedReads.size() >= maxTypedReads) {
                 m_typedReads.clear();
             }

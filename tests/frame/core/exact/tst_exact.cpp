@@ -330,10 +330,18 @@ void TestExact::originMattersOnlyForLongTexts()
         bool long_;
     };
     const Edge edges[] = {
-        { "123456789", false },       { "1234567,89", false },    { "-0,00000001", false },
-        { "9,99999999e5", false },    { "1,2345678e-300", false }, { "0,33333333e123456", false },
-        { "1234567890", true },       { "0,000000001", true },     { "0,333333333333333", true },
-        { "1,00000000000001", true }, { "", false },              { "abc", false },
+        { "123456789", false },
+        { "1234567,89", false },
+        { "-0,00000001", false },
+        { "9,99999999e5", false },
+        { "1,2345678e-300", false },
+        { "0,33333333e123456", false },
+        { "1234567890", true },
+        { "0,000000001", true },
+        { "0,333333333333333", true },
+        { "1,00000000000001", true },
+        { "", false },
+        { "abc", false },
     };
     std::mt19937 random(20270102);
     std::vector<QString> texts;
