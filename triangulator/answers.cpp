@@ -326,6 +326,16 @@ namespace {
 LedgerReport reportOf(const Account &l, const QString &note,
                       DeterminantLedger::KnownDeterminants &known);
 
+// Whether two accounts give the same report: all reportOf reads of them (the matrices by
+// identity, as a matrix of an account never changes once made; the readers by their guesses).
+bool readsAlike(const Account &a, const Account &b)
+{
+    return a.numbers == b.numbers && a.problem == b.problem && a.original == b.original
+        && a.current == b.current && a.sign == b.sign && a.pivots == b.pivots
+        && a.factor == b.factor && a.mark == b.mark && a.guessed() == b.guessed()
+        && (!a.guessed() || a.reader->guessNote() == b.reader->guessNote());
+}
+
 } // namespace
 
 DeterminantLedger::DeterminantLedger()
@@ -649,17 +659,33 @@ QString LedgerReport::toolTip() const
 
 const LedgerReport &DeterminantLedger::report(const frame::View &view) const
 {
-    if (!m_state->started || gridTexts(view) != m_state->seen) {
-        m_typedReport = reportOf(startFrom(view), QString(), m_determinants);
+    // The grid is read again only when an edit box changed since the last look.
+    const QChar mark = frame::decimalMark();
+    const unsigned long long version = view.editsVersion();
+    if (version == 0 || !m_looked || m_looked->version != version || m_looked->state != m_state) {
+        m_looked = Looked{ version, m_state, mark,
+                           m_state->started && gridTexts(view) == m_state->seen, false };
+    }
+    if (!m_looked->seen) {
+        if (!m_looked->typedMade || m_looked->mark != mark) {
+            m_typedReport = reportOf(startFrom(view), QString(), m_determinants);
+            m_looked->mark = mark;
+            m_looked->typedMade = version != 0;
+        }
         return m_typedReport;
     }
-    // Of the state alone: the answers and the hint ask for it several times after each step.
-    const QChar mark = frame::decimalMark();
+    // Of the state's account: the answers and the hint ask for it several times after each
+    // step.
     if (!m_reported || m_reported->state != m_state || m_reported->mark != mark) {
         const bool interrupted = m_state->recorded && m_state->recorded->interrupted;
-        m_reported = Reported{ m_state, mark,
-                               reportOf(m_state->account, interrupted ? interruptedNote : QString(),
-                                        m_determinants) };
+        const QString note = interrupted ? interruptedNote : QString();
+        if (m_reported && m_reported->mark == mark && m_reported->note == note
+            && readsAlike(m_reported->state->account, m_state->account)) {
+            m_reported->state = m_state;
+        } else {
+            m_reported
+                = Reported{ m_state, mark, note, reportOf(m_state->account, note, m_determinants) };
+        }
     }
     return m_reported->report;
 }

@@ -140,15 +140,30 @@ private:
     bool m_restored = false;
     // The report of a state the grid still shows, made once for that state (kept alive here, so
     // that no other state takes its place) and the decimal mark its values are written with.
+    // A new state whose account reads as the last one's (a step that changed only what the
+    // report does not show) takes the same report.
     struct Reported
     {
         std::shared_ptr<const State> state;
         QChar mark;
+        QString note;
         LedgerReport report;
     };
     mutable std::optional<Reported> m_reported;
     // The report of a grid typed since the last step, as last asked for.
     mutable LedgerReport m_typedReport;
+    // What the report last found of the grid, at a count of the view's edit boxes
+    // (View::editsVersion) and for a state (kept alive here): whether it still shows the
+    // state's grid, and else, with the mark, whether m_typedReport is of it.
+    struct Looked
+    {
+        unsigned long long version = 0;
+        std::shared_ptr<const State> state;
+        QChar mark;
+        bool seen = false;
+        bool typedMade = false;
+    };
+    mutable std::optional<Looked> m_looked;
 
 public:
     // The determinants the reports computed, each by the matrix it is of (A, M; a matrix of an

@@ -19,6 +19,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace triangulator {
@@ -355,20 +356,32 @@ private:
             || (m_source && m_source->asSystem() && a.columns() >= 1);
     }
 
-    // What the sections read of the window: the ledger's report and the grid read exactly (none
-    // when a text is no number, and then why). The guidance reads it afresh; the answers after it
-    // in the same computation of the sections share it (the window does not change in between).
-    struct Reading
+    // The grid read exactly (none when a text is no number, and then why), at a count of the
+    // window's edit boxes (View::editsVersion) and with a decimal mark.
+    struct GridRead
     {
-        LedgerReport report;
+        unsigned long long version = 0;
+        QChar mark;
         std::optional<frame::ExactMatrix> grid;
         QString problem;
     };
+    // What the sections read of the window: the ledger's report (the ledger's own, which stays
+    // while the window does not change) and the grid. The guidance reads it afresh; the answers
+    // after it in the same computation of the sections share it (the window does not change in
+    // between).
+    struct Reading
+    {
+        const LedgerReport *report = nullptr;
+        std::shared_ptr<const GridRead> grid;
+    };
     Reading readWindow() const;
     const Reading &reading() const;
+    // The grid read exactly: the last reading while no edit box changed and the mark is the
+    // same, else read afresh (and kept).
+    std::shared_ptr<const GridRead> gridRead() const;
 
     // A, the matrix as last typed: the ledger's, else the grid; none when a text is no number.
-    static std::optional<frame::ExactMatrix> typed(const Reading &reading);
+    static const frame::ExactMatrix *typed(const Reading &reading);
     WorkbenchSituation situation(const Reading &reading) const;
     WorkbenchSituation::Step stepState() const;
     // The student's steps over the journal from A on (studentSteps), kept for the next call and
@@ -397,6 +410,17 @@ private:
     const frame::TeachingAnswers *m_source = nullptr;
     mutable std::optional<OfMatrix> m_ofMatrix;
     mutable std::optional<Reading> m_reading;
+    mutable std::shared_ptr<const GridRead> m_gridRead;
+    // Whether the elimination step would give the stored result again (stepState's trial), for a
+    // count of the edit boxes, a decimal mark and a state: the trial reads only edit boxes.
+    struct Trial
+    {
+        unsigned long long version = 0;
+        QChar mark;
+        WorkbenchState state;
+        bool current = false;
+    };
+    mutable std::optional<Trial> m_trial;
     struct Walked
     {
         int start = 0; // the step number of the first entry read
@@ -412,9 +436,22 @@ private:
 
 WorkbenchTeaching::Reading WorkbenchTeaching::readWindow() const
 {
-    Reading r{ m_ledger.report(), std::nullopt, {} };
-    r.grid = exactGrid(m_form.view(), &r.problem);
-    return r;
+    return Reading{ &m_ledger.report(), gridRead() };
+}
+
+std::shared_ptr<const WorkbenchTeaching::GridRead> WorkbenchTeaching::gridRead() const
+{
+    const frame::View &view = m_form.view();
+    const unsigned long long version = view.editsVersion();
+    const QChar mark = frame::decimalMark();
+    if (version == 0 || !m_gridRead || m_gridRead->version != version || m_gridRead->mark != mark) {
+        auto read = std::make_shared<GridRead>();
+        read->version = version;
+        read->mark = mark;
+        read->grid = exactGrid(view, &read->problem);
+        m_gridRead = std::move(read);
+    }
+    return m_gridRead;
 }
 
 const WorkbenchTeaching::Reading &WorkbenchTeaching::reading() const
@@ -468,34 +505,40 @@ const WorkbenchTeaching::OfMatrix &WorkbenchTeaching::ofMatrix(const frame::Exac
     return *m_ofMatrix;
 }
 
-std::optional<frame::ExactMatrix> WorkbenchTeaching::typed(const Reading &reading)
+const frame::ExactMatrix *WorkbenchTeaching::typed(const Reading &reading)
 {
-    if (!reading.grid) {
-        return std::nullopt;
+    if (!reading.grid->grid) {
+        return nullptr;
     }
-    const LedgerReport &report = reading.report;
+    const LedgerReport &report = *reading.report;
     if (report.typed.rows() > 0 || report.typed.columns() > 0) {
-        return report.typed;
+        return &report.typed;
     }
-    return reading.grid;
+    return &*reading.grid->grid;
 }
 
 WorkbenchSituation::Step WorkbenchTeaching::stepState() const
 {
     const WorkbenchState &state = m_form.state();
-    WorkbenchState copy = state;
-    OverlayView overlay(m_form.view());
-    NoPanel panel;
-    bool current = true;
-    try {
-        eliminationStep(overlay, panel, copy);
-    } catch (const frame::Error &) {
-        current = false;
+    const unsigned long long version = m_form.view().editsVersion();
+    const QChar mark = frame::decimalMark();
+    if (version == 0 || !m_trial || m_trial->version != version || m_trial->mark != mark
+        || !(m_trial->state == state)) {
+        WorkbenchState copy = state;
+        OverlayView overlay(m_form.view());
+        NoPanel panel;
+        bool current = true;
+        try {
+            eliminationStep(overlay, panel, copy);
+        } catch (const frame::Error &) {
+            current = false;
+        }
+        current = current
+            && std::equal(&copy.stepResult[0][0], &copy.stepResult[capacity][capacity] + 1,
+                          &state.stepResult[0][0]);
+        m_trial = Trial{ version, mark, state, current };
     }
-    current = current
-        && std::equal(&copy.stepResult[0][0], &copy.stepResult[capacity][capacity] + 1,
-                      &state.stepResult[0][0]);
-    if (current) {
+    if (m_trial->current) {
         return WorkbenchSituation::CurrentStep;
     }
     // Stale when the last step that made or used a result was an elimination step.
@@ -518,10 +561,10 @@ WorkbenchSituation::Step WorkbenchTeaching::stepState() const
 WorkbenchSituation WorkbenchTeaching::situation(const Reading &reading) const
 {
     WorkbenchSituation s;
-    const LedgerReport &report = reading.report;
-    const std::optional<frame::ExactMatrix> &grid = reading.grid;
+    const LedgerReport &report = *reading.report;
+    const std::optional<frame::ExactMatrix> &grid = reading.grid->grid;
     if (!grid) {
-        s.problem = reading.problem;
+        s.problem = reading.grid->problem;
         return s;
     }
     const bool ledgerHolds = report.mark.isEmpty() && report.value
@@ -547,11 +590,11 @@ QList<frame::AnswerSection> WorkbenchTeaching::guidance() const
 QList<frame::AnswerSection> WorkbenchTeaching::answers() const
 {
     const Reading &now = reading();
-    const LedgerReport &report = now.report;
-    const std::optional<frame::ExactMatrix> a = typed(now);
+    const LedgerReport &report = *now.report;
+    const frame::ExactMatrix *a = typed(now);
     if (!a) {
         return { oneLine(QStringLiteral("Решение по шагам программы"),
-                         QStringLiteral("Решения нет: ") + now.problem) };
+                         QStringLiteral("Решения нет: ") + now.grid->problem) };
     }
     QList<frame::AnswerSection> out;
     const OfMatrix &parts = ofMatrix(*a);
@@ -590,7 +633,8 @@ QList<frame::AnswerSection> WorkbenchTeaching::answers() const
 
 QList<frame::CheckableAnswer> WorkbenchTeaching::checkables() const
 {
-    const std::optional<frame::ExactMatrix> a = typed(readWindow());
+    const Reading now = readWindow();
+    const frame::ExactMatrix *a = typed(now);
     if (!a || a->rows() == 0 || a->columns() == 0) {
         return {};
     }

@@ -46,6 +46,12 @@ public:
         (void)name;
         (void)origin;
     }
+
+    // A count that changes whenever the text or the origin of one of the view's edit boxes may
+    // have changed (labels are not counted), so that what was computed from the edit boxes at
+    // one count holds while the count stays; 0 for a view that does not count, whose texts are
+    // to be read afresh each time.
+    virtual unsigned long long editsVersion() const { return 0; }
 };
 
 // The answer panel as its operations see it. Text lines are the text cut at line breaks,

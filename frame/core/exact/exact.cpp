@@ -240,6 +240,20 @@ std::optional<mpq_class> decimalValue(const QString &text, QChar mark)
     return valueOf(*decimal);
 }
 
+bool mayBeRounded(const QString &text)
+{
+    int digits = 0;
+    for (const QChar c : text) {
+        if (c.isDigit() && ++digits >= minRoundedDigits) {
+            return true;
+        }
+        if (c == QLatin1Char('e') || c == QLatin1Char('E')) {
+            break;
+        }
+    }
+    return false;
+}
+
 std::optional<ExactValue> valueOf(const QString &text, TextOrigin origin)
 {
     if (origin == TextOrigin::Written) {
@@ -255,7 +269,8 @@ std::optional<ExactValue> valueOf(const QString &text, TextOrigin origin)
 
 std::optional<ExactValue> fieldValue(const View &view, const QString &name)
 {
-    return valueOf(view.text(name), view.origin(name));
+    const QString text = view.text(name);
+    return valueOf(text, mayBeRounded(text) ? view.origin(name) : TextOrigin::Typed);
 }
 
 std::optional<ExactValue> exactValue(const QString &text)

@@ -37,7 +37,8 @@ struct ExactValue
 //    (Recovered or Approximate: a guess, which whatever rests on it must mark, with "≈" or a
 //    sentence), else the decimal value of the text (Exact).
 // Only Kind Exact is a known value: "совпадает" may be said only of values computed from Exact
-// ones. None for a text parseReal rejects (with decimalMark()).
+// ones. None for a text parseReal rejects (with decimalMark()). The origin matters only for a
+// text that mayBeRounded: of any other text both origins give the same value.
 std::optional<ExactValue> valueOf(const QString &text, TextOrigin origin);
 // valueOf(view.text(name), view.origin(name)).
 std::optional<ExactValue> fieldValue(const View &view, const QString &name);
@@ -65,6 +66,12 @@ inline constexpr double falseFractionRate = 1e-4;
 inline constexpr int recoveryToleranceUnits = 30;
 // The fewest significant digits a text may have and still be taken for a rounded value.
 inline constexpr int minRoundedDigits = 10;
+
+// Whether a text has enough digits to be taken for a rounded value, minRoundedDigits or more
+// before any exponent; only such a text's value depends on its origin (valueOf). Counts digits
+// without parsing: leading zeros count too, so a few short texts pass, which costs only the
+// origin's look-up.
+bool mayBeRounded(const QString &text);
 
 // The value of a text that parseReal accepts with the given decimal mark (decimalMark() by
 // default), or none for a text it rejects (EConvertError, overflow included).

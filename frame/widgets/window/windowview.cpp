@@ -14,22 +14,10 @@ namespace {
 // The text writeText last wrote into a box, as a property of the box.
 const char *const writtenProperty = "frameWrittenText";
 
-// Whether a text has enough significant digits to be taken for a rounded value; only such texts
-// depend on their origin. Counts digits without parsing: leading zeros count too, so a few short
-// texts pass, which costs nothing but a look-up.
-bool isLong(const QString &text)
-{
-    int digits = 0;
-    for (const QChar c : text) {
-        if (c.isDigit() && ++digits >= minRoundedDigits) {
-            return true;
-        }
-        if (c == QLatin1Char('e') || c == QLatin1Char('E')) {
-            break;
-        }
-    }
-    return false;
-}
+// Counts every change of an edit box's text (through its textChanged) and of its origin (every
+// program write and every origin set), for all windows at once: a change in one window counts
+// for the others too, which costs them no more than a computation made afresh.
+unsigned long long editsChanges = 1;
 
 } // namespace
 
@@ -39,6 +27,7 @@ WindowView::WindowView(QWidget *area, std::function<void()> refresh)
     for (QObject *child : area->children()) {
         if (auto *edit = qobject_cast<QLineEdit *>(child)) {
             m_edits.insert(asciiLower(edit->objectName()), edit);
+            QObject::connect(edit, &QLineEdit::textChanged, edit, [] { ++editsChanges; });
         } else if (auto *label = qobject_cast<QLabel *>(child)) {
             m_labels.insert(asciiLower(label->objectName()), label);
         }
@@ -56,7 +45,8 @@ QString WindowView::text(const QString &name) const
     const QString key = asciiLower(name);
     if (const QLineEdit *edit = m_edits.value(key)) {
         const QString text = edit->text();
-        if (isLong(text) && textOrigin(edit) == TextOrigin::Typed && !m_typedReads.contains(text)) {
+        if (mayBeRounded(text) && textOrigin(edit) == TextOrigin::Typed
+            && !m_typedReads.contains(text)) {
             if (m_typedReads.size() >= maxTypedReads) {
                 m_typedReads.clear();
             }
@@ -77,7 +67,7 @@ void WindowView::setText(const QString &name, const QString &text)
     const QString key = asciiLower(name);
     if (QLineEdit *edit = m_edits.value(key)) {
         bool copied = false;
-        if (isLong(text) && !m_typedReads.isEmpty()) {
+        if (mayBeRounded(text) && !m_typedReads.isEmpty()) {
             copied = m_typedReads.contains(text);
             if (!copied) {
                 if (const std::optional<mpq_class> value = decimalValue(text)) {
@@ -102,6 +92,11 @@ void WindowView::refreshGrid()
     if (m_refresh) {
         m_refresh();
     }
+}
+
+unsigned long long WindowView::editsVersion() const
+{
+    return editsChanges;
 }
 
 TextOrigin WindowView::origin(const QString &name) const
@@ -133,6 +128,7 @@ void writeText(QLineEdit *edit, const QString &text)
     edit->setCursorPosition(0);
     // What the box holds now is the program's, a text a nested handler wrote over it included.
     edit->setProperty(writtenProperty, edit->text());
+    ++editsChanges;
 }
 
 TextOrigin textOrigin(const QLineEdit *edit)
@@ -146,6 +142,7 @@ void setTextOrigin(QLineEdit *edit, TextOrigin origin)
 {
     edit->setProperty(writtenProperty,
                       origin == TextOrigin::Written ? QVariant(edit->text()) : QVariant());
+    ++editsChanges;
 }
 
 } // namespace frame

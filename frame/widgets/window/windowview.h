@@ -35,6 +35,9 @@ public:
     void refreshGrid() override;
     TextOrigin origin(const QString &name) const override;
     void setOrigin(const QString &name, TextOrigin origin) override;
+    // Changes with every text change of an edit box (its textChanged), program write and origin
+    // set, in any window.
+    unsigned long long editsVersion() const override;
 
     // The edit box of that name, or nullptr.
     QLineEdit *edit(const QString &name) const;

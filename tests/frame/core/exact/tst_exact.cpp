@@ -152,6 +152,7 @@ private Q_SLOTS:
     void exactValueOfText();
     void valueByOrigin_data();
     void valueByOrigin();
+    void originMattersOnlyForLongTexts();
     void roundedFractionsAreRecovered_data();
     void roundedFractionsAreRecovered();
     void simplestFractionMatchesBruteForce();
@@ -316,6 +317,72 @@ void TestExact::valueByOrigin()
         QCOMPARE(fractionText(result->value), value);
         QCOMPARE(isGuess(*result), guess);
     }
+}
+
+// A text with fewer than minRoundedDigits digits before its exponent has one value whatever its
+// origin, so that a reader may skip the origin of such a text: texts at the edge, then random
+// ones of up to nine digits with signs, blanks, separators and exponents.
+void TestExact::originMattersOnlyForLongTexts()
+{
+    struct Edge
+    {
+        const char *text;
+        bool long_;
+    };
+    const Edge edges[] = {
+        { "123456789", false },
+        { "1234567,89", false },
+        { "-0,00000001", false },
+        { "9,99999999e5", false },
+        { "1,2345678e-300", false },
+        { "0,33333333e123456", false },
+        { "1234567890", true },
+        { "0,000000001", true },
+        { "0,333333333333333", true },
+        { "1,00000000000001", true },
+        { "", false },
+        { "abc", false },
+    };
+    std::mt19937 random(20270102);
+    std::vector<QString> texts;
+    for (const Edge &edge : edges) {
+        texts.push_back(QString::fromUtf8(edge.text));
+    }
+    const QString pieces[] = { "-", " ", "0", ",", "e", "E-", "+" };
+    for (int i = 0; i < 3000; ++i) {
+        QString text;
+        int digits = 0;
+        const int length = int(random() % 14);
+        for (int k = 0; k < length; ++k) {
+            if (random() % 3 != 0 && digits < 9) {
+                text += QChar(u'0' + char16_t(random() % 10));
+                ++digits;
+            } else {
+                text += pieces[random() % std::size(pieces)];
+            }
+        }
+        texts.push_back(text);
+    }
+    for (const QChar mark : marks) {
+        setDecimalMark(mark);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const QString text = localized(texts[i], mark);
+            if (i < std::size(edges)) {
+                QVERIFY2(mayBeRounded(text) == edges[i].long_, qPrintable(text));
+            }
+            if (mayBeRounded(text)) {
+                continue;
+            }
+            const std::optional<ExactValue> typed = valueOf(text, TextOrigin::Typed);
+            const std::optional<ExactValue> written = valueOf(text, TextOrigin::Written);
+            QVERIFY2(typed.has_value() == written.has_value(), qPrintable(text));
+            if (typed) {
+                QVERIFY2(typed->value == written->value && typed->kind == written->kind,
+                         qPrintable(text));
+            }
+        }
+    }
+    setDecimalMark(QLatin1Char(','));
 }
 
 void TestExact::roundedFractionsAreRecovered_data()

@@ -1,5 +1,7 @@
 // Where the texts of a window's edit boxes came from, as its View keeps track: a program write is
-// Written until the user types over it; a copy of a typed text stays Typed.
+// Written until the user types over it; a copy of a typed text stays Typed. Every step that
+// changes a box's text or origin changes the view's count of its edit boxes, which what is
+// computed from the boxes is kept by.
 
 #include "frame/widgets/window/windowview.h"
 
@@ -49,6 +51,10 @@ void TestWindowView::origins_data()
         << QStringList{ "write a=0,333333333333333", "copy a>b" } << "b" << written;
     QTest::newRow("long write never read as typed")
         << QStringList{ "type a=1,00000000000001", "write b=0,333333333333333" } << "b" << written;
+    QTest::newRow("written over the same typed text")
+        << QStringList{ "type a=0,333333333333333", "write a=0,333333333333333" } << "a" << written;
+    QTest::newRow("written again after typing")
+        << QStringList{ "write a=5", "type a=6", "type a=5" } << "a" << written;
     QTest::newRow("marked typed") << QStringList{ "write a=0,333333333333333", "typed a" } << "a"
                                   << typed;
     QTest::newRow("marked written")
@@ -69,7 +75,18 @@ void TestWindowView::origins()
     b->setObjectName(QStringLiteral("b"));
     (new QLabel(QStringLiteral("+"), &area))->setObjectName(QStringLiteral("l"));
     frame::WindowView view(&area, nullptr);
+    const auto boxes = [&] {
+        QStringList seen;
+        for (const QString &box : { QStringLiteral("a"), QStringLiteral("b") }) {
+            // Not through the view, whose reads are part of what decides an origin.
+            const QLineEdit *edit = view.edit(box);
+            seen << edit->text() << QString::number(int(frame::textOrigin(edit)));
+        }
+        return seen;
+    };
     for (const QString &step : steps) {
+        const QStringList before = boxes();
+        const unsigned long long version = view.editsVersion();
         const QString verb = step.section(QLatin1Char(' '), 0, 0);
         const QString rest = step.section(QLatin1Char(' '), 1);
         const QString target = rest.section(QLatin1Char('='), 0, 0);
@@ -86,6 +103,10 @@ void TestWindowView::origins()
         } else {
             view.setOrigin(
                 target, verb == QLatin1String("typed") ? TextOrigin::Typed : TextOrigin::Written);
+        }
+        QVERIFY(view.editsVersion() != 0);
+        if (boxes() != before) {
+            QVERIFY2(view.editsVersion() != version, qPrintable(step));
         }
     }
     QCOMPARE(view.origin(name), origin);
