@@ -421,6 +421,16 @@ private:
         bool current = false;
     };
     mutable std::optional<Trial> m_trial;
+    // The multipliers "Подобрать" would write (pickTexts), for a count of the edit boxes and a
+    // decimal mark: the trial reads only edit boxes.
+    struct Picked
+    {
+        unsigned long long version = 0;
+        QChar mark;
+        QStringList texts;
+    };
+    mutable std::optional<Picked> m_picked;
+    const QStringList &picked() const;
     struct Walked
     {
         int start = 0; // the step number of the first entry read
@@ -558,6 +568,17 @@ WorkbenchSituation::Step WorkbenchTeaching::stepState() const
     return WorkbenchSituation::NoStep;
 }
 
+const QStringList &WorkbenchTeaching::picked() const
+{
+    const frame::View &view = m_form.view();
+    const unsigned long long version = view.editsVersion();
+    const QChar mark = frame::decimalMark();
+    if (version == 0 || !m_picked || m_picked->version != version || m_picked->mark != mark) {
+        m_picked = Picked{ version, mark, pickTexts(view) };
+    }
+    return m_picked->texts;
+}
+
 WorkbenchSituation WorkbenchTeaching::situation(const Reading &reading) const
 {
     WorkbenchSituation s;
@@ -573,7 +594,7 @@ WorkbenchSituation WorkbenchTeaching::situation(const Reading &reading) const
     for (int r = 2; r <= s.grid.rows(); ++r) {
         s.multiplierTexts << m_form.view().text(yName(r));
     }
-    s.pickTexts = pickTexts(m_form.view());
+    s.pickTexts = picked();
     s.step = stepState();
     s.system = system(s.grid);
     s.ledgerLine = report.line;
