@@ -659,12 +659,19 @@ QString LedgerReport::toolTip() const
 
 const LedgerReport &DeterminantLedger::report(const frame::View &view) const
 {
-    // The grid is read again only when an edit box changed since the last look.
+    // The grid is read again only when an edit box changed since the last look, or when a new
+    // state saw another grid than the state looked at.
     const QChar mark = frame::decimalMark();
     const unsigned long long version = view.editsVersion();
-    if (version == 0 || !m_looked || m_looked->version != version || m_looked->state != m_state) {
-        m_looked = Looked{ version, m_state, mark,
-                           m_state->started && gridTexts(view) == m_state->seen, false };
+    const auto shows = [&] { return m_state->started && gridTexts(view) == m_state->seen; };
+    if (version == 0 || !m_looked || m_looked->version != version) {
+        m_looked = Looked{ version, m_state, mark, shows(), false };
+    } else if (m_looked->state != m_state) {
+        const State &looked = *m_looked->state;
+        if (looked.started != m_state->started || looked.seen != m_state->seen) {
+            m_looked->seen = shows();
+        }
+        m_looked->state = m_state;
     }
     if (!m_looked->seen) {
         if (!m_looked->typedMade || m_looked->mark != mark) {

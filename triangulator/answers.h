@@ -154,7 +154,8 @@ private:
     mutable LedgerReport m_typedReport;
     // What the report last found of the grid, at a count of the view's edit boxes
     // (View::editsVersion) and for a state (kept alive here): whether it still shows the
-    // state's grid, and else, with the mark, whether m_typedReport is of it.
+    // state's grid, and else, with the mark, whether m_typedReport is of it (which holds while
+    // the count stays, whatever the state).
     struct Looked
     {
         unsigned long long version = 0;
