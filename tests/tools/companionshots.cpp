@@ -1,16 +1,16 @@
 // Pictures of the companion window "Ход решения" of one program in each of its states: empty,
-// after the program's exercise (a 4 × 4 reduction, a minors listing, a product), and with an
-// error entry, and after many steps on a full matrix (most of them with the window hidden, the last
-// few with it open, as the companion bench takes them). Each state is written twice: the companion window alone as
-// <folder>/<program>-companion-<state>.png, and the whole screen with the main window beside it
-// as <folder>/<program>-screen-<state>.png. Compiled once per program.
+// after the program's exercise (a 4 × 4 reduction, a minors listing, a product), with an error
+// entry, and after many steps on a full matrix (most taken with the window hidden, the last few
+// with it open, as the companion bench takes them). Each state is written twice: the companion
+// window alone as <folder>/<program>-companion-<state>.png, and the whole screen with the main
+// window beside it as <folder>/<program>-screen-<state>.png. Compiled once per program.
 // Usage: companionshots_<program> <folder>
 
 #include "program.h"
 
+#include "frame/core/base/names.h"
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/companion/companionwindow.h"
-#include "frame/core/base/names.h"
 #include "frame/widgets/grid/cellgrid.h"
 
 #include <QComboBox>

@@ -87,8 +87,10 @@ struct CompanionWindow::Formats
         heading.setFontWeight(QFont::Bold);
         error = text;
         error.setForeground(QColor(0xa0, 0x00, 0x00));
+        // The monospaced lines are laid out without shaping: in this face they take the same
+        // glyphs at the same places either way, and shaping was most of laying out a new entry.
         QFont monoFont(QStringLiteral("Liberation Mono"));
-        monoFont.setStyleHint(QFont::TypeWriter);
+        monoFont.setStyleHint(QFont::TypeWriter, QFont::PreferNoShaping);
         if (base.pixelSize() > 0) {
             monoFont.setPixelSize(base.pixelSize());
         } else {
