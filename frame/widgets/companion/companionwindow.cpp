@@ -802,10 +802,17 @@ int CompanionWindow::writeEntry(int blockNumber, int index) const
     QString body;
     QList<std::pair<int, int>> marked; // start in body, length
     for (const ShownMatrix &matrix : entry.view.matrices) {
-        body += (matrix.title.isEmpty() ? QStringLiteral("Матрица") : matrix.title)
-            + QStringLiteral(" =") + end;
-        ++blocks;
         const MatrixArt art = matrixArt(matrix);
+        if (body.isEmpty() && !art.lines.isEmpty()) {
+            // Each matrix about as long as the first.
+            body.reserve((art.lines.size() * (art.lines.constFirst().size() + 1) + 40)
+                             * entry.view.matrices.size()
+                         + 80 * entry.answer.size());
+        }
+        body += matrix.title.isEmpty() ? QStringLiteral("Матрица") : matrix.title;
+        body += u" =";
+        body += end;
+        ++blocks;
         for (int r = 0; r < art.lines.size(); ++r) {
             const int lineStart = int(body.size());
             int from = -1;
@@ -829,12 +836,14 @@ int CompanionWindow::writeEntry(int blockNumber, int index) const
             if (from >= 0) {
                 marked.append({ lineStart + from, to - from });
             }
-            body += art.lines.at(r) + end;
+            body += art.lines.at(r);
+            body += end;
             ++blocks;
         }
     }
     for (const QString &line : entry.answer) {
-        body += line + end;
+        body += line;
+        body += end;
         ++blocks;
     }
     body += end;
