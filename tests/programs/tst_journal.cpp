@@ -1038,31 +1038,38 @@ void JournalTest::valuesShowTheirWholeTextOnHover()
              typed + QStringLiteral("\n= 3/2"));
 }
 
-// The journal lays its monospaced lines (the matrices, their titles, the answer lines) out
-// without shaping them: each of their pieces as shown, and the characters the programs write,
-// take the same glyphs at the same places as shaped text in the same font would.
+// The journal's monospaced lines (the matrices, their titles, the answer lines) look as shaped
+// text in their font: those it lays out without shaping, and those with a character that needs
+// it (a combining accent, a character of another face), each piece as shown and the characters
+// the programs write.
 void JournalTest::monospacedLinesLookAsShaped()
 {
     PROGRAM::Program run;
     frame::CompanionWindow *window = openedOnWorkedExample(run);
+    // Typed texts, shown as typed: an accent combined with its letter, a character of no
+    // monospaced face.
+    const QString typed = QStringLiteral("e\u0301x\u0301 \U0001F642");
+    clientEdit(run.form1, "z11")->setText(typed);
+    click(run.form1, "Button1");
     QPlainTextEdit *view = window->journal();
     QCoreApplication::processEvents();
+    QVERIFY2(view->toPlainText().contains(typed), qPrintable(view->toPlainText().right(600)));
     QList<std::pair<QFont, QString>> pieces;
     QList<QFont> fonts;
     for (QTextBlock block = view->document()->firstBlock(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QFont font = fragment.charFormat().font();
-            if (!(font.styleStrategy() & QFont::PreferNoShaping)) {
+            if (font.family() != QLatin1String("Liberation Mono")) {
                 continue;
             }
             pieces.append({ font, fragment.text() });
-            if (!fonts.contains(font)) {
+            if ((font.styleStrategy() & QFont::PreferNoShaping) && !fonts.contains(font)) {
                 fonts << font;
             }
         }
     }
-    // The plain and the marked values at least.
+    // Laid out without shaping: the plain and the marked values at least.
     QVERIFY2(fonts.size() >= 2, qPrintable(view->toPlainText().left(300)));
     const QString written
         = QStringLiteral("┌ 1  -2,5 ┐ │ 3/4  1,33…  ≈ 0,5 │ └ 1e-7  ─ ┘ [ 7 ] ← ≤ ≠ ∶ · × − — «» № "
@@ -1076,7 +1083,8 @@ void JournalTest::monospacedLinesLookAsShaped()
         QFont shaped = font;
         shaped.setStyleStrategy(
             QFont::StyleStrategy(font.styleStrategy() & ~QFont::PreferNoShaping));
-        QCOMPARE(glyphsOf(text, font, view->viewport()), glyphsOf(text, shaped, view->viewport()));
+        QVERIFY2(glyphsOf(text, font, view->viewport()) == glyphsOf(text, shaped, view->viewport()),
+                 qPrintable(text));
     }
 }
 
