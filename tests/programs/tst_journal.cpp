@@ -1046,9 +1046,9 @@ void JournalTest::monospacedLinesLookAsShaped()
 {
     PROGRAM::Program run;
     frame::CompanionWindow *window = openedOnWorkedExample(run);
-    // Typed texts, shown as typed: an accent combined with its letter, a character of no
-    // monospaced face.
-    const QString typed = QStringLiteral("e\u0301x\u0301 \U0001F642");
+    // Typed texts, shown as typed: an accent combined with its letter, a soft hyphen, a
+    // character of no monospaced face.
+    const QString typed = QStringLiteral("e\u0301x\u0301 1\u00AD2 \U0001F642");
     clientEdit(run.form1, "z11")->setText(typed);
     click(run.form1, "Button1");
     QPlainTextEdit *view = window->journal();
