@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -32,6 +33,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <functional>
@@ -230,6 +232,31 @@ QString missingFromSolution(const QString &text, const frame::Companion &journal
         : missing.join(QStringLiteral("; ")) + QStringLiteral(" in: ") + text.left(300);
 }
 
+// The glyphs text set in font on one line of device takes: per run its face, then each glyph's
+// index and position; the runs in order of their text (Qt gives them in no set order).
+QStringList glyphsOf(const QString &text, const QFont &font, QPaintDevice *device)
+{
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList runs;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        QString glyphs = run.rawFont().familyName() + QLatin1Char(' ') + run.rawFont().styleName();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (int i = 0; i < indexes.size(); ++i) {
+            glyphs += QStringLiteral(" %1@%2,%3")
+                          .arg(indexes.at(i))
+                          .arg(positions.at(i).x())
+                          .arg(positions.at(i).y());
+        }
+        runs << glyphs;
+    }
+    runs.sort();
+    return runs;
+}
+
 // What a run of the worked example leaves after each action: texts, state, boxes.
 struct Trace
 {
@@ -263,6 +290,7 @@ private Q_SLOTS:
     void longJournalOpensWithTheNewestEntries();
     void openedWindowShowsWhatAnOpenOneWrote();
     void valuesShowTheirWholeTextOnHover();
+    void monospacedLinesLookAsShaped();
 };
 
 // After every operation of the worked example, undo gives back every control text (the panel
@@ -1008,6 +1036,56 @@ void JournalTest::valuesShowTheirWholeTextOnHover()
     value.setPosition(block.position() + int(block.text().indexOf(typed)) + 1);
     QCOMPARE(window->valueTipAt(view->cursorRect(value).center()),
              typed + QStringLiteral("\n= 3/2"));
+}
+
+// The journal's monospaced lines (the matrices, their titles, the answer lines) look as shaped
+// text in their font: those it lays out without shaping, and those with a character that needs
+// it (a combining accent, a character of another face), each piece as shown and the characters
+// the programs write.
+void JournalTest::monospacedLinesLookAsShaped()
+{
+    PROGRAM::Program run;
+    frame::CompanionWindow *window = openedOnWorkedExample(run);
+    // Typed texts, shown as typed: an accent combined with its letter, a soft hyphen, a
+    // character of no monospaced face.
+    const QString typed = QStringLiteral("e\u0301x\u0301 1\u00AD2 \U0001F642");
+    clientEdit(run.form1, "z11")->setText(typed);
+    click(run.form1, "Button1");
+    QPlainTextEdit *view = window->journal();
+    QCoreApplication::processEvents();
+    QVERIFY2(view->toPlainText().contains(typed), qPrintable(view->toPlainText().right(600)));
+    QList<std::pair<QFont, QString>> pieces;
+    QList<QFont> fonts;
+    for (QTextBlock block = view->document()->firstBlock(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QFont font = fragment.charFormat().font();
+            if (font.family() != QLatin1String("Liberation Mono")) {
+                continue;
+            }
+            pieces.append({ font, fragment.text() });
+            if ((font.styleStrategy() & QFont::PreferNoShaping) && !fonts.contains(font)) {
+                fonts << font;
+            }
+        }
+    }
+    // Laid out without shaping: the plain and the marked values at least.
+    QVERIFY2(fonts.size() >= 2, qPrintable(view->toPlainText().left(300)));
+    const QString written
+        = QStringLiteral("┌ 1  -2,5 ┐ │ 3/4  1,33…  ≈ 0,5 │ └ 1e-7  ─ ┘ [ 7 ] ← ≤ ≠ ∶ · × − — «» № "
+                         "A⁻¹ Aᵀ aᵢⱼ a₁₂ ₙ ⁰¹²³⁴⁵⁶⁷⁸⁹ ⁱ ʲ ⁺ Δ → "
+                         "Матрица ёЁ Результат шага = СПМВОРЭЧЗИШУКНАЛД щфжэю "
+                         "!\"#$%&'()*+,-./:;<>?@[\\]^_`{|}~ AVAWYaTo fi ffl");
+    for (const QFont &font : fonts) {
+        pieces.append({ font, written });
+    }
+    for (const auto &[font, text] : pieces) {
+        QFont shaped = font;
+        shaped.setStyleStrategy(
+            QFont::StyleStrategy(font.styleStrategy() & ~QFont::PreferNoShaping));
+        QVERIFY2(glyphsOf(text, font, view->viewport()) == glyphsOf(text, shaped, view->viewport()),
+                 qPrintable(text));
+    }
 }
 
 #include "tst_journal.moc"

@@ -1,12 +1,14 @@
 // Pictures of the companion window "Ход решения" of one program in each of its states: empty,
-// after the program's exercise (a 4 × 4 reduction, a minors listing, a product), and with an
-// error entry. Each state is written twice: the companion window alone as
-// <folder>/<program>-companion-<state>.png, and the whole screen with the main window beside it
-// as <folder>/<program>-screen-<state>.png. Compiled once per program.
+// after the program's exercise (a 4 × 4 reduction, a minors listing, a product), with an error
+// entry, and after many steps on a full matrix (most taken with the window hidden, the last few
+// with it open, as the companion bench takes them). Each state is written twice: the companion
+// window alone as <folder>/<program>-companion-<state>.png, and the whole screen with the main
+// window beside it as <folder>/<program>-screen-<state>.png. Compiled once per program.
 // Usage: companionshots_<program> <folder>
 
 #include "program.h"
 
+#include "frame/core/base/names.h"
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/companion/companionwindow.h"
 #include "frame/widgets/grid/cellgrid.h"
@@ -120,5 +122,52 @@ int main(int argc, char **argv)
         return 1;
     }
     perform(windows.form1.client(), failing());
-    return save(window, folder, "error") ? 0 : 1;
+    if (!save(window, folder, "error")) {
+        return 1;
+    }
+    // Every matrix full; the compute button pressed after a cell typed anew, first with the
+    // window hidden (more steps than an opening shows), then with it open.
+    QWidget *area = windows.form1.client();
+    for (const char *size : { "aa", "bb", "aa2", "bb2" }) {
+        if (QLineEdit *field = frame::findCell(area, QString::fromLatin1(size))) {
+            field->setText(QString::number(PROGRAM::capacity));
+        }
+    }
+    for (const char *prefix : { "z", "q" }) {
+        for (int r = 1; r <= PROGRAM::capacity; ++r) {
+            for (int c = 1; c <= PROGRAM::capacity; ++c) {
+                if (QLineEdit *cell
+                    = frame::findCell(area, frame::cellName(QString::fromLatin1(prefix), r, c))) {
+                    cell->setText(QString::number((r * 7 + c * 3) % 11 - 5 + (r == c ? 9 : 0)));
+                }
+            }
+        }
+    }
+    auto *compute = area->findChild<QPushButton *>(QStringLiteral("Button1"));
+    QLineEdit *typed = frame::findCell(area, QStringLiteral("z11"));
+    // A message box a step raises is closed as soon as it shows.
+    QTimer boxes;
+    boxes.setInterval(0);
+    QObject::connect(&boxes, &QTimer::timeout, [] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+    boxes.start();
+    window->hide();
+    for (int i = 0; i < 2 * frame::CompanionWindow::openedEntries; ++i) {
+        typed->setText(QString::number(10 + i % 5));
+        compute->click();
+    }
+    companion.openWindow();
+    if (!QTest::qWaitForWindowExposed(window)) {
+        return 1;
+    }
+    for (int i = 0; i < 3; ++i) {
+        typed->setText(QString::number(10 + i % 5));
+        compute->click();
+        QTest::qWait(20);
+    }
+    boxes.stop();
+    return save(window, folder, "steps") ? 0 : 1;
 }

@@ -7,6 +7,8 @@
 #include "frame/core/exact/exact.h"
 #include "frame/core/numbers/numbertext.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace frame {
@@ -470,49 +472,64 @@ MatrixArt matrixArt(const ShownMatrix &matrix)
     if (rows == 0) {
         return art;
     }
-    QList<QStringList> shown;
-    QList<qsizetype> widths;
+    // The values as shown, row after row (row r's from first[r]), and each column's width.
+    QVarLengthArray<QString, 64> shown;
+    QVarLengthArray<qsizetype, 16> first(rows + 1);
+    QVarLengthArray<qsizetype, 16> widths;
     for (int r = 0; r < rows; ++r) {
         const QStringList &row = matrix.texts.at(r);
-        QStringList values;
+        first[r] = shown.size();
         for (int c = 0; c < row.size(); ++c) {
-            values << shownValue(row.at(c), matrix.origin(r, c));
+            shown.append(shownValue(row.at(c), matrix.origin(r, c)));
             if (widths.size() <= c) {
-                widths << 0;
+                widths.append(0);
             }
-            widths[c] = std::max(widths[c], values.back().size());
+            widths[c] = std::max(widths[c], shown.back().size());
         }
-        shown << values;
     }
+    first[rows] = shown.size();
+    qsizetype widest = 4;
+    for (const qsizetype width : widths) {
+        widest += width + 2;
+    }
+    art.lines.reserve(rows);
+    art.starts.reserve(rows);
+    art.lengths.reserve(rows);
     for (int r = 0; r < rows; ++r) {
-        QString open = QStringLiteral("│ ");
-        QString close = QStringLiteral(" │");
+        QStringView open = u"│ ";
+        QStringView close = u" │";
         if (rows == 1) {
-            open = QStringLiteral("[ ");
-            close = QStringLiteral(" ]");
+            open = u"[ ";
+            close = u" ]";
         } else if (r == 0) {
-            open = QStringLiteral("┌ ");
-            close = QStringLiteral(" ┐");
+            open = u"┌ ";
+            close = u" ┐";
         } else if (r == rows - 1) {
-            open = QStringLiteral("└ ");
-            close = QStringLiteral(" ┘");
+            open = u"└ ";
+            close = u" ┘";
         }
-        QString line = open;
+        QString line;
+        line.reserve(widest);
+        line += open;
+        const qsizetype count = first[r + 1] - first[r];
         QList<int> starts;
         QList<int> lengths;
-        for (int c = 0; c < shown.at(r).size(); ++c) {
+        starts.reserve(count);
+        lengths.reserve(count);
+        for (qsizetype c = 0; c < count; ++c) {
             if (c > 0) {
-                line += QStringLiteral("  ");
+                line += u"  ";
             }
-            const QString &value = shown.at(r).at(c);
-            line += QString(widths.at(c) - value.size(), QLatin1Char(' '));
+            const QString &value = shown[first[r] + c];
+            line.resize(line.size() + widths[c] - value.size(), QLatin1Char(' '));
             starts << int(line.size());
             lengths << int(value.size());
             line += value;
         }
-        art.lines << line + close;
-        art.starts << starts;
-        art.lengths << lengths;
+        line += close;
+        art.lines << std::move(line);
+        art.starts << std::move(starts);
+        art.lengths << std::move(lengths);
     }
     return art;
 }

@@ -28,6 +28,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRawFont>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
@@ -43,6 +44,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <memory>
 #include <utility>
 
@@ -78,6 +81,9 @@ struct CompanionWindow::Formats
     QTextCharFormat error;
     QTextCharFormat mono;
     QTextCharFormat marked;
+    // The same laid out without shaping (plainly, below).
+    QTextCharFormat plainMono;
+    QTextCharFormat plainMarked;
     QTextCharFormat note;
 
     explicit Formats(const QFont &base)
@@ -98,10 +104,76 @@ struct CompanionWindow::Formats
         marked = mono;
         marked.setFontWeight(QFont::Bold);
         marked.setBackground(QColor(0xff, 0xf0, 0xa0));
+        plainMono = mono;
+        plainMarked = marked;
+        plainMono.setFontStyleStrategy(QFont::PreferNoShaping);
+        plainMarked.setFontStyleStrategy(QFont::PreferNoShaping);
+        m_faces = { QRawFont::fromFont(mono.font()), QRawFont::fromFont(marked.font()) };
+        m_plainFaces = std::all_of(m_faces.begin(), m_faces.end(), [](const QRawFont &face) {
+            if (!face.isValid()) {
+                return false;
+            }
+            // What a shaper applies: substitutions, positioning, kerning, tracking.
+            for (const char *table : { "GSUB", "GPOS", "kern", "kerx", "morx", "mort", "trak" }) {
+                if (!face.fontTable(table).isEmpty()) {
+                    return false;
+                }
+            }
+            return true;
+        });
         note = text;
         note.setForeground(QColor(0x60, 0x60, 0x60));
         note.setFontItalic(true);
     }
+
+    // Whether the monospaced text can be laid out plainly, without shaping, and look the same:
+    // its faces have nothing a shaper would apply, and they hold each of its characters, none of
+    // them combining or invisible. Shaping was most of laying out a new entry.
+    bool plainly(QStringView lines) const
+    {
+        if (!m_plainFaces) {
+            return false;
+        }
+        for (const QChar c : lines) {
+            const char16_t u = c.unicode();
+            if (u == QChar::ParagraphSeparator) {
+                continue;
+            }
+            if (!m_checked[u]) {
+                m_checked[u] = true;
+                m_held[u] = held(c);
+            }
+            if (!m_held[u]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    bool held(QChar c) const
+    {
+        switch (c.category()) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+            return false;
+        default:
+            return std::all_of(m_faces.begin(), m_faces.end(),
+                               [c](const QRawFont &face) { return face.supportsCharacter(c); });
+        }
+    }
+
+    std::array<QRawFont, 2> m_faces;
+    bool m_plainFaces = false;
+    // Per character, whether it was looked at and whether both faces hold it.
+    mutable std::bitset<0x10000> m_checked;
+    mutable std::bitset<0x10000> m_held;
 };
 
 namespace {
@@ -800,10 +872,17 @@ int CompanionWindow::writeEntry(int blockNumber, int index) const
     QString body;
     QList<std::pair<int, int>> marked; // start in body, length
     for (const ShownMatrix &matrix : entry.view.matrices) {
-        body += (matrix.title.isEmpty() ? QStringLiteral("Матрица") : matrix.title)
-            + QStringLiteral(" =") + end;
-        ++blocks;
         const MatrixArt art = matrixArt(matrix);
+        if (body.isEmpty() && !art.lines.isEmpty()) {
+            // Each matrix about as long as the first.
+            body.reserve((art.lines.size() * (art.lines.constFirst().size() + 1) + 40)
+                             * entry.view.matrices.size()
+                         + 80 * entry.answer.size());
+        }
+        body += matrix.title.isEmpty() ? QStringLiteral("Матрица") : matrix.title;
+        body += u" =";
+        body += end;
+        ++blocks;
         for (int r = 0; r < art.lines.size(); ++r) {
             const int lineStart = int(body.size());
             int from = -1;
@@ -827,23 +906,26 @@ int CompanionWindow::writeEntry(int blockNumber, int index) const
             if (from >= 0) {
                 marked.append({ lineStart + from, to - from });
             }
-            body += art.lines.at(r) + end;
+            body += art.lines.at(r);
+            body += end;
             ++blocks;
         }
     }
     for (const QString &line : entry.answer) {
-        body += line + end;
+        body += line;
+        body += end;
         ++blocks;
     }
     body += end;
     ++blocks;
+    const bool plainly = formats.plainly(body);
     const int bodyStart = cursor.position();
-    cursor.insertText(body, formats.mono);
+    cursor.insertText(body, plainly ? formats.plainMono : formats.mono);
     for (const auto &[start, length] : marked) {
         QTextCursor range(m_journal->document());
         range.setPosition(bodyStart + start);
         range.setPosition(bodyStart + start + length, QTextCursor::KeepAnchor);
-        range.setCharFormat(formats.marked);
+        range.setCharFormat(plainly ? formats.plainMarked : formats.marked);
     }
     return blocks;
 }
