@@ -15,6 +15,7 @@
 #include "program.h"
 
 #include "benchsupport.h"
+#include "tests/support/fullmatrices.h"
 
 #include "frame/core/base/names.h"
 #include "frame/core/numbers/numbertext.h"
@@ -123,21 +124,7 @@ int main(int argc, char **argv)
     auto form = std::make_unique<PROGRAM::TForm1>();
     form->show();
     QWidget *area = form->client();
-    for (const char *size : { "aa", "bb", "aa2", "bb2" }) {
-        if (QLineEdit *field = frame::findCell(area, QString::fromLatin1(size))) {
-            field->setText(QString::number(PROGRAM::capacity));
-        }
-    }
-    for (const char *prefix : { "z", "q" }) {
-        for (int r = 1; r <= PROGRAM::capacity; ++r) {
-            for (int c = 1; c <= PROGRAM::capacity; ++c) {
-                if (QLineEdit *cell
-                    = frame::findCell(area, frame::cellName(QString::fromLatin1(prefix), r, c))) {
-                    cell->setText(QString::number((r * 7 + c * 3) % 11 - 5 + (r == c ? 9 : 0)));
-                }
-            }
-        }
-    }
+    testsupport::fillEveryMatrix(area, PROGRAM::capacity);
     frame::Companion &full = *frame::companionOf(form.get());
     auto *compute = area->findChild<QPushButton *>(QStringLiteral("Button1"));
     auto *reset = area->findChild<QPushButton *>(QStringLiteral("Button4"));

@@ -12,6 +12,7 @@
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/companion/companionwindow.h"
 #include "frame/widgets/grid/cellgrid.h"
+#include "tests/support/fullmatrices.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -128,21 +129,7 @@ int main(int argc, char **argv)
     // Every matrix full; the compute button pressed after a cell typed anew, first with the
     // window hidden (more steps than an opening shows), then with it open.
     QWidget *area = windows.form1.client();
-    for (const char *size : { "aa", "bb", "aa2", "bb2" }) {
-        if (QLineEdit *field = frame::findCell(area, QString::fromLatin1(size))) {
-            field->setText(QString::number(PROGRAM::capacity));
-        }
-    }
-    for (const char *prefix : { "z", "q" }) {
-        for (int r = 1; r <= PROGRAM::capacity; ++r) {
-            for (int c = 1; c <= PROGRAM::capacity; ++c) {
-                if (QLineEdit *cell
-                    = frame::findCell(area, frame::cellName(QString::fromLatin1(prefix), r, c))) {
-                    cell->setText(QString::number((r * 7 + c * 3) % 11 - 5 + (r == c ? 9 : 0)));
-                }
-            }
-        }
-    }
+    testsupport::fillEveryMatrix(area, PROGRAM::capacity);
     auto *compute = area->findChild<QPushButton *>(QStringLiteral("Button1"));
     QLineEdit *typed = frame::findCell(area, QStringLiteral("z11"));
     // A message box a step raises is closed as soon as it shows.
