@@ -162,6 +162,12 @@ private:
 
     int pick(int n) { return int(m_random.bounded(quint32(n))); }
 
+    // MW_SOAK_COMPANION=closed: the companion window is never opened.
+    static bool companionClosed()
+    {
+        return qEnvironmentVariable("MW_SOAK_COMPANION") == QLatin1String("closed");
+    }
+
     QString randomText()
     {
         static const QStringList pieces = {
@@ -270,7 +276,7 @@ private:
         }
         switch (pick(6)) {
         case 0:
-            if (qEnvironmentVariable("MW_SOAK_COMPANION") != QLatin1String("closed")) {
+            if (!companionClosed()) {
                 journal->openWindow();
             }
             break;
@@ -374,7 +380,9 @@ private:
     {
         frame::CompanionWindow *companionWindow = journal->window();
         if (!companionWindow || !companionWindow->isVisible()) {
-            journal->openWindow();
+            if (!companionClosed()) {
+                journal->openWindow();
+            }
             return;
         }
         auto *open = companionWindow->findChild<QPushButton *>(QStringLiteral("openCheck"));
@@ -786,6 +794,10 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("seed %1 (set MW_SOAK_SEED to repeat): %2")
                                 .arg(seed)
                                 .arg(soak.failure)));
+        // Closed for the companion benchmark's baseline: it never opened.
+        if (qEnvironmentVariable("MW_SOAK_COMPANION") == QLatin1String("closed")) {
+            QVERIFY(!frame::companionOf(&program.form1)->window());
+        }
         // Still answering: the reset button works on the whole grid.
         auto *reset = program.form1.findChild<QPushButton *>(QStringLiteral("Button4"));
         QVERIFY(reset);
