@@ -318,8 +318,8 @@ private:
         }
         auto *button = companionWindow->findChild<QPushButton *>(QStringLiteral("print"));
         auto *status = companionWindow->findChild<QLabel *>(QStringLiteral("companionStatus"));
-        if (!button || !status) {
-            fail(QStringLiteral("the companion window lacks its print button or status line"));
+        if (!button || !status || !m_printFolder.isValid()) {
+            fail(QStringLiteral("no print button, status line or folder to print into"));
             return;
         }
         const bool missingFolder = pick(8) == 0;
@@ -331,9 +331,11 @@ private:
             printer.setFromTo(1, 1);
         });
         const qsizetype entries = journal->entries().size();
-        m_acceptPrint = pick(2) == 0 && m_printedEntries + entries <= printedEntriesAtMost;
+        // A printer that cannot be opened prints nothing: that costs no layout.
+        m_acceptPrint
+            = pick(2) == 0 && (missingFolder || m_printedEntries + entries <= printedEntriesAtMost);
         if (m_acceptPrint) {
-            m_printedEntries += entries;
+            m_printedEntries += missingFolder ? 0 : entries;
             ++printsAccepted;
         }
         m_printDialogShown = false;
@@ -346,6 +348,9 @@ private:
         }
         if (QApplication::activeModalWidget()) {
             fail(QStringLiteral("a dialog is left open after printing"));
+        }
+        if (!companionWindow->isVisible()) {
+            fail(QStringLiteral("printing closed the companion window"));
         }
         if (journal->entries().size() != entries) {
             fail(QStringLiteral("printing changed the journal"));
