@@ -177,4 +177,41 @@ QString entryHint(Operation operation, int i, int j, int inner)
         + QStringLiteral(" = ") + (terms.isEmpty() ? QStringLiteral("0") : terms.join(" + "));
 }
 
+QString unreadableInput(const frame::View &view)
+{
+    for (const frame::GridShape &grid : grids()) {
+        const std::optional<int> rows = frame::sizeWithinCapacity(view.text(grid.rows), capacity);
+        const std::optional<int> columns
+            = frame::sizeWithinCapacity(view.text(grid.columns), capacity);
+        if (!rows || !columns) {
+            return QStringLiteral("размер матрицы %1 не число от 0 до %2")
+                .arg(grid.title)
+                .arg(capacity);
+        }
+        for (int r = 1; r <= *rows; ++r) {
+            for (int c = 1; c <= *columns; ++c) {
+                const QString name = frame::cellName(grid.prefix, r, c);
+                if (!frame::answerValue(view.text(name))) {
+                    return QStringLiteral("в ячейке %1 не число")
+                        .arg(frame::elementNameOf(grids(), name));
+                }
+            }
+        }
+    }
+    return {};
+}
+
+QString nextStep(const frame::View &view, int selectedIndex, int i, int j)
+{
+    if (selectedIndex < int(Operation::Product) || selectedIndex > int(Operation::Difference)) {
+        return QStringLiteral("Выберите операцию: «*», «+» или «-»");
+    }
+    if (const QString problem = unreadableInput(view); !problem.isEmpty()) {
+        return QStringLiteral("Сначала исправьте матрицу: ") + problem;
+    }
+    return entryHint(
+        Operation(selectedIndex), i, j,
+        frame::sizeWithinCapacity(view.text(QStringLiteral("aa")), capacity).value_or(0));
+}
+
 } // namespace matrixops

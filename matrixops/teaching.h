@@ -42,4 +42,16 @@ frame::AnswerSection entriesWorking(const frame::View &view, int selectedIndex,
 // for the sum and the difference "c₂₃ = a₂₃ + b₂₃".
 QString entryHint(Operation operation, int i, int j, int inner);
 
+// Why "Вычислить" would stop before it computes anything, read as it reads the window: A's
+// size fields, A's cells inside them row by row, then B's size fields and B's cells, whatever the
+// operation. A size field that holds no size from 0 to 6: "размер матрицы B не число от 0 до
+// 6"; a cell whose text is no number: "в ячейке b₁₂ не число", named as the journal names it.
+// Empty when the computation can read every one.
+QString unreadableInput(const frame::View &view);
+
+// "Что дальше" of the window: with no operation selected, which to select; while
+// unreadableInput has a problem, that it is to be fixed first ("Сначала исправьте матрицу: в
+// ячейке b₁₂ не число"); else entryHint for the entry (i, j) of the result.
+QString nextStep(const frame::View &view, int selectedIndex, int i, int j);
+
 } // namespace matrixops

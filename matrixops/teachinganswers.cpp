@@ -92,14 +92,9 @@ QList<frame::AnswerSection> guidance(const TForm1 &form)
 {
     frame::SectionBuilder b(QStringLiteral("Что дальше"));
     const int selected = form.selectedOperation();
-    if (selected < 0 || selected > 2) {
-        b.line(QStringLiteral("Выберите операцию: «*», «+» или «-»"));
-        return { b.section() };
-    }
-    const Operation operation = Operation(selected);
-    const auto [i, j] = cursorEntry(form, operation);
-    const int inner = sizeOf(form.view(), "aa").value_or(0);
-    b.line(entryHint(operation, i, j, inner));
+    const auto [i, j]
+        = selected >= 0 && selected <= 2 ? cursorEntry(form, Operation(selected)) : std::pair(1, 1);
+    b.line(nextStep(form.view(), selected, i, j));
     return { b.section() };
 }
 

@@ -133,6 +133,75 @@ private Q_SLOTS:
                  lines({ "Элементы результата", "Операция не выбрана" }));
     }
 
+    // "Что дальше" from a window's texts: a size or a cell "Вычислить" cannot read comes first,
+    // named as the journal names it, in the order the computation reads them (A's size and
+    // cells, then B's), whatever the operation; the entry's hint once every one is a number.
+    // Every row starts from A 2 × 3 and B 3 × 2 of numbers, the product selected.
+    void nextSteps_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // "name=text" over the numbers
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("hint");
+        const QString fix = QStringLiteral("Сначала исправьте матрицу: ");
+        QTest::newRow("numbers") << QStringList{} << 0
+                                 << "c₁₁ — строка 1 матрицы A на столбец 1 матрицы B: c₁₁ = "
+                                    "a₁₁·b₁₁ + a₁₂·b₂₁ + a₁₃·b₃₁";
+        QTest::newRow("A row 1 column 2")
+            << QStringList{ "z12=x" } << 0 << fix + "в ячейке a₁₂ не число";
+        QTest::newRow("A row 2 column 1")
+            << QStringList{ "z21=" } << 0 << fix + "в ячейке a₂₁ не число";
+        QTest::newRow("B row 3 column 2")
+            << QStringList{ "q32=1..2" } << 0 << fix + "в ячейке b₃₂ не число";
+        QTest::newRow("B row 2 column 3 is outside B")
+            << QStringList{ "q23=x" } << 0
+            << "c₁₁ — строка 1 матрицы A на столбец 1 матрицы B: c₁₁ = a₁₁·b₁₁ + a₁₂·b₂₁ + "
+               "a₁₃·b₃₁";
+        QTest::newRow("A before B")
+            << QStringList{ "q11=x", "z23=y" } << 0 << fix + "в ячейке a₂₃ не число";
+        QTest::newRow("row by row")
+            << QStringList{ "q21=x", "q12=y" } << 0 << fix + "в ячейке b₁₂ не число";
+        // Read by "Вычислить" though the product takes only B's first aa rows.
+        QTest::newRow("B below the rows the product takes")
+            << QStringList{ "aa=2", "q31=x" } << 0 << fix + "в ячейке b₃₁ не число";
+        QTest::newRow("sum, B row 2 column 1") << QStringList{ "aa=2", "bb2=2", "aa2=2", "q21=x" }
+                                               << 1 << fix + "в ячейке b₂₁ не число";
+        QTest::newRow("difference, B outside A's shape")
+            << QStringList{ "q31=x" } << 2 << fix + "в ячейке b₃₁ не число";
+        QTest::newRow("A's rows no size")
+            << QStringList{ "bb=x", "q11=x" } << 0 << fix + "размер матрицы A не число от 0 до 6";
+        QTest::newRow("A's columns above 6")
+            << QStringList{ "aa=7" } << 1 << fix + "размер матрицы A не число от 0 до 6";
+        QTest::newRow("B's rows empty")
+            << QStringList{ "bb2=" } << 0 << fix + "размер матрицы B не число от 0 до 6";
+        QTest::newRow("B's columns negative, after a cell of A")
+            << QStringList{ "aa2=-1", "z11=x" } << 0 << fix + "в ячейке a₁₁ не число";
+        QTest::newRow("no operation first")
+            << QStringList{ "z11=x" } << -1 << "Выберите операцию: «*», «+» или «-»";
+    }
+
+    void nextSteps()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(int, operation);
+        QFETCH(QString, hint);
+        testsupport::FakeView view;
+        view.type(QStringLiteral("bb"), QStringLiteral("2"));
+        view.type(QStringLiteral("aa"), QStringLiteral("3"));
+        view.type(QStringLiteral("bb2"), QStringLiteral("3"));
+        view.type(QStringLiteral("aa2"), QStringLiteral("2"));
+        for (int r = 1; r <= 6; ++r) {
+            for (int c = 1; c <= 6; ++c) {
+                view.type(frame::cellName(QStringLiteral("z"), r, c), QString::number(r - c));
+                view.type(frame::cellName(QStringLiteral("q"), r, c), QStringLiteral("0,5"));
+            }
+        }
+        for (const QString &t : typed) {
+            const qsizetype eq = t.indexOf(QLatin1Char('='));
+            view.type(t.left(eq), t.mid(eq + 1));
+        }
+        QCOMPARE(matrixops::nextStep(view, operation, 1, 1), hint);
+    }
+
     void entryHints_data()
     {
         QTest::addColumn<int>("operation");

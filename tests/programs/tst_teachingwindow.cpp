@@ -191,6 +191,15 @@ private Q_SLOTS:
                 << ab + QStringList{ "click=Button1", "line=4" }
                 << "c₂₁ — строка 2 матрицы A на столбец 1 матрицы B: c₂₁ = a₂₁·b₁₁ + a₂₂·b₂₁ + "
                    "a₂₃·b₃₁";
+            QTest::newRow("a cell put right")
+                << QStringList{ "aa=2", "bb=2", "aa2=2", "bb2=2", "q12=x", "q12=3" }
+                << "c₁₁ — строка 1 матрицы A на столбец 1 матрицы B: c₁₁ = a₁₁·b₁₁ + a₁₂·b₂₁";
+            QTest::newRow("a cell outside the size")
+                << QStringList{ "aa=2", "bb=2", "aa2=2", "bb2=3", "q31=x", "bb2=2" }
+                << "c₁₁ — строка 1 матрицы A на столбец 1 матрицы B: c₁₁ = a₁₁·b₁₁ + a₁₂·b₂₁";
+            QTest::newRow("no operation, a cell no number")
+                << QStringList{ "aa=2", "bb=2", "z11=x", "select=-1" }
+                << "Выберите операцию: «*», «+» или «-»";
             QTest::newRow("sum, cursor in row 2")
                 << QStringList{ "aa=2",     "bb=2",          "bb2=2", "aa2=2",
                                 "select=1", "click=Button1", "line=2" }
@@ -366,6 +375,29 @@ private Q_SLOTS:
                 << QStringList{ "aa=2", "bb=2", "aa2=2", "bb2=2", "q12=x", "select=1" }
                 << "Результат"
                 << "Результат не вычисляется: в ячейке b₁₂ не число";
+            // The hint: what to fix before the entries, the row before the column.
+            const QString fix = QStringLiteral("Сначала исправьте матрицу: в ячейке %1 не число");
+            QTest::newRow("hint, product, B row 5 column 6")
+                << full + QStringList{ "q56=x" } << "Что дальше" << fix.arg("b₅₆");
+            QTest::newRow("hint, product, B row 6 column 5")
+                << full + QStringList{ "q65=x" } << "Что дальше" << fix.arg("b₆₅");
+            QTest::newRow("hint, product, A row 6 column 5")
+                << full + QStringList{ "z65=x" } << "Что дальше" << fix.arg("a₆₅");
+            QTest::newRow("hint, product, A row 5 column 6, before B")
+                << full + QStringList{ "q11=x", "z56=" } << "Что дальше" << fix.arg("a₅₆");
+            QTest::newRow("hint, sum, B row 1 column 2")
+                << QStringList{ "aa=2", "bb=2", "aa2=2", "bb2=2", "q12=x", "select=1" }
+                << "Что дальше" << fix.arg("b₁₂");
+            QTest::newRow("hint, sum, B row 2 column 1")
+                << QStringList{ "aa=2", "bb=2", "aa2=2", "bb2=2", "q21=x", "select=1" }
+                << "Что дальше" << fix.arg("b₂₁");
+            QTest::newRow("hint, difference, A row 2 column 1")
+                << QStringList{ "aa=2", "bb=2", "aa2=2", "bb2=2", "z21=-", "select=2" }
+                << "Что дальше" << fix.arg("a₂₁");
+            // "Вычислить" reads B inside its size, beyond the rows the product takes too.
+            QTest::newRow("hint, product, B below the rows it takes")
+                << QStringList{ "aa=2", "bb=2", "aa2=2", "bb2=3", "q31=x", "select=0" }
+                << "Что дальше" << fix.arg("b₃₁");
         }
     }
 

@@ -2,10 +2,11 @@
 // random texts into every field and cell, pasting long texts, copying and pasting matrices in the
 // clipboard's forms (and undoing the pastes), clicking every button, the keys between the cells,
 // Enter on buttons and the window's shortcuts, opening and closing every dialog, changing fonts,
-// saving into a temporary home folder, closing error boxes as they appear). After every step it
-// checks that every message box showed one of the system's own messages, that the size fields hold
-// texts their rules allow, that no save shrank or altered what a file held before it, and that the
-// program still answers.
+// saving into a temporary home folder, closing error boxes as they appear, using the companion
+// window, printing its solution into a PDF file). After every step it checks that every message
+// box showed one of the system's own messages, that the size fields hold texts their rules allow,
+// that no save shrank or altered what a file held before it, and that the program still answers;
+// after a print, that it printed where and when the dialog said, and said so.
 //
 // MW_SOAK_SEED fixes the seed, MW_SOAK_STEPS the number of actions (4000 unless set); `./mw soak`
 // runs a long soak of each program. MW_SOAK_COMPANION=open opens the companion window before
@@ -16,6 +17,7 @@
 
 #include "frame/core/clipboard/matrixblock.h"
 #include "frame/widgets/companion/companion.h"
+#include "frame/widgets/companion/companionwindow.h"
 #include "frame/widgets/panel/answerpanel.h"
 #include "frame/widgets/window/shell.h"
 #include "support/savefiles.h"
@@ -37,10 +39,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -83,6 +87,8 @@ public:
     int actions = 0;
     int boxes = 0;
     int saves = 0;
+    int prints = 0;
+    int printsAccepted = 0;
 
     void run(QWidget *mainWindow, int steps)
     {
@@ -135,6 +141,18 @@ private:
 
     std::map<QString, KnownFile> m_known;
 
+    // The prints go into a folder of their own, outside the home folder whose files the saves
+    // are checked against; each file is removed once checked.
+    QTemporaryDir m_printFolder;
+    // How the next print dialog is answered, and whether one was.
+    bool m_acceptPrint = false;
+    bool m_printDialogShown = false;
+    // An accepted print lays out the whole journal, a few milliseconds an entry, whatever pages
+    // it prints: the accepted prints of one soak lay out at most this many entries in all, and a
+    // print past that is cancelled, so that printing does not slow the soak much.
+    static constexpr qsizetype printedEntriesAtMost = 200;
+    qsizetype m_printedEntries = 0;
+
     void fail(const QString &what)
     {
         if (failure.isEmpty()) {
@@ -143,6 +161,12 @@ private:
     }
 
     int pick(int n) { return int(m_random.bounded(quint32(n))); }
+
+    // MW_SOAK_COMPANION=closed: the companion window is never opened.
+    static bool companionClosed()
+    {
+        return qEnvironmentVariable("MW_SOAK_COMPANION") == QLatin1String("closed");
+    }
 
     QString randomText()
     {
@@ -235,9 +259,9 @@ private:
         }
     }
 
-    // The companion window: opened, an undo, a return to a step, a copy of the journal, a pause
-    // in the typing (after which its answers follow what was typed), or its teaching (the check
-    // opened or closed, an answer chosen, typed or pasted and checked, the answers folded or
+    // The companion window: opened, an undo, a return to a step, a copy of the journal, a print, a
+    // pause in the typing (after which its answers follow what was typed), or its teaching (the
+    // check opened or closed, an answer chosen, typed or pasted and checked, the answers folded or
     // unfolded, the matrix taken as a system).
     void companionAction()
     {
@@ -250,9 +274,9 @@ private:
             teachingAction(journal);
             return;
         }
-        switch (pick(5)) {
+        switch (pick(6)) {
         case 0:
-            if (qEnvironmentVariable("MW_SOAK_COMPANION") != QLatin1String("closed")) {
+            if (!companionClosed()) {
                 journal->openWindow();
             }
             break;
@@ -267,6 +291,9 @@ private:
         case 3:
             QTest::qWait(frame::Companion::typingPause + 20);
             break;
+        case 5:
+            print(journal);
+            break;
         default:
             if (frame::CompanionWindow *companionWindow = journal->window()) {
                 const char *name = pick(2) ? "copyText" : "copyLatex";
@@ -277,11 +304,90 @@ private:
         }
     }
 
+    // "Печать…" of a shown companion window, the printer pointed at a PDF file (now and then in a
+    // folder that does not exist), the dialog accepted or cancelled (accepted within the budget
+    // of printedEntriesAtMost). Accepted, the solution is printed there and the window says so,
+    // or says that it could not print; cancelled, nothing is printed and the window's line stays
+    // as it was. Either way the journal is untouched and no dialog is left open. Only the first
+    // page is printed, so that the file stays small; it is removed once checked.
+    void print(frame::Companion *journal)
+    {
+        frame::CompanionWindow *companionWindow = journal->window();
+        if (!companionWindow || !companionWindow->isVisible()) {
+            return;
+        }
+        auto *button = companionWindow->findChild<QPushButton *>(QStringLiteral("print"));
+        auto *status = companionWindow->findChild<QLabel *>(QStringLiteral("companionStatus"));
+        if (!button || !status || !m_printFolder.isValid()) {
+            fail(QStringLiteral("no print button, status line or folder to print into"));
+            return;
+        }
+        const bool missingFolder = pick(8) == 0;
+        const QString target = m_printFolder.filePath(missingFolder ? QStringLiteral("нет/ход.pdf")
+                                                                    : QStringLiteral("ход.pdf"));
+        companionWindow->setPrinterSetup([target](QPrinter &printer) {
+            printer.setOutputFileName(target);
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(1, 1);
+        });
+        const qsizetype entries = journal->entries().size();
+        // A printer that cannot be opened prints nothing: that costs no layout.
+        m_acceptPrint
+            = pick(2) == 0 && (missingFolder || m_printedEntries + entries <= printedEntriesAtMost);
+        if (m_acceptPrint) {
+            m_printedEntries += missingFolder ? 0 : entries;
+            ++printsAccepted;
+        }
+        m_printDialogShown = false;
+        const QString before = status->text();
+        ++prints;
+        QTest::mouseClick(button, Qt::LeftButton);
+        companionWindow->setPrinterSetup({});
+        if (!m_printDialogShown) {
+            fail(QStringLiteral("\"Печать…\" showed no print dialog"));
+        }
+        if (QApplication::activeModalWidget()) {
+            fail(QStringLiteral("a dialog is left open after printing"));
+        }
+        if (!companionWindow->isVisible()) {
+            fail(QStringLiteral("printing closed the companion window"));
+        }
+        if (journal->entries().size() != entries) {
+            fail(QStringLiteral("printing changed the journal"));
+        }
+        QFile printed(target);
+        if (!m_acceptPrint || missingFolder) {
+            if (printed.exists()) {
+                fail(QStringLiteral("a print %1 wrote %2")
+                         .arg(m_acceptPrint ? QStringLiteral("that failed")
+                                            : QStringLiteral("cancelled"),
+                              target));
+            }
+            const QString said = !m_acceptPrint ? before
+                                                : QStringLiteral("Не удалось напечатать в «%1»")
+                                                      .arg(QDir::toNativeSeparators(target));
+            if (status->text() != said) {
+                fail(QStringLiteral("after a print the window says '%1'").arg(status->text()));
+            }
+            return;
+        }
+        if (!printed.open(QIODevice::ReadOnly) || !printed.read(5).startsWith("%PDF-")) {
+            fail(QStringLiteral("an accepted print wrote no PDF to %1").arg(target));
+        }
+        printed.close();
+        printed.remove();
+        if (status->text() != QStringLiteral("Отправлено на печать") || status->isHidden()) {
+            fail(QStringLiteral("after a print the window says '%1'").arg(status->text()));
+        }
+    }
+
     void teachingAction(frame::Companion *journal)
     {
         frame::CompanionWindow *companionWindow = journal->window();
         if (!companionWindow || !companionWindow->isVisible()) {
-            journal->openWindow();
+            if (!companionClosed()) {
+                journal->openWindow();
+            }
             return;
         }
         auto *open = companionWindow->findChild<QPushButton *>(QStringLiteral("openCheck"));
@@ -598,6 +704,16 @@ private:
         if (!dialog) {
             return;
         }
+        if (dialog->inherits("QPrintDialog")) {
+            m_printDialogShown = true;
+            if (m_acceptPrint) {
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+            m_answered = nullptr;
+            return;
+        }
         const QString name = dialog->objectName();
         if (name == QLatin1String("Form2") || name == QLatin1String("Form5")) {
             auto *drive = dialog->findChild<QLineEdit *>(QStringLiteral("Edit1"));
@@ -675,14 +791,18 @@ private Q_SLOTS:
         soak.run(&program.form1, steps);
         soak.checkSavedFilesWhole();
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
-        qInfo("soak of %s: seed %u, %d actions, %d message boxes, %d saves, %.1f s, %.3f ms per "
-              "action",
-              PROGRAM_NAME, seed, soak.actions, soak.boxes, soak.saves, seconds,
-              soak.actions > 0 ? seconds * 1000 / soak.actions : 0.0);
+        qInfo("soak of %s: seed %u, %d actions, %d message boxes, %d saves, %d prints (%d "
+              "accepted), %.1f s, %.3f ms per action",
+              PROGRAM_NAME, seed, soak.actions, soak.boxes, soak.saves, soak.prints,
+              soak.printsAccepted, seconds, soak.actions > 0 ? seconds * 1000 / soak.actions : 0.0);
         QVERIFY2(soak.failure.isEmpty(),
                  qPrintable(QStringLiteral("seed %1 (set MW_SOAK_SEED to repeat): %2")
                                 .arg(seed)
                                 .arg(soak.failure)));
+        // Closed for the companion benchmark's baseline: it never opened.
+        if (qEnvironmentVariable("MW_SOAK_COMPANION") == QLatin1String("closed")) {
+            QVERIFY(!frame::companionOf(&program.form1)->window());
+        }
         // Still answering: the reset button works on the whole grid.
         auto *reset = program.form1.findChild<QPushButton *>(QStringLiteral("Button4"));
         QVERIFY(reset);
