@@ -449,12 +449,19 @@ WorkbenchTeaching::Reading WorkbenchTeaching::readWindow() const
     return Reading{ &m_ledger.report(), gridRead() };
 }
 
+// Whether what was kept (a GridRead, Trial or Picked) still holds: it was made at this count of
+// the edit boxes, which the view keeps, and with this decimal mark.
+template <typename Kept> bool holds(const Kept &kept, unsigned long long version, QChar mark)
+{
+    return version != 0 && kept && kept->version == version && kept->mark == mark;
+}
+
 std::shared_ptr<const WorkbenchTeaching::GridRead> WorkbenchTeaching::gridRead() const
 {
     const frame::View &view = m_form.view();
     const unsigned long long version = view.editsVersion();
     const QChar mark = frame::decimalMark();
-    if (version == 0 || !m_gridRead || m_gridRead->version != version || m_gridRead->mark != mark) {
+    if (!holds(m_gridRead, version, mark)) {
         auto read = std::make_shared<GridRead>();
         read->version = version;
         read->mark = mark;
@@ -532,8 +539,7 @@ WorkbenchSituation::Step WorkbenchTeaching::stepState() const
     const WorkbenchState &state = m_form.state();
     const unsigned long long version = m_form.view().editsVersion();
     const QChar mark = frame::decimalMark();
-    if (version == 0 || !m_trial || m_trial->version != version || m_trial->mark != mark
-        || !(m_trial->state == state)) {
+    if (!holds(m_trial, version, mark) || !(m_trial->state == state)) {
         WorkbenchState copy = state;
         OverlayView overlay(m_form.view());
         NoPanel panel;
@@ -573,7 +579,7 @@ const QStringList &WorkbenchTeaching::picked() const
     const frame::View &view = m_form.view();
     const unsigned long long version = view.editsVersion();
     const QChar mark = frame::decimalMark();
-    if (version == 0 || !m_picked || m_picked->version != version || m_picked->mark != mark) {
+    if (!holds(m_picked, version, mark)) {
         m_picked = Picked{ version, mark, pickTexts(view) };
     }
     return m_picked->texts;

@@ -211,10 +211,16 @@ frame::CompanionWindow *openedOnWorkedExample(PROGRAM::Program &run)
     return journal.window();
 }
 
-// What a saved or printed solution's text (pdfText) lacks of the journal: its title, its first
-// and last entries, and the answers when the program has them; empty when it has them all.
-QString missingFromSolution(const QString &text, const frame::Companion &journal, bool answers)
+// What a saved or printed solution's PDF lacks of the journal, its text read back (pdfText):
+// its title, its first and last entries, and the answers when the program has them; empty when
+// it has them all, or when pdftotext is not installed to read it.
+QString missingFromSolution(const QString &pdf, const frame::Companion &journal, bool answers)
 {
+    const QString text = pdfText(pdf);
+    if (text.isNull()) {
+        qInfo("pdftotext is not installed: the text of %s is not read back", qPrintable(pdf));
+        return {};
+    }
     const QString first = journal.entries().constFirst().wording.simplified();
     const QString last = journal.entries().constLast().wording.simplified();
     QStringList missing;
@@ -846,13 +852,9 @@ void JournalTest::exportedSolutionReadsBack()
     const QString pdf = folder.filePath(QStringLiteral("ход.pdf"));
     QVERIFY(window->exportTo(pdf, frame::CompanionWindow::formatOf(pdf)));
     QVERIFY(readBytes(pdf).startsWith("%PDF-"));
-    if (const QString text = pdfText(pdf); !text.isNull()) {
-        const QString missing
-            = missingFromSolution(text, journal, run.form1.answerSource() != nullptr);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
-    } else {
-        qInfo("pdftotext is not installed: the PDF's text is not read back");
-    }
+    const QString missingInPdf
+        = missingFromSolution(pdf, journal, run.form1.answerSource() != nullptr);
+    QVERIFY2(missingInPdf.isEmpty(), qPrintable(missingInPdf));
 
     const QString latex = folder.filePath(QStringLiteral("solution.tex"));
     QVERIFY(window->exportTo(latex, frame::CompanionWindow::formatOf(latex)));
@@ -908,13 +910,9 @@ void JournalTest::printedSolutionReadsBack()
     QCOMPARE(status->text(), QStringLiteral("Отправлено на печать"));
     QVERIFY(status->isVisible());
     QVERIFY(readBytes(target).startsWith("%PDF-"));
-    if (const QString text = pdfText(target); !text.isNull()) {
-        const QString missing
-            = missingFromSolution(text, journal, run.form1.answerSource() != nullptr);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
-    } else {
-        qInfo("pdftotext is not installed: the printed PDF's text is not read back");
-    }
+    const QString missingPrinted
+        = missingFromSolution(target, journal, run.form1.answerSource() != nullptr);
+    QVERIFY2(missingPrinted.isEmpty(), qPrintable(missingPrinted));
 
     // A folder that does not exist: nothing can be printed there.
     target = folder.filePath(QStringLiteral("нет/ход.pdf"));

@@ -38,9 +38,7 @@ std::optional<mpq_class> answerValue(const QString &text)
 std::optional<mpq_class> AnswerReader::value(const QString &name)
 {
     const QString text = m_view.text(name);
-    // Asked only where it matters: a box's origin is a property look-up.
-    std::optional<ExactValue> value
-        = valueOf(text, mayBeRounded(text) ? m_view.origin(name) : TextOrigin::Typed);
+    std::optional<ExactValue> value = valueOf(text, originFor(m_view, name, text));
     if (!value) {
         return std::nullopt;
     }

@@ -270,7 +270,12 @@ std::optional<ExactValue> valueOf(const QString &text, TextOrigin origin)
 std::optional<ExactValue> fieldValue(const View &view, const QString &name)
 {
     const QString text = view.text(name);
-    return valueOf(text, mayBeRounded(text) ? view.origin(name) : TextOrigin::Typed);
+    return valueOf(text, originFor(view, name, text));
+}
+
+TextOrigin originFor(const View &view, const QString &name, const QString &text)
+{
+    return mayBeRounded(text) ? view.origin(name) : TextOrigin::Typed;
 }
 
 std::optional<ExactValue> exactValue(const QString &text)

@@ -40,8 +40,11 @@ struct ExactValue
 // ones. None for a text parseReal rejects (with decimalMark()). The origin matters only for a
 // text that mayBeRounded: of any other text both origins give the same value.
 std::optional<ExactValue> valueOf(const QString &text, TextOrigin origin);
-// valueOf(view.text(name), view.origin(name)).
+// valueOf of the control's text with its origin where it matters (originFor).
 std::optional<ExactValue> fieldValue(const View &view, const QString &name);
+// The origin of the control name of view whose text is text, looked up only where it matters
+// (mayBeRounded: a window's origin is a property look-up); Typed otherwise.
+TextOrigin originFor(const View &view, const QString &name, const QString &text);
 // Whether a value is a guess: a recognised fraction, not the text's own decimal value.
 inline bool isGuess(const ExactValue &value)
 {
