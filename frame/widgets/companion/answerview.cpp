@@ -1,5 +1,6 @@
 #include "frame/widgets/companion/answerview.h"
 
+#include <QCache>
 #include <QCursor>
 #include <QEvent>
 #include <QGroupBox>
@@ -10,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace frame {
 
@@ -278,36 +281,88 @@ void AnswerLines::changeEvent(QEvent *event)
 
 namespace {
 
-// A label whose text is set once: the height it takes at a width is laid out once per width (a
-// wrapping label lays its whole text out twice at each height asked, and a box's layout asks at
-// the same few widths again and again).
+// What a label of rich text measures, by everything that decides it: its text, wrapping, font,
+// margins, interaction, style and the screen's resolution. Labels of the same text are made
+// again and again (a section that changes back, a hint that follows the cursor): each text is
+// laid out for its sizes once in the run, not at every new label. Bounded by the characters the
+// keys hold; the least recently used go first.
+struct LabelSizes
+{
+    QSize hint;
+    QSize minimum;
+    QHash<int, int> heights; // by width
+};
+
+QCache<QString, LabelSizes> &labelSizes()
+{
+    static QCache<QString, LabelSizes> sizes(4 * 1024 * 1024);
+    return sizes;
+}
+
+// A label whose text is set once; its sizes come from labelSizes.
 class AnswerLabel : public QLabel
 {
 public:
     using QLabel::QLabel;
 
+    QSize sizeHint() const override { return hints().hint; }
+    QSize minimumSizeHint() const override { return hints().minimum; }
+
     int heightForWidth(int width) const override
     {
-        const auto known = m_heights.constFind(width);
-        if (known != m_heights.constEnd()) {
+        const auto known = hints().heights.constFind(width);
+        if (known != hints().heights.constEnd()) {
             return *known;
         }
         const int height = QLabel::heightForWidth(width);
-        m_heights.insert(width, height);
+        hints().heights.insert(width, height);
         return height;
     }
 
-protected:
-    void changeEvent(QEvent *event) override
+private:
+    QString key() const
     {
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-            m_heights.clear();
-        }
-        QLabel::changeEvent(event);
+        const QMargins margins = contentsMargins();
+        return QStringLiteral("%1|%2|%3|%4|%5|%6|%7,%8,%9,%10|%11|%12|%13|%14|%15|")
+                   .arg(font().key())
+                   .arg(int(wordWrap()))
+                   .arg(int(textFormat()))
+                   .arg(int(textInteractionFlags()))
+                   .arg(int(alignment()))
+                   .arg(margin())
+                   .arg(margins.left())
+                   .arg(margins.top())
+                   .arg(margins.right())
+                   .arg(margins.bottom())
+                   .arg(indent())
+                   .arg(maximumWidth())
+                   .arg(devicePixelRatioF())
+                   .arg(logicalDpiY())
+                   .arg(style()->name())
+            + text();
     }
 
-private:
-    mutable QHash<int, int> m_heights;
+    // The sizes kept for this label's text and look; a text too long to keep has its own.
+    LabelSizes &hints() const
+    {
+        const QString k = key();
+        if (LabelSizes *known = labelSizes().object(k)) {
+            return *known;
+        }
+        if (m_own && m_ownKey == k) {
+            return *m_own;
+        }
+        LabelSizes measured{ QLabel::sizeHint(), QLabel::minimumSizeHint(), {} };
+        if (labelSizes().insert(k, new LabelSizes(measured), k.size())) {
+            return *labelSizes().object(k);
+        }
+        m_own = std::move(measured);
+        m_ownKey = k;
+        return *m_own;
+    }
+
+    mutable std::optional<LabelSizes> m_own;
+    mutable QString m_ownKey;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "frame/widgets/companion/answersource.h"
 #include "frame/widgets/companion/answerview.h"
 #include "frame/widgets/companion/companion.h"
+#include "frame/widgets/companion/steadyscrollbar.h"
 #include "frame/widgets/companion/teachinganswers.h"
 #include "frame/widgets/steps/steps.h"
 #include "frame/widgets/window/shell.h"
@@ -315,6 +316,7 @@ CompanionWindow::CompanionWindow(Companion &companion, MainForm &form)
     m_journal->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_journal->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_journal->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_journal->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, m_journal));
     m_journal->viewport()->installEventFilter(this);
     connect(m_journal, &QWidget::customContextMenuRequested, this, &CompanionWindow::showMenu);
     // The journal above, the answer sections below it, the line between them movable.
@@ -325,6 +327,7 @@ CompanionWindow::CompanionWindow(Companion &companion, MainForm &form)
     auto *scroll = new QScrollArea(splitter);
     scroll->setObjectName(QStringLiteral("answersArea"));
     scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, scroll));
     m_answers = new QWidget(scroll);
     m_answers->setObjectName(QStringLiteral("answers"));
     m_answerLayout = new QVBoxLayout(m_answers);

@@ -12,6 +12,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <memory>
+
 using namespace frame;
 
 namespace {
@@ -113,26 +115,56 @@ private Q_SLOTS:
                                ":<p>a<sub>1</sub></p>" }));
     }
 
-    // A wrapping label of a section takes the height a label takes at each width, again after
-    // its font changed.
-    void labelHeightFollowsWidthAndFont()
+    // A label of a section measures as a plain label of the same text and look: its size hints
+    // and its height at each width, for a label made again with a text measured before (the
+    // sizes are kept by text), with another font or without wrapping, and after its font
+    // changed.
+    void labelMeasuresAsAPlainLabel()
     {
-        const QString html = QStringLiteral("<p>%1</p><p>a<sub>1</sub> = 2</p>")
-                                 .arg(QStringLiteral("слово ").repeated(40));
-        QWidget holder;
-        QLabel *shown = answerLabel(html, true, QStringLiteral("T"), &holder);
-        QLabel plain;
-        plain.setWordWrap(true);
-        plain.setText(html);
-        for (const int width : { 300, 120, 300, 600 }) {
-            QCOMPARE(shown->heightForWidth(width), plain.heightForWidth(width));
-        }
-        const int before = shown->heightForWidth(300);
-        QFont larger = shown->font();
+        const QStringList htmls{
+            QStringLiteral("<p>%1</p><p>a<sub>1</sub> = 2</p>")
+                .arg(QStringLiteral("слово ").repeated(40)),
+            QStringLiteral("<p style=\"font-size: large\">A<sub>ij</sub> = (−1)<sup>i+j</sup> "
+                           "M<sub>ij</sub></p>"),
+            QStringLiteral("<p>det A = <a href=\"x\">1,5·10⁴⁰</a></p>"),
+        };
+        QFont larger = QApplication::font();
         larger.setPointSizeF(larger.pointSizeF() * 2);
+        const QList<std::pair<bool, QFont>> looks{ { true, QApplication::font() },
+                                                   { true, larger },
+                                                   { false, QApplication::font() },
+                                                   { true, QApplication::font() } };
+        const auto plainLike = [](const QString &html, bool wrap, const QFont &font) {
+            auto plain = std::make_unique<QLabel>();
+            plain->setTextFormat(Qt::RichText);
+            plain->setWordWrap(wrap);
+            plain->setText(html);
+            plain->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                           | Qt::LinksAccessibleByMouse);
+            plain->setFont(font);
+            return plain;
+        };
+        for (const QString &html : htmls) {
+            for (const auto &[wrap, font] : looks) {
+                QWidget holder;
+                QLabel *shown = answerLabel(html, wrap, QStringLiteral("T"), &holder);
+                shown->setFont(font);
+                const auto plain = plainLike(html, wrap, font);
+                const QString what = html.left(30) + (wrap ? " wrapped " : " ") + font.toString();
+                QVERIFY2(shown->sizeHint() == plain->sizeHint(), qPrintable(what));
+                QVERIFY2(shown->minimumSizeHint() == plain->minimumSizeHint(), qPrintable(what));
+                for (const int width : { 300, 120, 300, 600 }) {
+                    QVERIFY2(shown->heightForWidth(width) == plain->heightForWidth(width),
+                             qPrintable(what + QString::number(width)));
+                }
+            }
+        }
+        QWidget holder;
+        QLabel *shown = answerLabel(htmls.at(0), true, QStringLiteral("T"), &holder);
+        const int before = shown->heightForWidth(300);
         shown->setFont(larger);
-        plain.setFont(larger);
-        QCOMPARE(shown->heightForWidth(300), plain.heightForWidth(300));
+        QCOMPARE(shown->heightForWidth(300),
+                 plainLike(htmls.at(0), true, larger)->heightForWidth(300));
         QVERIFY(shown->heightForWidth(300) > before);
     }
 
