@@ -52,6 +52,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -80,6 +81,8 @@ class Soak
 public:
     Soak(quint32 seed, const QString &home)
         : m_random(seed)
+        , m_companionRandom(seed ^ 0x9e3779b9u)
+        , m_windowRandom(seed ^ 0x7f4a7c15u)
         , m_home(home)
     { }
 
@@ -89,6 +92,7 @@ public:
     int saves = 0;
     int prints = 0;
     int printsAccepted = 0;
+    int pauses = 0;
 
     void run(QWidget *mainWindow, int steps)
     {
@@ -120,7 +124,31 @@ public:
     }
 
 private:
+    // The actions' choices come from three streams, so that a soak with the companion window
+    // open makes the same choices in the main window as one with it never opened, and the two
+    // compare like for like: the main window's actions, the companion's (an undo, a return, a
+    // pause, which happen whether the window shows or not), and what is done inside the window
+    // (its teaching, a print), which only an open window does.
     QRandomGenerator m_random;
+    QRandomGenerator m_companionRandom;
+    QRandomGenerator m_windowRandom;
+    QRandomGenerator *m_stream = &m_random;
+    // The stream drawn from while it lives.
+    class Drawing
+    {
+    public:
+        Drawing(Soak &soak, QRandomGenerator &stream)
+            : m_soak(soak)
+            , m_before(std::exchange(soak.m_stream, &stream))
+        { }
+        ~Drawing() { m_soak.m_stream = m_before; }
+        Drawing(const Drawing &) = delete;
+        Drawing &operator=(const Drawing &) = delete;
+
+    private:
+        Soak &m_soak;
+        QRandomGenerator *m_before;
+    };
     QString m_home;
     QWidget *m_main = nullptr;
     QList<QRegularExpression> m_allowed;
@@ -160,7 +188,7 @@ private:
         }
     }
 
-    int pick(int n) { return int(m_random.bounded(quint32(n))); }
+    int pick(int n) { return int(m_stream->bounded(quint32(n))); }
 
     // MW_SOAK_COMPANION=closed: the companion window is never opened.
     static bool companionClosed()
@@ -265,6 +293,7 @@ private:
     // unfolded, the matrix taken as a system).
     void companionAction()
     {
+        const Drawing drawing(*this, m_companionRandom);
         frame::Companion *journal = frame::companionOf(m_main->window());
         if (!journal) {
             fail(QStringLiteral("no companion window"));
@@ -289,18 +318,20 @@ private:
             }
             break;
         case 3:
+            ++pauses;
             QTest::qWait(frame::Companion::typingPause + 20);
             break;
         case 5:
             print(journal);
             break;
-        default:
+        default: {
+            const char *name = pick(2) ? "copyText" : "copyLatex"; // drawn either way
             if (frame::CompanionWindow *companionWindow = journal->window()) {
-                const char *name = pick(2) ? "copyText" : "copyLatex";
                 QTest::mouseClick(
                     companionWindow->findChild<QPushButton *>(QString::fromLatin1(name)),
                     Qt::LeftButton);
             }
+        }
         }
     }
 
@@ -312,6 +343,7 @@ private:
     // page is printed, so that the file stays small; it is removed once checked.
     void print(frame::Companion *journal)
     {
+        const Drawing drawing(*this, m_windowRandom);
         frame::CompanionWindow *companionWindow = journal->window();
         if (!companionWindow || !companionWindow->isVisible()) {
             return;
@@ -383,6 +415,7 @@ private:
 
     void teachingAction(frame::Companion *journal)
     {
+        const Drawing drawing(*this, m_windowRandom);
         frame::CompanionWindow *companionWindow = journal->window();
         if (!companionWindow || !companionWindow->isVisible()) {
             if (!companionClosed()) {
@@ -792,9 +825,10 @@ private Q_SLOTS:
         soak.checkSavedFilesWhole();
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
         qInfo("soak of %s: seed %u, %d actions, %d message boxes, %d saves, %d prints (%d "
-              "accepted), %.1f s, %.3f ms per action",
+              "accepted), %d pauses, %.1f s, %.3f ms per action",
               PROGRAM_NAME, seed, soak.actions, soak.boxes, soak.saves, soak.prints,
-              soak.printsAccepted, seconds, soak.actions > 0 ? seconds * 1000 / soak.actions : 0.0);
+              soak.printsAccepted, soak.pauses, seconds,
+              soak.actions > 0 ? seconds * 1000 / soak.actions : 0.0);
         QVERIFY2(soak.failure.isEmpty(),
                  qPrintable(QStringLiteral("seed %1 (set MW_SOAK_SEED to repeat): %2")
                                 .arg(seed)
