@@ -299,7 +299,8 @@ QCache<QString, LabelSizes> &labelSizes()
     return sizes;
 }
 
-// A label whose text is set once; its sizes come from labelSizes.
+// A label whose text and look are set before it is first measured; its sizes come from
+// labelSizes.
 class AnswerLabel : public QLabel
 {
 public:
@@ -310,42 +311,56 @@ public:
 
     int heightForWidth(int width) const override
     {
-        const auto known = hints().heights.constFind(width);
-        if (known != hints().heights.constEnd()) {
+        const LabelSizes &sizes = hints();
+        const auto known = sizes.heights.constFind(width);
+        if (known != sizes.heights.constEnd()) {
             return *known;
         }
         const int height = QLabel::heightForWidth(width);
-        hints().heights.insert(width, height);
+        hints().heights.insert(width, height); // found again: measuring may have made room
         return height;
     }
 
-private:
-    QString key() const
+protected:
+    void changeEvent(QEvent *event) override
     {
-        const QMargins margins = contentsMargins();
-        return QStringLiteral("%1|%2|%3|%4|%5|%6|%7,%8,%9,%10|%11|%12|%13|%14|%15|")
-                   .arg(font().key())
-                   .arg(int(wordWrap()))
-                   .arg(int(textFormat()))
-                   .arg(int(textInteractionFlags()))
-                   .arg(int(alignment()))
-                   .arg(margin())
-                   .arg(margins.left())
-                   .arg(margins.top())
-                   .arg(margins.right())
-                   .arg(margins.bottom())
-                   .arg(indent())
-                   .arg(maximumWidth())
-                   .arg(devicePixelRatioF())
-                   .arg(logicalDpiY())
-                   .arg(style()->name())
-            + text();
+        m_key.clear(); // its font or style may have changed
+        QLabel::changeEvent(event);
+    }
+
+private:
+    // The text and everything else its sizes depend on; made again when either changed.
+    const QString &key() const
+    {
+        const QString shown = text();
+        if (m_key.isEmpty() || shown.constData() != m_keyText.constData()) {
+            const QMargins margins = contentsMargins();
+            m_keyText = shown;
+            m_key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7,%8,%9,%10|%11|%12|%13|%14|%15|")
+                        .arg(font().key())
+                        .arg(int(wordWrap()))
+                        .arg(int(textFormat()))
+                        .arg(int(textInteractionFlags()))
+                        .arg(int(alignment()))
+                        .arg(margin())
+                        .arg(margins.left())
+                        .arg(margins.top())
+                        .arg(margins.right())
+                        .arg(margins.bottom())
+                        .arg(indent())
+                        .arg(maximumWidth())
+                        .arg(devicePixelRatioF())
+                        .arg(logicalDpiY())
+                        .arg(style()->name())
+                + shown;
+        }
+        return m_key;
     }
 
     // The sizes kept for this label's text and look; a text too long to keep has its own.
     LabelSizes &hints() const
     {
-        const QString k = key();
+        const QString &k = key();
         if (LabelSizes *known = labelSizes().object(k)) {
             return *known;
         }
@@ -361,6 +376,8 @@ private:
         return *m_own;
     }
 
+    mutable QString m_key;
+    mutable QString m_keyText; // the text m_key was made for
     mutable std::optional<LabelSizes> m_own;
     mutable QString m_ownKey;
 };
