@@ -1,6 +1,7 @@
 #include "teaching.h"
 
 #include "operations.h"
+#include "pairminors.h"
 
 #include "frame/core/answers/answerformat.h"
 #include "frame/core/answers/sectionbuilder.h"
@@ -190,14 +191,14 @@ DeterminantWorking working(const frame::ExactMatrix &m, const EntryTexts &texts,
 
 // The first-row expansions of the submatrices of a (square, larger than 4 × 4) without one row
 // and one column: the complements of the submatrix without row i and column j are the
-// determinants of a without two rows and two columns, each computed once for all of them.
+// determinants of a without two rows and two columns, PairMinors's.
 class SubmatrixExpansions
 {
 public:
     explicit SubmatrixExpansions(const frame::ExactMatrix &a)
         : m_a(a)
         , m_n(a.rows())
-        , m_known(std::size_t(m_n * m_n * m_n * m_n))
+        , m_minors(a)
     { }
 
     frame::FirstRowExpansion of(int i, int j)
@@ -207,7 +208,7 @@ public:
         for (int k = 1; k < m_n; ++k) {
             const int q = k < j ? k : k + 1; // a's column that is the submatrix's k-th
             mpq_class complement
-                = without(std::min(i, p), std::max(i, p), std::min(j, q), std::max(j, q));
+                = m_minors.without(std::min(i, p), std::max(i, p), std::min(j, q), std::max(j, q));
             if ((1 + k) % 2 != 0) {
                 complement = -complement;
             }
@@ -220,34 +221,9 @@ public:
     }
 
 private:
-    // det of a without rows r1 < r2 and columns c1 < c2.
-    const mpq_class &without(int r1, int r2, int c1, int c2)
-    {
-        std::optional<mpq_class> &known
-            = m_known[std::size_t((((r1 - 1) * m_n + (r2 - 1)) * m_n + (c1 - 1)) * m_n + (c2 - 1))];
-        if (!known) {
-            frame::ExactMatrix rest(m_n - 2, m_n - 2);
-            int row = 0;
-            for (int r = 1; r <= m_n; ++r) {
-                if (r == r1 || r == r2) {
-                    continue;
-                }
-                ++row;
-                int column = 0;
-                for (int c = 1; c <= m_n; ++c) {
-                    if (c != c1 && c != c2) {
-                        rest.at(row, ++column) = m_a.at(r, c);
-                    }
-                }
-            }
-            known = frame::determinant(rest).value_or(0);
-        }
-        return *known;
-    }
-
     const frame::ExactMatrix &m_a;
     int m_n;
-    std::vector<std::optional<mpq_class>> m_known;
+    PairMinors m_minors;
 };
 
 } // namespace

@@ -1,6 +1,8 @@
-// The worked inverse of larger matrices: its section, byte for byte, on a fixed set of seeded
+// The worked inverse of larger matrices: the minors of order n − 2 it expands by, against the
+// determinant of each submatrix, and its section, byte for byte, on a fixed set of seeded
 // matrices of every size (integers, fractions, singular ones of every rank).
 
+#include "minorlister/pairminors.h"
 #include "minorlister/teaching.h"
 
 #include "frame/core/exact/exactmatrix.h"
@@ -83,6 +85,28 @@ ExactMatrix withZeroCorner(ExactMatrix m, int rows, int columns)
     return m;
 }
 
+ExactMatrix transposed(const ExactMatrix &m)
+{
+    ExactMatrix t(m.columns(), m.rows());
+    for (int i = 1; i <= m.rows(); ++i) {
+        for (int j = 1; j <= m.columns(); ++j) {
+            t.at(j, i) = m.at(i, j);
+        }
+    }
+    return t;
+}
+
+ExactMatrix reversedRows(const ExactMatrix &m)
+{
+    ExactMatrix r(m.rows(), m.columns());
+    for (int i = 1; i <= m.rows(); ++i) {
+        for (int j = 1; j <= m.columns(); ++j) {
+            r.at(m.rows() + 1 - i, j) = m.at(i, j);
+        }
+    }
+    return r;
+}
+
 QByteArray digest(const QString &s)
 {
     return QCryptographicHash::hash(s.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
@@ -109,6 +133,72 @@ class TestInverse : public QObject
 
 private Q_SLOTS:
     void initTestCase() { frame::setDecimalMark(QLatin1Char(',')); }
+
+    void pairMinors_data()
+    {
+        QTest::addColumn<ExactMatrix>("a");
+        QTest::newRow("integers 2 x 2") << integers(2, 2, 2);
+        QTest::newRow("integers 3 x 3") << integers(3, 3, 3);
+        QTest::newRow("integers 4 x 4") << integers(4, 4, 4);
+        QTest::newRow("integers 5 x 5") << integers(5, 5, 5);
+        QTest::newRow("integers 6 x 6") << integers(6, 6, 6);
+        QTest::newRow("integers 7 x 7") << integers(7, 7, 7);
+        QTest::newRow("integers 8 x 8") << integers(8, 8, 8);
+        QTest::newRow("large integers 8 x 8") << integers(8, 8, 9, 999999999);
+        QTest::newRow("fractions 3 x 3") << fractions(3, 53);
+        QTest::newRow("fractions 5 x 5") << fractions(5, 55);
+        QTest::newRow("fractions 7 x 7") << fractions(7, 57);
+        QTest::newRow("fractions 8 x 8") << fractions(8, 58);
+        QTest::newRow("all zeros 8 x 8") << ExactMatrix(8, 8);
+        QTest::newRow("identity 8 x 8") << ExactMatrix::identity(8);
+        QTest::newRow("a zero row 8 x 8") << withRow(integers(8, 8, 61), 5, 5, 0);
+        QTest::newRow("two zero rows 7 x 7")
+            << withRow(withRow(integers(7, 7, 62), 2, 2, 0), 6, 6, 0);
+        QTest::newRow("two equal rows 8 x 8") << withRow(integers(8, 8, 63), 7, 3, 1);
+        QTest::newRow("rank n - 1, 8 x 8") << ofRank(8, 7, 64);
+        QTest::newRow("rank n - 2, 8 x 8") << ofRank(8, 6, 65);
+        QTest::newRow("rank n - 2, 6 x 6, fractions")
+            << withRow(withRow(fractions(6, 66), 6, 1, mpq_class(2, 3), 2), 5, 3, mpq_class(-1, 4));
+        QTest::newRow("rank n - 3, 8 x 8") << ofRank(8, 5, 67);
+        QTest::newRow("rank 1, 6 x 6") << ofRank(6, 1, 68);
+        QTest::newRow("zero leading entries 8 x 8") << withZeroCorner(integers(8, 8, 69), 6, 4);
+        QTest::newRow("zero leading entries 6 x 6, fractions")
+            << withZeroCorner(fractions(6, 70), 4, 3);
+        QTest::newRow("zero first column 8 x 8") << withZeroCorner(integers(8, 8, 71), 8, 1);
+        QTest::newRow("zero first two columns 7 x 7") << withZeroCorner(integers(7, 7, 72), 7, 2);
+        QTest::newRow("a zero column in the middle 8 x 8")
+            << transposed(withRow(integers(8, 8, 73), 4, 4, 0));
+        QTest::newRow("permutation, swaps everywhere 8 x 8")
+            << reversedRows(ExactMatrix::identity(8));
+    }
+
+    // Every minor of order n − 2.
+    void pairMinors()
+    {
+        QFETCH(ExactMatrix, a);
+        const int n = a.rows();
+        minorlister::PairMinors minors(a);
+        for (int r1 = 1; r1 < n; ++r1) {
+            for (int r2 = r1 + 1; r2 <= n; ++r2) {
+                for (int c1 = 1; c1 < n; ++c1) {
+                    for (int c2 = c1 + 1; c2 <= n; ++c2) {
+                        const mpq_class expected = *frame::determinant(
+                            frame::submatrix(frame::submatrix(a, r2, c2), r1, c1));
+                        const mpq_class &found = minors.without(r1, r2, c1, c2);
+                        QVERIFY2(
+                            found == expected,
+                            qPrintable(QStringLiteral("rows %1, %2, columns %3, %4: %5, not %6")
+                                           .arg(r1)
+                                           .arg(r2)
+                                           .arg(c1)
+                                           .arg(c2)
+                                           .arg(QString::fromStdString(found.get_str()),
+                                                QString::fromStdString(expected.get_str()))));
+                    }
+                }
+            }
+        }
+    }
 
     // The digests were taken of the sections as the determinants of every submatrix wrote them
     // one by one; every text and its order must stay as it was.
