@@ -21,31 +21,44 @@ const mpq_class &PairMinors::without(int r1, int r2, int c1, int c2)
     return minors[std::size_t((c1 - 1) * m_n + (c2 - 1))];
 }
 
-// For the rows r1, r2 struck out, B is the (n − 2) × n matrix of the others. Row operations bring
-// B to its reduced row echelon form R = G·B, and det B[:, S] = det(G⁻¹) · det R[:, S] for every
-// n − 2 of its columns S; det(G⁻¹) is the product of the pivots, its sign changed at each exchange
-// of rows. Below full rank every minor of B is 0. Of full rank, R has n − 2 pivot columns, each a
-// column of the identity, and two free ones, so that R[:, S] is columns of the identity and at most
-// two others: its determinant is the sign of the permutation that puts the identity's rows in place
-// times 1, one entry of R, or a 2 × 2 determinant of R's entries.
+// For the rows r1, r2 struck out, B is the (n − 2) × n matrix of the others, and M the integer
+// matrix of B's rows each multiplied by the least common multiple of its denominators, so that
+// det B[:, S] = det M[:, S] / (the product of those multiples) for every n − 2 columns S.
+// Fraction-free Gauss–Jordan elimination (each step's new entries divided exactly by the pivot
+// before) brings M, its rows exchanged where a pivot is zero, to F = D · R, R its reduced row
+// echelon form and D = det M[:, P] of the pivot columns P, but for the exchanges' sign. Below full
+// rank every minor of M is 0. Of full rank, R has n − 2 pivot columns, each a column of the
+// identity, and two free ones, so that R[:, S] is columns of the identity and at most two others:
+// det M[:, S] is the exchanges' sign and the sign of the permutation that puts the identity's rows
+// in place times D, one entry of F, or a 2 × 2 determinant of F's entries divided by D.
 void PairMinors::findRowPair(int r1, int r2, std::vector<mpq_class> &minors) const
 {
     const int n = m_n;
     const int m = n - 2;
-    // B, 0-based, row by row.
-    std::vector<mpq_class> b;
-    b.reserve(std::size_t(m * n));
+    std::vector<mpz_class> f; // M, then F, 0-based, row by row
+    f.reserve(std::size_t(m * n));
+    mpz_class multiples = 1;
+    mpz_class multiple;
+    mpz_class share;
     for (int r = 1; r <= n; ++r) {
-        if (r != r1 && r != r2) {
-            for (int c = 1; c <= n; ++c) {
-                b.push_back(m_a.at(r, c));
-            }
+        if (r == r1 || r == r2) {
+            continue;
         }
+        multiple = 1;
+        for (int c = 1; c <= n; ++c) {
+            mpz_lcm(multiple.get_mpz_t(), multiple.get_mpz_t(), m_a.at(r, c).get_den_mpz_t());
+        }
+        for (int c = 1; c <= n; ++c) {
+            mpz_divexact(share.get_mpz_t(), multiple.get_mpz_t(), m_a.at(r, c).get_den_mpz_t());
+            f.emplace_back();
+            mpz_mul(f.back().get_mpz_t(), m_a.at(r, c).get_num_mpz_t(), share.get_mpz_t());
+        }
+        multiples *= multiple;
     }
-    const auto at = [&b, n](int i, int j) -> mpq_class & { return b[std::size_t(i * n + j)]; };
-    mpq_class scale = 1; // det(G⁻¹)
+    const auto at = [&f, n](int i, int j) -> mpz_class & { return f[std::size_t(i * n + j)]; };
+    bool exchangedOdd = false;
+    mpz_class previous = 1; // the pivot of the step before
     std::vector<int> pivotRow(std::size_t(n), -1); // of each column, -1 for a free one
-    mpq_class factor;
     int rank = 0;
     for (int c = 0; c < n && rank < m; ++c) {
         int p = rank;
@@ -56,29 +69,32 @@ void PairMinors::findRowPair(int r1, int r2, std::vector<mpq_class> &minors) con
             continue;
         }
         if (p != rank) {
+            // Left of c both rows are zero.
             for (int j = c; j < n; ++j) {
                 std::swap(at(p, j), at(rank, j));
             }
-            scale = -scale;
+            exchangedOdd = !exchangedOdd;
         }
-        const mpq_class pivot = at(rank, c);
-        scale *= pivot;
-        // Left of c the pivot's row is zero, so only the columns from c on change.
-        for (int j = c + 1; j < n; ++j) {
-            at(rank, j) /= pivot;
-        }
-        at(rank, c) = 1;
+        const mpz_class &pivot = at(rank, c); // its row stays as it is in this step
         for (int i = 0; i < m; ++i) {
-            if (i == rank || sgn(at(i, c)) == 0) {
+            if (i == rank) {
                 continue;
             }
-            const mpq_class f = at(i, c);
-            for (int j = c + 1; j < n; ++j) {
-                factor = f * at(rank, j);
-                at(i, j) -= factor;
+            // Every other row changes, a row with 0 in column c too: it is rescaled.
+            for (int j = 0; j < n; ++j) {
+                if (j == c) {
+                    continue;
+                }
+                mpz_class &x = at(i, j);
+                mpz_mul(x.get_mpz_t(), x.get_mpz_t(), pivot.get_mpz_t());
+                mpz_submul(x.get_mpz_t(), at(i, c).get_mpz_t(), at(rank, j).get_mpz_t());
+                if (previous != 1) {
+                    mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), previous.get_mpz_t());
+                }
             }
             at(i, c) = 0;
         }
+        previous = pivot;
         pivotRow[std::size_t(c)] = rank++;
     }
     if (rank < m) {
@@ -125,20 +141,25 @@ void PairMinors::findRowPair(int r1, int r2, std::vector<mpq_class> &minors) con
                     odd ^= rowOf[std::size_t(x)] > rowOf[std::size_t(y)];
                 }
             }
-            mpq_class &minor = minors[std::size_t(c1 * n + c2)];
+            mpz_class value;
             if (frees == 0) {
-                minor = scale;
+                value = previous;
             } else if (frees == 1) {
-                minor = scale * at(uncovered[0], freeColumns[0]);
+                value = at(uncovered[0], freeColumns[0]);
             } else {
-                minor = at(uncovered[0], freeColumns[0]) * at(uncovered[1], freeColumns[1]);
-                factor = at(uncovered[1], freeColumns[0]) * at(uncovered[0], freeColumns[1]);
-                minor -= factor;
-                minor *= scale;
+                mpz_mul(value.get_mpz_t(), at(uncovered[0], freeColumns[0]).get_mpz_t(),
+                        at(uncovered[1], freeColumns[1]).get_mpz_t());
+                mpz_submul(value.get_mpz_t(), at(uncovered[1], freeColumns[0]).get_mpz_t(),
+                           at(uncovered[0], freeColumns[1]).get_mpz_t());
+                mpz_divexact(value.get_mpz_t(), value.get_mpz_t(), previous.get_mpz_t());
             }
-            if (odd) {
-                minor = -minor;
+            if (odd != exchangedOdd) {
+                value = -value;
             }
+            mpq_class &minor = minors[std::size_t(c1 * n + c2)];
+            mpz_swap(minor.get_num_mpz_t(), value.get_mpz_t());
+            minor.get_den() = multiples;
+            minor.canonicalize();
         }
     }
 }
