@@ -216,6 +216,9 @@ DeterminantWorking working(const Struck &s, const ExpansionTexts *given)
     w.matrix
         = grid(s, s.texts.rowShown, QLatin1String("det("), QLatin1String("; "), QLatin1String(")"));
     SignedSum sum;
+    // Room for the working of most minors up to 8 × 8 at once; a longer one grows as written.
+    sum.text.reserve(256);
+    sum.latex.reserve(512);
     if (s.rows() == 2) {
         static const int terms[2][2][2] = { { { 1, 1 }, { 2, 2 } }, { { 1, 2 }, { 2, 1 } } };
         for (int t = 0; t < 2; ++t) {
