@@ -7,6 +7,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 
@@ -27,6 +28,20 @@ QPointF layoutUnitsPerInch()
                  qreal(qRound(screen->logicalDotsPerInchY())) };
     }
     return { 100, 100 };
+}
+
+// Whether a block of the document's text ends below y, laid out as far as that block: then the
+// document, whose frame holds its text and margins, has more pages than y takes.
+bool reachesBelow(const QTextDocument &document, qreal y)
+{
+    const QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        const QTextBlock block = it.currentBlock();
+        if (block.isValid() && layout->blockBoundingRect(block).bottom() > y) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // One page (from 1) of a document laid out in pages of body's size, and its number at
@@ -90,15 +105,19 @@ void printDocument(QTextDocument &document, QPagedPaintDevice &printer)
                                          + 5 * dpiY / 72.0);
     document.setPageSize(body.size());
 
+    // The pages of the printer's range that the document has. The document is laid out as far
+    // as the last page printed (drawing a page lays it out down to that page), and to its end
+    // only where the range may end past it: its page count takes the whole layout.
     const QPageRanges ranges = printer.pageRanges();
     int fromPage = ranges.firstPage();
     int toPage = ranges.lastPage();
     if (fromPage == 0 && toPage == 0) {
         fromPage = 1;
         toPage = document.pageCount();
+    } else if (!reachesBelow(document, (toPage - 1) * body.height())) {
+        toPage = qMin(document.pageCount(), toPage);
     }
     fromPage = qMax(1, fromPage);
-    toPage = qMin(document.pageCount(), toPage);
     if (toPage < fromPage) {
         return; // a range past the last page: nothing of it to print
     }
