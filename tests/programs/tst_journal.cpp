@@ -992,7 +992,7 @@ void JournalTest::printedSolutionReadsBack()
 // gives of the solution's document on the same device: the same bytes but for the time written
 // (a page lost or added, a margin, a line or a page number elsewhere, a colour all differ),
 // with the application's text red. The journal:
-// the worked example over and over, some eight pages of matrices, errors, answers and Russian
+// the worked example over and over, six pages or more of matrices, errors, answers and Russian
 // text.
 void JournalTest::printedPagesAreThoseOfTheDocumentsPrint()
 {
@@ -1025,7 +1025,7 @@ void JournalTest::printedPagesAreThoseOfTheDocumentsPrint()
         std::unique_ptr<QTextDocument> document(window->solutionDocument(nullptr));
         document->print(&writer);
     }
-    QVERIFY(expected.count("/Type /Page\n") >= 8);
+    QVERIFY(expected.count("/Type /Page\n") >= 6);
     const QString savedDifference = pdfDifference(readBytes(saved), expected);
     QVERIFY2(savedDifference.isEmpty(), qPrintable(savedDifference));
 

@@ -15,10 +15,11 @@ namespace frame {
 //
 // QTextDocument::print lays the document out, then copies it and lays the copy out again for the
 // printer. Here document itself is set up as that copy is (its layout paints on printer, the
-// root frame's margins, the page size) and laid out once: document must be new, filled but never
-// laid out (no documentLayout() asked for yet), and is good for nothing but this afterwards. A
-// printer that cannot be opened prints nothing and costs no layout; it is then in its error
-// state (QPrinter::printerState()), as after print().
+// root frame's margins, the page size) and laid out once, and for a page range only down to its
+// last page: document must be new, filled but never laid out (no documentLayout() asked for
+// yet), and is good for nothing but this afterwards. A printer that cannot be opened prints
+// nothing and costs no layout; it is then in its error state (QPrinter::printerState()), as
+// after print().
 void printDocument(QTextDocument &document, QPagedPaintDevice &printer);
 
 } // namespace frame
