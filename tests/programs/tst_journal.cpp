@@ -990,10 +990,9 @@ void JournalTest::printedSolutionReadsBack()
 
 // The saved PDF and every print, whole or of a page range, are the pages QTextDocument::print
 // gives of the solution's document on the same device: the same bytes but for the time written
-// (a page lost or added, a margin, a line or a page number elsewhere, a colour all differ),
-// with the application's text red. The journal:
-// the worked example over and over, six pages or more of matrices, errors, answers and Russian
-// text.
+// (a page lost or added, a margin, a line or a page number elsewhere, a colour all differ), the
+// application's text red meanwhile. The journal: the worked example over and over, six pages or
+// more of matrices, errors, answers and Russian text.
 void JournalTest::printedPagesAreThoseOfTheDocumentsPrint()
 {
     PROGRAM::Program run;
