@@ -9,6 +9,9 @@
 //    one of a single entry.
 //  - The memory that 500 steps add with 1 MB in the answer panel, the window never opened
 //    (goal <= +50 MB), against the same steps with the journal not recording.
+//  - The whole solution of 100 such entries written as PDF as the window prints it (laid out once,
+//    for the writer) against the same document's own QTextDocument::print on the same writer
+//    (goal <= 0.7), and page 1 alone, a print of a page range (goal <= 0.5).
 //
 // usage: bench_companion_<program> [rounds]
 
@@ -21,6 +24,7 @@
 #include "frame/core/numbers/numbertext.h"
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/companion/companionwindow.h"
+#include "frame/widgets/companion/documentprint.h"
 #include "frame/widgets/grid/cellgrid.h"
 #include "frame/widgets/panel/answerpanel.h"
 #include "frame/widgets/steps/steps.h"
@@ -28,12 +32,16 @@
 #include "frame/widgets/window/shell.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPageRanges>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cstdio>
@@ -195,6 +203,53 @@ int main(int argc, char **argv)
         (recording ? recordedMb : unrecordedMb) = residentMb() - before;
     }
 
+    // The solution of 100 entries of the compute step on full matrices on a PDF writer of the
+    // saved file's page and margins: as the window prints it, and by the document's own print.
+    std::vector<double> wholeOnce;
+    std::vector<double> wholeOwn;
+    std::vector<double> pageOnce;
+    std::vector<double> pageOwn;
+    {
+        auto printForm = std::make_unique<PROGRAM::TForm1>();
+        printForm->show();
+        QWidget *printArea = printForm->client();
+        testsupport::fillEveryMatrix(printArea, PROGRAM::capacity);
+        frame::Companion &printed = *frame::companionOf(printForm.get());
+        auto *printCompute = printArea->findChild<QPushButton *>(QStringLiteral("Button1"));
+        QLineEdit *printTyped = frame::findCell(printArea, QStringLiteral("z11"));
+        for (int i = 0; printed.entries().size() < 100; ++i) {
+            printTyped->setText(QString::number(10 + i % 5));
+            printCompute->click();
+        }
+        printed.openWindow();
+        frame::CompanionWindow *window = printed.window();
+        const auto write = [window](bool own, bool firstPage) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+            if (firstPage) {
+                QPageRanges first;
+                first.addPage(1);
+                writer.setPageRanges(first);
+            }
+            std::unique_ptr<QTextDocument> document(window->solutionDocument(nullptr));
+            if (own) {
+                document->print(&writer);
+            } else {
+                frame::printDocument(*document, writer);
+            }
+        };
+        for (int round = 0; round < rounds; ++round) {
+            wholeOnce.push_back(timeMs([&] { write(false, false); }));
+            wholeOwn.push_back(timeMs([&] { write(true, false); }));
+            pageOnce.push_back(timeMs([&] { write(false, true); }));
+            pageOwn.push_back(timeMs([&] { write(true, true); }));
+        }
+    }
+
     std::printf("companion window of %s; medians of %d rounds\n", PROGRAM_NAME, rounds);
     if (!openRun.empty()) {
         std::printf("the soak, %d actions from one seed each round:\n", soakSteps);
@@ -218,5 +273,10 @@ int main(int argc, char **argv)
     std::printf("memory of 500 steps with 1 MB in the answer panel, the window never opened:\n");
     std::printf("  +%.1f MB recorded (goal <= +50 MB); +%.1f MB with the journal off\n",
                 recordedMb - unrecordedMb, unrecordedMb);
+    std::printf("the solution of 100 entries on a PDF writer:\n");
+    bench::printComparison("whole, laid out once", median(wholeOnce), "whole, its own print",
+                           median(wholeOwn), 0.7);
+    bench::printComparison("page 1, laid out once", median(pageOnce), "page 1, its own print",
+                           median(pageOwn), 0.5);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "frame/core/numbers/numbertext.h"
 #include "frame/widgets/companion/companion.h"
 #include "frame/widgets/companion/companionwindow.h"
+#include "frame/widgets/companion/documentprint.h"
 #include "frame/widgets/panel/answerpanel.h"
 #include "frame/widgets/steps/steps.h"
 #include "support/mainform.h"
@@ -14,6 +15,7 @@
 #include "support/savefiles.h"
 #include "support/stepnames.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
@@ -23,10 +25,14 @@
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPageRanges>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -36,6 +42,7 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -159,22 +166,28 @@ QByteArray savedBytes(const frame::MainForm &form)
     return readBytes(home.filePath(QStringLiteral("saved.txt")));
 }
 
-// The text of a PDF file as pdftotext reads it, its blanks and line breaks simplified; a null
-// text when pdftotext is not installed.
-QString pdfText(const QString &path)
+// The text of a PDF file as pdftotext reads it, its blanks and line breaks simplified; or, not
+// simplified, as laid out on its pages (form feeds between them); a null text when pdftotext
+// is not installed.
+QString pdfText(const QString &path, bool simplified = true)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty()) {
         return {};
     }
+    QStringList arguments{ QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                           QStringLiteral("-") };
+    if (!simplified) {
+        arguments.prepend(QStringLiteral("-layout"));
+    }
     QProcess convert;
-    convert.start(pdftotext,
-                  { QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-") });
+    convert.start(pdftotext, arguments);
     if (!convert.waitForFinished(60000) || convert.exitCode() != 0) {
         return QStringLiteral("(pdftotext failed: %1)")
             .arg(QString::fromUtf8(convert.readAllStandardError()));
     }
-    return QString::fromUtf8(convert.readAllStandardOutput()).simplified();
+    const QString text = QString::fromUtf8(convert.readAllStandardOutput());
+    return simplified ? text.simplified() : text;
 }
 
 // Presses "Печать…" of the window; answer is what the user does in the print dialog that opens
@@ -238,6 +251,57 @@ QString missingFromSolution(const QString &pdf, const frame::Companion &journal,
         : missing.join(QStringLiteral("; ")) + QStringLiteral(" in: ") + text.left(300);
 }
 
+// What differs between two PDF files Qt wrote in this process: empty when they have the same
+// bytes but for the time they were written (their creation date); otherwise their page counts,
+// the first byte that differs and, where pdftotext reads them, the first page whose text does.
+QString pdfDifference(const QByteArray &written, const QByteArray &expected)
+{
+    QByteArray a = written;
+    QByteArray b = expected;
+    for (QByteArray *bytes : { &a, &b }) {
+        const qsizetype date = bytes->indexOf("/CreationDate (");
+        const qsizetype end = date < 0 ? -1 : bytes->indexOf(')', date);
+        if (end > 0) {
+            bytes->remove(date, end + 1 - date);
+        }
+    }
+    if (a == b) {
+        return {};
+    }
+    qsizetype first = 0;
+    while (first < a.size() && first < b.size() && a.at(first) == b.at(first)) {
+        ++first;
+    }
+    QString difference = QStringLiteral("%1 pages, expected %2; bytes differ from %3")
+                             .arg(a.count("/Type /Page\n"))
+                             .arg(b.count("/Type /Page\n"))
+                             .arg(first);
+    QTemporaryDir folder;
+    const QString writtenPath = folder.filePath(QStringLiteral("written.pdf"));
+    const QString expectedPath = folder.filePath(QStringLiteral("expected.pdf"));
+    QFile writtenFile(writtenPath);
+    QFile expectedFile(expectedPath);
+    if (writtenFile.open(QIODevice::WriteOnly) && expectedFile.open(QIODevice::WriteOnly)) {
+        writtenFile.write(written);
+        expectedFile.write(expected);
+        writtenFile.close();
+        expectedFile.close();
+        const QStringList writtenPages = pdfText(writtenPath, false).split(QLatin1Char('\f'));
+        const QStringList expectedPages = pdfText(expectedPath, false).split(QLatin1Char('\f'));
+        for (qsizetype page = 0; page < qMax(writtenPages.size(), expectedPages.size()); ++page) {
+            const QString mine = writtenPages.value(page);
+            const QString theirs = expectedPages.value(page);
+            if (mine != theirs) {
+                difference += QStringLiteral("; page %1 reads\n%2\nexpected\n%3")
+                                  .arg(page + 1)
+                                  .arg(mine.left(1500), theirs.left(1500));
+                break;
+            }
+        }
+    }
+    return difference;
+}
+
 // The glyphs text set in font on one line of device takes: per run its face, then each glyph's
 // index and position; the runs in order of their text (Qt gives them in no set order).
 QStringList glyphsOf(const QString &text, const QFont &font, QPaintDevice *device)
@@ -293,6 +357,7 @@ private Q_SLOTS:
     void answerTextIsSharedBetweenEntries();
     void exportedSolutionReadsBack();
     void printedSolutionReadsBack();
+    void printedPagesAreThoseOfTheDocumentsPrint();
     void longJournalOpensWithTheNewestEntries();
     void openedWindowShowsWhatAnOpenOneWrote();
     void valuesShowTheirWholeTextOnHover();
@@ -921,6 +986,121 @@ void JournalTest::printedSolutionReadsBack()
     QCOMPARE(status->text(),
              QStringLiteral("Не удалось напечатать в «%1»").arg(QDir::toNativeSeparators(target)));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// The saved PDF and every print, whole or of a page range, are the pages QTextDocument::print
+// gives of the solution's document on the same device: the same bytes but for the time written
+// (a page lost or added, a margin, a line or a page number elsewhere, a colour all differ), the
+// application's text red meanwhile. The journal: the worked example over and over, six pages or
+// more of matrices, errors, answers and Russian text.
+void JournalTest::printedPagesAreThoseOfTheDocumentsPrint()
+{
+    PROGRAM::Program run;
+    frame::CompanionWindow *window = openedOnWorkedExample(run);
+    frame::Companion &journal = companion(run.form1);
+    while (journal.entries().size() < 40) {
+        for (const Action &action : workedExample()) {
+            perform(run.form1, action);
+        }
+    }
+    // Text of the palette's colour would be seen: the paper has black.
+    const QPalette palette = QApplication::palette();
+    QPalette red = palette;
+    red.setColor(QPalette::Text, Qt::red);
+    QApplication::setPalette(red);
+    const auto restore = qScopeGuard([&palette] { QApplication::setPalette(palette); });
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("ход.pdf"));
+    QVERIFY(window->exportTo(saved, frame::CompanionWindow::Format::Pdf));
+    QByteArray expected;
+    {
+        QBuffer buffer(&expected);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(frame::CompanionWindow::title());
+        writer.setCreator(QGuiApplication::applicationDisplayName());
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        std::unique_ptr<QTextDocument> document(window->solutionDocument(nullptr));
+        document->print(&writer);
+    }
+    QVERIFY(expected.count("/Type /Page\n") >= 6);
+    const QString savedDifference = pdfDifference(readBytes(saved), expected);
+    QVERIFY2(savedDifference.isEmpty(), qPrintable(savedDifference));
+
+    // A device's page range in pieces (a print dialog gives one piece).
+    for (const QList<int> &pieces : QList<QList<int>>{ { 2, 4, 5 }, { 1, 900, 901 } }) {
+        std::array<QByteArray, 2> bytes;
+        for (int way = 0; way < 2; ++way) {
+            QBuffer buffer(&bytes.at(way));
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            QPageRanges ranges;
+            ranges.addPage(pieces.at(0));
+            ranges.addRange(pieces.at(1), pieces.at(2));
+            writer.setPageRanges(ranges);
+            std::unique_ptr<QTextDocument> document(window->solutionDocument(nullptr));
+            if (way == 0) {
+                frame::printDocument(*document, writer);
+            } else {
+                document->print(&writer);
+            }
+        }
+        const QString difference = pdfDifference(bytes.at(0), bytes.at(1));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Page ranges: none, inside, one page, one that ends past the last page, one past it, two
+    // pieces; then a printer without margins, and one of its own resolution, page and margins.
+    const QList<std::function<void(QPrinter &)>> setups{
+        [](QPrinter &) {},
+        [](QPrinter &printer) { printer.setFromTo(2, 3); },
+        [](QPrinter &printer) { printer.setFromTo(1, 1); },
+        [](QPrinter &printer) { printer.setFromTo(3, 10000); },
+        [](QPrinter &printer) { printer.setFromTo(900, 901); },
+        [](QPrinter &printer) {
+            QPageRanges ranges;
+            ranges.addPage(2);
+            ranges.addRange(4, 5);
+            printer.setPageRanges(ranges);
+        },
+        [](QPrinter &printer) { printer.setPageMargins(QMarginsF(0, 0, 0, 0)); },
+        [](QPrinter &printer) {
+            printer.setResolution(300);
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            printer.setPageOrientation(QPageLayout::Landscape);
+            printer.setPageMargins(QMarginsF(30, 5, 10, 25), QPageLayout::Millimeter);
+        },
+    };
+    for (int i = 0; i < setups.size(); ++i) {
+        const QString printed = folder.filePath(QStringLiteral("напечатано %1.pdf").arg(i));
+        const QString reference = folder.filePath(QStringLiteral("образец %1.pdf").arg(i));
+        window->setPrinterSetup([&](QPrinter &printer) {
+            printer.setOutputFileName(printed);
+            setups.at(i)(printer);
+        });
+        QCOMPARE(printThroughDialog(window, &QDialog::accept),
+                 QStringLiteral("Печать хода решения"));
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("companionStatus"))->text(),
+                 QStringLiteral("Отправлено на печать"));
+        {
+            // As "Печать…" printed before it laid the document out once: through the same
+            // dialog, then the document's own print.
+            QPrinter printer;
+            printer.setDocName(frame::CompanionWindow::title());
+            printer.setOutputFileName(reference);
+            setups.at(i)(printer);
+            QPrintDialog dialog(&printer);
+            QTimer::singleShot(0, &dialog, &QDialog::accept);
+            QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+            std::unique_ptr<QTextDocument> document(window->solutionDocument(nullptr));
+            document->print(&printer);
+        }
+        const QString difference = pdfDifference(readBytes(printed), readBytes(reference));
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("print %1: ").arg(i) + difference));
+    }
+    window->setPrinterSetup({});
 }
 
 // Opened on a journal of 1,000 entries, the window shows the newest under a line counting the

@@ -4,6 +4,7 @@
 #include "frame/widgets/companion/answersource.h"
 #include "frame/widgets/companion/answerview.h"
 #include "frame/widgets/companion/companion.h"
+#include "frame/widgets/companion/documentprint.h"
 #include "frame/widgets/companion/steadyscrollbar.h"
 #include "frame/widgets/companion/teachinganswers.h"
 #include "frame/widgets/steps/steps.h"
@@ -1118,7 +1119,7 @@ bool CompanionWindow::exportTo(const QString &path, Format format, QString *erro
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         std::unique_ptr<QTextDocument> document(solutionDocument(nullptr));
-        document->print(&writer);
+        printDocument(*document, writer);
         break;
     }
     }
@@ -1180,7 +1181,7 @@ void CompanionWindow::print()
         return;
     }
     std::unique_ptr<QTextDocument> document(solutionDocument(nullptr));
-    document->print(&printer);
+    printDocument(*document, printer);
     // A printer that could not be opened (a file in a folder that cannot be written, a printer
     // gone) leaves the printer in its error state, and nothing was printed.
     if (printer.printerState() == QPrinter::Error) {
