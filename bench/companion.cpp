@@ -64,6 +64,25 @@ double residentMb()
     return fields.size() > 1 ? fields.at(1).toDouble() * 4096 / (1024 * 1024) : 0;
 }
 
+// A main window, shown, whose journal holds count entries of the step each program is for: its
+// compute button on a full matrix (8 × 8; A and B 6 × 6 in matrixops), each after a cell typed
+// anew.
+std::unique_ptr<PROGRAM::TForm1> formWithSteps(qsizetype count)
+{
+    auto form = std::make_unique<PROGRAM::TForm1>();
+    form->show();
+    QWidget *area = form->client();
+    testsupport::fillEveryMatrix(area, PROGRAM::capacity);
+    const frame::Companion &journal = *frame::companionOf(form.get());
+    auto *compute = area->findChild<QPushButton *>(QStringLiteral("Button1"));
+    QLineEdit *typed = frame::findCell(area, QStringLiteral("z11"));
+    for (int i = 0; journal.entries().size() < count; ++i) {
+        typed->setText(QString::number(10 + i % 5));
+        compute->click();
+    }
+    return form;
+}
+
 // The message boxes the steps raise are closed as soon as they show.
 void closeBoxes()
 {
@@ -127,20 +146,12 @@ int main(int argc, char **argv)
         openOneMs = timeMs([&] { journal.openWindow(); });
     }
 
-    // A journal of 1000 entries of the step each program is for, its compute button on a full
-    // matrix (8 × 8; A and B 6 × 6 in matrixops), each after a cell typed anew.
-    auto form = std::make_unique<PROGRAM::TForm1>();
-    form->show();
+    // A journal of 1000 entries of the step each program is for.
+    const std::unique_ptr<PROGRAM::TForm1> form = formWithSteps(frame::Companion::maxEntries);
     QWidget *area = form->client();
-    testsupport::fillEveryMatrix(area, PROGRAM::capacity);
     frame::Companion &full = *frame::companionOf(form.get());
     auto *compute = area->findChild<QPushButton *>(QStringLiteral("Button1"));
     auto *reset = area->findChild<QPushButton *>(QStringLiteral("Button4"));
-    QLineEdit *typed = frame::findCell(area, QStringLiteral("z11"));
-    for (int i = 0; full.entries().size() < frame::Companion::maxEntries; ++i) {
-        typed->setText(QString::number(10 + i % 5));
-        compute->click();
-    }
     const qsizetype entries = full.entries().size();
     // Opening: to its first paint, and on until every entry it writes is in the document (the
     // window writes first what its height shows, the earlier entries after its first paint).
@@ -210,17 +221,8 @@ int main(int argc, char **argv)
     std::vector<double> pageOnce;
     std::vector<double> pageOwn;
     {
-        auto printForm = std::make_unique<PROGRAM::TForm1>();
-        printForm->show();
-        QWidget *printArea = printForm->client();
-        testsupport::fillEveryMatrix(printArea, PROGRAM::capacity);
+        const std::unique_ptr<PROGRAM::TForm1> printForm = formWithSteps(100);
         frame::Companion &printed = *frame::companionOf(printForm.get());
-        auto *printCompute = printArea->findChild<QPushButton *>(QStringLiteral("Button1"));
-        QLineEdit *printTyped = frame::findCell(printArea, QStringLiteral("z11"));
-        for (int i = 0; printed.entries().size() < 100; ++i) {
-            printTyped->setText(QString::number(10 + i % 5));
-            printCompute->click();
-        }
         printed.openWindow();
         frame::CompanionWindow *window = printed.window();
         const auto write = [window](bool own, bool firstPage) {
